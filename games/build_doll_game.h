@@ -1,0 +1,7 @@
+// The second game: from the silhouette, the child puts the six parts on the
+// doll in any order. A part already on the doll is the only wrong answer.
+#pragma once
+
+// Returns after the sixth part, with the whole doll on the screen, or after
+// Esc with quitRequested set and the partial doll left as it is.
+void RunBuildDollGame();

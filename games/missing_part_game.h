@@ -1,0 +1,34 @@
+// The first game: fourteen pictures of the doll, each without one part or
+// one side of a part, in random order; the child names the missing part.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "play/body_part.h"
+
+struct MissingPartTurn {
+  std::string_view picture;
+  BodyPart answer;
+};
+
+inline constexpr int kMissingPartTurns = 14;
+
+// Turns 1..14 (entry 0 unused): the picture and the part it lacks.
+extern const std::array<MissingPartTurn, kMissingPartTurns + 1> missingPartTurns;
+
+// The order of the turns: entries 1..14 (entry 0 unused), a permutation of
+// 1..14 after the shuffle.
+extern std::array<uint8_t, kMissingPartTurns + 1> turnOrder;
+
+// turnOrder[i] := i, then for each i in turn swap it with a random entry
+// (which may be itself).
+void ShuffleTurnOrder();
+
+// Plays up to 14 turns; returns after the 14th, or after a turn that Esc
+// ended (quitRequested set).
+void RunMissingPartGame();
+
+// Plays turn k of the table until the right answer or Esc.
+void PlayMissingPartTurn(int k);

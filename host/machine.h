@@ -1,0 +1,94 @@
+// The machine seam: everything the game needs of a PC, and nothing more.
+//
+// The game above this line is plain procedures over globals and never
+// includes SDL. Below it, one host implements these operations: the SDL host
+// for the product, the script host for tests. If a new operation seems to be
+// needed here, the game logic is probably leaking down.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace host {
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 480;
+inline constexpr int kScreenPixels = kScreenWidth * kScreenHeight;
+
+// What one display operation did. The display layer reports every picture,
+// bar, line and fill so that the script host can record them in order; the
+// SDL host ignores the reports.
+struct DrawRecord {
+  enum class Kind {
+    kPicture,       // name, x1/y1 = position asked for, result
+    kBar,           // x1,y1 - x2,y2 inclusive, colour = fill colour
+    kLine,          // x1,y1 - x2,y2 inclusive, colour = line colour
+    kFloodFill,     // x1,y1 = seed, colour = fill colour, border
+    kStartGraphics, // the 640x480 screen was started
+    kTextMode,      // the screen went back to text mode
+  };
+  Kind kind = Kind::kPicture;
+  std::string name;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int colour = 0;
+  int border = 0;
+  int result = 0;
+};
+
+class Machine {
+ public:
+  virtual ~Machine() = default;
+
+  // Time of day, to the hundredth, from a steady clock.
+  virtual void ReadTimeOfDay(uint16_t& hour, uint16_t& minute, uint16_t& second,
+                             uint16_t& hundredths) = 0;
+
+  // The mouse driver. Reset reports presence and hides the pointer.
+  virtual bool MouseReset() = 0;
+  virtual void MouseShow() = 0;
+  virtual void MouseHide() = 0;
+  virtual void MouseRead(int16_t& x, int16_t& y, uint16_t& buttons) = 0;
+  virtual void MouseSetXRange(int16_t min, int16_t max) = 0;
+  virtual void MouseSetYRange(int16_t min, int16_t max) = 0;
+
+  // The keyboard: 8-bit characters, extended keys as 0 then the scan code.
+  virtual bool KeyWaiting() = 0;
+  virtual uint8_t ReadKeyChar() = 0;
+
+  // The PC speaker: a continuous square wave, or silence.
+  virtual void SpeakerOn(uint16_t hz) = 0;
+  virtual void SpeakerOff() = 0;
+
+  // The 640x480 screen of colour indices 0..15, one byte per pixel, row by
+  // row. StartGraphics opens it (the window, for the SDL host). Whoever
+  // writes to screen memory calls ScreenChanged so that the host presents it.
+  virtual void StartGraphics() = 0;
+  virtual uint8_t* ScreenMemory() = 0;
+  virtual void ScreenChanged() = 0;
+
+  // The path to open for a picture named by the game ("muneco0.pcx"): the
+  // current directory first, then the folder the build or install made.
+  virtual std::string LocatePicture(std::string_view name) = 0;
+
+  // A report of a display operation (see DrawRecord).
+  virtual void Record(const DrawRecord& record) { (void)record; }
+
+  // The text screen. Text is code page 437; colours are the 16 PC colours.
+  virtual void SetTextColor(int colour) = 0;
+  virtual void ClearTextScreen() = 0;
+  virtual void SetCursor(int column, int row) = 0;
+  virtual void WriteText(std::string_view cp437) = 0;
+  // Leave graphics: close the window, reset the terminal's colours.
+  virtual void RestoreTextMode() = 0;
+
+  // End the program with this exit code: speaker off, window closed,
+  // terminal restored. Never returns.
+  [[noreturn]] virtual void EndProgram(int code) = 0;
+};
+
+// The machine the game runs on. Set once by main (or by a test).
+Machine& machine();
+void SetMachine(Machine* m);
+
+}  // namespace host

@@ -1,0 +1,58 @@
+// The mouse driver's state, kept by the host and fed by its input device:
+// position clamped to the ranges set, the button mask and the visibility
+// counter. Both hosts share it so that the pointer behaves the same in tests
+// and in the window.
+#pragma once
+
+#include <cstdint>
+
+namespace host {
+
+class MouseDriver {
+ public:
+  // Reset: pointer hidden (counter -1), ranges the whole 640x480 screen,
+  // position at its centre, no button down.
+  void Reset();
+
+  // Show raises the counter unless it is already 0; Hide lowers it.
+  void Show();
+  void Hide();
+  bool Visible() const { return counter_ == 0; }
+  int Counter() const { return counter_; }
+
+  // Ranges as the driver takes them: a minimum above the maximum is
+  // swapped, and the position is pulled inside at once.
+  void SetXRange(int16_t min, int16_t max);
+  void SetYRange(int16_t min, int16_t max);
+
+  // The device moved the pointer to (x, y); kept within the ranges.
+  void MoveTo(int x, int y);
+
+  // Buttons as the device reports them (bit 0 left, 1 right, 2 middle).
+  // A press that is released before the game has read it once is still
+  // seen: the release waits until after the next Read, so a quick tap or a
+  // synthetic click is never lost between two polls.
+  void Press(uint16_t bits);
+  void Release(uint16_t bits);
+
+  // What the driver's read function answers; applies a waiting release.
+  void Read(int16_t& x, int16_t& y, uint16_t& buttons);
+
+  int16_t X() const { return x_; }
+  int16_t Y() const { return y_; }
+  uint16_t Buttons() const { return buttons_; }
+  int16_t MinX() const { return min_x_; }
+  int16_t MaxX() const { return max_x_; }
+  int16_t MinY() const { return min_y_; }
+  int16_t MaxY() const { return max_y_; }
+
+ private:
+  int counter_ = -1;
+  int16_t x_ = 320, y_ = 240;
+  uint16_t buttons_ = 0;
+  uint16_t unseen_presses_ = 0;   // pressed since the last Read
+  uint16_t deferred_releases_ = 0;
+  int16_t min_x_ = 0, max_x_ = 639, min_y_ = 0, max_y_ = 479;
+};
+
+}  // namespace host

@@ -1,0 +1,166 @@
+#include "host/script/script_machine.h"
+
+namespace host {
+
+ScriptMachine::ScriptMachine(Options options)
+    : options_(std::move(options)),
+      screen_(kScreenPixels, 0),
+      terminal_([this](std::string_view bytes) { text_output_.append(bytes); },
+                options_.stdout_is_terminal) {}
+
+void ScriptMachine::Schedule(int64_t at_us, Action action) {
+  scheduled_.emplace(at_us, std::move(action));
+}
+
+void ScriptMachine::Click(int y) {
+  mouse_.MoveTo(mouse_.X(), y);
+  mouse_.Press(1);
+  mouse_.Release(1);
+}
+
+void ScriptMachine::TypeText(const std::string& text) {
+  for (char c : text) keys_.PushChar(static_cast<uint8_t>(c));
+}
+
+std::vector<std::string> ScriptMachine::PicturesShown() const {
+  std::vector<std::string> names;
+  for (const Event& e : events_) {
+    if (e.kind == Event::Kind::kDraw && e.draw.kind == DrawRecord::Kind::kPicture) {
+      names.push_back(e.draw.name);
+    }
+  }
+  return names;
+}
+
+std::vector<std::pair<int64_t, int>> ScriptMachine::SpeakerChanges() const {
+  std::vector<std::pair<int64_t, int>> changes;
+  for (const Event& e : events_) {
+    if (e.kind == Event::Kind::kSpeakerOn) changes.emplace_back(e.time_us, e.value);
+    if (e.kind == Event::Kind::kSpeakerOff) changes.emplace_back(e.time_us, 0);
+  }
+  return changes;
+}
+
+void ScriptMachine::Tick() {
+  now_us_ += options_.tick_us;
+  if (now_us_ > options_.time_limit_us) throw ScriptTimeout{now_us_};
+}
+
+void ScriptMachine::Poll() {
+  Tick();
+  ++polls_;
+  if (speaker_hz_ != 0) ++polls_with_speaker_on_;
+  if (in_poll_) return;  // an action that itself polls does not recurse
+  in_poll_ = true;
+  while (!scheduled_.empty() && scheduled_.begin()->first <= now_us_) {
+    Action action = std::move(scheduled_.begin()->second);
+    scheduled_.erase(scheduled_.begin());
+    action(*this);
+  }
+  if (child_) child_(*this);
+  in_poll_ = false;
+}
+
+void ScriptMachine::Log(Event::Kind kind, int value, int value2) {
+  Event e;
+  e.time_us = now_us_;
+  e.kind = kind;
+  e.value = value;
+  e.value2 = value2;
+  events_.push_back(std::move(e));
+}
+
+void ScriptMachine::ReadTimeOfDay(uint16_t& hour, uint16_t& minute, uint16_t& second,
+                                  uint16_t& hundredths) {
+  Tick();
+  ++clock_reads_;
+  const auto day = static_cast<uint32_t>(
+      (options_.start_hundredths + static_cast<uint64_t>(now_us_ / 10000)) % 8640000u);
+  hour = static_cast<uint16_t>(day / 360000u);
+  minute = static_cast<uint16_t>(day / 6000u % 60u);
+  second = static_cast<uint16_t>(day / 100u % 60u);
+  hundredths = static_cast<uint16_t>(day % 100u);
+}
+
+bool ScriptMachine::MouseReset() {
+  Log(Event::Kind::kMouseReset, options_.mouse_present ? 1 : 0);
+  if (options_.mouse_present) mouse_.Reset();
+  return options_.mouse_present;
+}
+
+void ScriptMachine::MouseShow() {
+  Log(Event::Kind::kMouseShow);
+  mouse_.Show();
+}
+
+void ScriptMachine::MouseHide() {
+  Log(Event::Kind::kMouseHide);
+  mouse_.Hide();
+}
+
+void ScriptMachine::MouseRead(int16_t& x, int16_t& y, uint16_t& buttons) {
+  Poll();
+  mouse_.Read(x, y, buttons);
+}
+
+void ScriptMachine::MouseSetXRange(int16_t min, int16_t max) {
+  Log(Event::Kind::kSetXRange, min, max);
+  mouse_.SetXRange(min, max);
+}
+
+void ScriptMachine::MouseSetYRange(int16_t min, int16_t max) {
+  Log(Event::Kind::kSetYRange, min, max);
+  mouse_.SetYRange(min, max);
+}
+
+bool ScriptMachine::KeyWaiting() {
+  Poll();
+  return keys_.Waiting();
+}
+
+uint8_t ScriptMachine::ReadKeyChar() {
+  // The PC waits for a key; here the script has to bring one.
+  while (!keys_.Waiting()) Poll();
+  const uint8_t c = keys_.Read();
+  keys_read_ += static_cast<char>(c);
+  return c;
+}
+
+void ScriptMachine::SpeakerOn(uint16_t hz) {
+  Log(Event::Kind::kSpeakerOn, hz);
+  speaker_hz_ = hz == 0 ? 1 : hz;
+}
+
+void ScriptMachine::SpeakerOff() {
+  Log(Event::Kind::kSpeakerOff);
+  speaker_hz_ = 0;
+}
+
+void ScriptMachine::StartGraphics() { graphics_started_ = true; }
+
+std::string ScriptMachine::LocatePicture(std::string_view name) {
+  return options_.picture_dir + "/" + std::string(name);
+}
+
+void ScriptMachine::Record(const DrawRecord& record) {
+  Event e;
+  e.time_us = now_us_;
+  e.kind = Event::Kind::kDraw;
+  e.draw = record;
+  events_.push_back(std::move(e));
+}
+
+void ScriptMachine::RestoreTextMode() {
+  Log(Event::Kind::kTextMode);
+  graphics_started_ = false;
+  terminal_.Restore();
+}
+
+void ScriptMachine::EndProgram(int code) {
+  if (speaker_hz_ != 0) SpeakerOff();
+  terminal_.Restore();
+  Log(Event::Kind::kEnd, code);
+  throw ProgramEnded{code};
+}
+
+}  // namespace host

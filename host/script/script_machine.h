@@ -1,0 +1,163 @@
+// The script host: the whole game runs in-process against virtual time, with
+// scripted input, and everything it shows and sounds is recorded.
+//
+// Every clock read and every pointer or keyboard poll advances the virtual
+// clock by one tick, so busy waits and polling loops pass time as they do on
+// a real machine. Input comes from actions scheduled at virtual times and
+// from an optional "child": a callback asked at every poll, which can look at
+// what was shown and answer. EndProgram throws ProgramEnded with the code.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/key_buffer.h"
+#include "host/machine.h"
+#include "host/mouse_driver.h"
+#include "host/text_terminal.h"
+
+namespace host {
+
+// Thrown by EndProgram: the run is over with this exit code.
+struct ProgramEnded {
+  int code;
+};
+
+// Thrown when the virtual clock passes the run's time limit: the game is
+// waiting for input the script will never give.
+struct ScriptTimeout {
+  int64_t at_us;
+};
+
+class ScriptMachine : public Machine {
+ public:
+  struct Options {
+    // Time of day at the start, in hundredths since midnight (09:00:00.00).
+    uint32_t start_hundredths = 9u * 360000u;
+    bool mouse_present = true;
+    bool stdout_is_terminal = false;
+    // Where pictures are opened from.
+    std::string picture_dir;
+    // Virtual time that one clock read or one poll takes.
+    int64_t tick_us = 1000;
+    // The run is stopped (ScriptTimeout) when virtual time passes this.
+    int64_t time_limit_us = 4LL * 3600 * 1000000;
+  };
+
+  // One thing the machine was asked to do, in order.
+  struct Event {
+    enum class Kind {
+      kDraw,         // draw holds the display operation
+      kMouseReset,   // value = 1 when a mouse answered
+      kMouseShow,
+      kMouseHide,
+      kSetXRange,    // value, value2 = min, max
+      kSetYRange,
+      kSpeakerOn,    // value = Hz
+      kSpeakerOff,
+      kTextMode,     // RestoreTextMode
+      kEnd,          // value = exit code
+    };
+    int64_t time_us = 0;
+    Kind kind = Kind::kDraw;
+    int value = 0;
+    int value2 = 0;
+    DrawRecord draw;
+  };
+
+  using Action = std::function<void(ScriptMachine&)>;
+
+  explicit ScriptMachine(Options options);
+
+  // --- Scripting input -----------------------------------------------------
+  // Runs `action` at the first poll at or after virtual time `at_us`.
+  void Schedule(int64_t at_us, Action action);
+  // Asked at every pointer or keyboard poll, after scheduled actions.
+  void SetChild(Action child) { child_ = std::move(child); }
+
+  void MovePointer(int x, int y) { mouse_.MoveTo(x, y); }
+  void Press(uint16_t buttons) { mouse_.Press(buttons); }
+  void Release(uint16_t buttons) { mouse_.Release(buttons); }
+  // Move to row y, press the left button and release it: the game's next
+  // read still sees the button down once.
+  void Click(int y);
+  bool Type(uint8_t c) { return keys_.PushChar(c); }
+  bool TypeExtended(uint8_t scan_code) { return keys_.PushExtended(scan_code); }
+  void TypeText(const std::string& text);
+
+  // --- What happened -------------------------------------------------------
+  int64_t Now() const { return now_us_; }
+  const std::vector<Event>& Events() const { return events_; }
+  const std::string& TextOutput() const { return text_output_; }
+  const uint8_t* Screen() const { return screen_.data(); }
+  uint8_t PixelAt(int x, int y) const { return screen_[y * kScreenWidth + x]; }
+  bool GraphicsStarted() const { return graphics_started_; }
+  bool SpeakerIsOn() const { return speaker_hz_ != 0; }
+  const MouseDriver& Mouse() const { return mouse_; }
+  bool KeysWaiting() const { return keys_.Waiting(); }
+  // Polls of the pointer or keyboard made while the speaker sounded.
+  int64_t PollsWithSpeakerOn() const { return polls_with_speaker_on_; }
+  int64_t ClockReads() const { return clock_reads_; }
+  int64_t Polls() const { return polls_; }
+  // Characters the game has read from the keyboard, in order.
+  const std::string& KeysRead() const { return keys_read_; }
+
+  // The names of the pictures shown, in order, with their results.
+  std::vector<std::string> PicturesShown() const;
+  // Speaker changes as (virtual time, Hz), 0 Hz for off.
+  std::vector<std::pair<int64_t, int>> SpeakerChanges() const;
+
+  // --- Machine -------------------------------------------------------------
+  void ReadTimeOfDay(uint16_t& hour, uint16_t& minute, uint16_t& second,
+                     uint16_t& hundredths) override;
+  bool MouseReset() override;
+  void MouseShow() override;
+  void MouseHide() override;
+  void MouseRead(int16_t& x, int16_t& y, uint16_t& buttons) override;
+  void MouseSetXRange(int16_t min, int16_t max) override;
+  void MouseSetYRange(int16_t min, int16_t max) override;
+  bool KeyWaiting() override;
+  uint8_t ReadKeyChar() override;
+  void SpeakerOn(uint16_t hz) override;
+  void SpeakerOff() override;
+  void StartGraphics() override;
+  uint8_t* ScreenMemory() override { return screen_.data(); }
+  void ScreenChanged() override { ++screen_changes_; }
+  std::string LocatePicture(std::string_view name) override;
+  void Record(const DrawRecord& record) override;
+  void SetTextColor(int colour) override { terminal_.SetColor(colour); }
+  void ClearTextScreen() override { terminal_.Clear(); }
+  void SetCursor(int column, int row) override { terminal_.SetCursor(column, row); }
+  void WriteText(std::string_view cp437) override { terminal_.Write(cp437); }
+  void RestoreTextMode() override;
+  [[noreturn]] void EndProgram(int code) override;
+
+ private:
+  void Tick();
+  void Poll();
+  void Log(Event::Kind kind, int value = 0, int value2 = 0);
+
+  Options options_;
+  int64_t now_us_ = 0;
+  std::multimap<int64_t, Action> scheduled_;
+  Action child_;
+  MouseDriver mouse_;
+  KeyBuffer keys_;
+  std::vector<uint8_t> screen_;
+  std::vector<Event> events_;
+  std::string text_output_;
+  TextTerminal terminal_;
+  std::string keys_read_;
+  bool graphics_started_ = false;
+  int speaker_hz_ = 0;
+  int64_t screen_changes_ = 0;
+  int64_t polls_with_speaker_on_ = 0;
+  int64_t clock_reads_ = 0;
+  int64_t polls_ = 0;
+  bool in_poll_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,3 @@
+#include "play/quit_request.h"
+
+uint8_t quitRequested = 0;

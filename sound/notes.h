@@ -1,0 +1,28 @@
+// The thirteen notes of the PC speaker: each sounds its fixed frequency for
+// t hundredths and leaves the speaker off.
+#pragma once
+
+#include <cstdint>
+
+enum class Pitch : uint8_t { kC3, kD3, kE3, kF3, kFSharp3, kG3, kA3, kBFlat3, kB3, kC4, kD4, kE4, kRest };
+
+// The speaker frequency of a pitch in Hz (C3 is 130, Bb3 234, the rest 19000,
+// above most listeners' hearing).
+uint16_t PitchFrequency(Pitch pitch);
+
+// SpeakerOn(frequency), WaitHundredths(t), SpeakerOff().
+void PlayNote(Pitch pitch, uint16_t t);
+
+void NoteC3(uint16_t t);
+void NoteD3(uint16_t t);
+void NoteE3(uint16_t t);
+void NoteF3(uint16_t t);
+void NoteFSharp3(uint16_t t);
+void NoteG3(uint16_t t);
+void NoteA3(uint16_t t);
+void NoteBFlat3(uint16_t t);
+void NoteB3(uint16_t t);
+void NoteC4(uint16_t t);
+void NoteD4(uint16_t t);
+void NoteE4(uint16_t t);
+void NoteRest(uint16_t t);
