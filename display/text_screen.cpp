@@ -16,9 +16,6 @@ void WriteText(std::string_view cp437) { host::machine().WriteText(cp437); }
 void RestoreTextMode() {
   host::machine().RestoreTextMode();
   videoMode = VideoMode::kText;
-  host::DrawRecord record;
-  record.kind = host::DrawRecord::Kind::kTextMode;
-  host::machine().Record(record);
 }
 
 void EndProgram(int code) {

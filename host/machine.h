@@ -26,7 +26,6 @@ struct DrawRecord {
     kLine,          // x1,y1 - x2,y2 inclusive, colour = line colour
     kFloodFill,     // x1,y1 = seed, colour = fill colour, border
     kStartGraphics, // the 640x480 screen was started
-    kTextMode,      // the screen went back to text mode
   };
   Kind kind = Kind::kPicture;
   std::string name;

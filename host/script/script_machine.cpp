@@ -46,8 +46,9 @@ void ScriptMachine::Tick() {
   if (now_us_ > options_.time_limit_us) throw ScriptTimeout{now_us_};
 }
 
-void ScriptMachine::Poll() {
+void ScriptMachine::Poll(PollKind kind) {
   Tick();
+  current_poll_ = kind;
   ++polls_;
   if (speaker_hz_ != 0) ++polls_with_speaker_on_;
   if (in_poll_) return;  // an action that itself polls does not recurse
@@ -59,6 +60,7 @@ void ScriptMachine::Poll() {
   }
   if (child_) child_(*this);
   in_poll_ = false;
+  current_poll_ = PollKind::kNone;
 }
 
 void ScriptMachine::Log(Event::Kind kind, int value, int value2) {
@@ -99,7 +101,7 @@ void ScriptMachine::MouseHide() {
 }
 
 void ScriptMachine::MouseRead(int16_t& x, int16_t& y, uint16_t& buttons) {
-  Poll();
+  Poll(PollKind::kMouseRead);
   mouse_.Read(x, y, buttons);
 }
 
@@ -114,13 +116,13 @@ void ScriptMachine::MouseSetYRange(int16_t min, int16_t max) {
 }
 
 bool ScriptMachine::KeyWaiting() {
-  Poll();
+  Poll(PollKind::kKeyWaiting);
   return keys_.Waiting();
 }
 
 uint8_t ScriptMachine::ReadKeyChar() {
   // The PC waits for a key; here the script has to bring one.
-  while (!keys_.Waiting()) Poll();
+  while (!keys_.Waiting()) Poll(PollKind::kKeyWaiting);
   const uint8_t c = keys_.Read();
   keys_read_ += static_cast<char>(c);
   return c;

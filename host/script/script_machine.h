@@ -70,6 +70,11 @@ class ScriptMachine : public Machine {
 
   using Action = std::function<void(ScriptMachine&)>;
 
+  // Which read a poll is: a child that answers should answer while the game
+  // reads the pointer, since the keyboard polls are mostly the drains that
+  // throw typed keys away.
+  enum class PollKind { kNone, kMouseRead, kKeyWaiting };
+
   explicit ScriptMachine(Options options);
 
   // --- Scripting input -----------------------------------------------------
@@ -102,6 +107,7 @@ class ScriptMachine : public Machine {
   int64_t PollsWithSpeakerOn() const { return polls_with_speaker_on_; }
   int64_t ClockReads() const { return clock_reads_; }
   int64_t Polls() const { return polls_; }
+  PollKind CurrentPoll() const { return current_poll_; }
   // Characters the game has read from the keyboard, in order.
   const std::string& KeysRead() const { return keys_read_; }
 
@@ -137,7 +143,7 @@ class ScriptMachine : public Machine {
 
  private:
   void Tick();
-  void Poll();
+  void Poll(PollKind kind);
   void Log(Event::Kind kind, int value = 0, int value2 = 0);
 
   Options options_;
@@ -158,6 +164,7 @@ class ScriptMachine : public Machine {
   int64_t clock_reads_ = 0;
   int64_t polls_ = 0;
   bool in_poll_ = false;
+  PollKind current_poll_ = PollKind::kNone;
 };
 
 }  // namespace host

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "host/key_buffer.h"
+#include "host/mouse_driver.h"
+#include "input/keyboard.h"
+#include "input/mouse.h"
+#include "play/answer_input.h"
+#include "sound/sound_switch.h"
+#include "test_machine.h"
+
+namespace {
+
+TEST(FlushKeys, DrainsEverythingAndNegatesOncePerSoundKey) {
+  struct Case {
+    const char* keys;
+    int16_t after;
+  } cases[] = {{"", 1}, {"mxM", 1}, {"M", -1}, {"m", -1}, {"x5\x1b", 1}, {"mmm", -1}};
+  for (const Case& c : cases) {
+    TestMachine m;
+    soundSwitch = 1;
+    m->TypeText(c.keys);
+    FlushKeys();
+    EXPECT_EQ(soundSwitch, c.after) << c.keys;
+    EXPECT_FALSE(m->KeysWaiting()) << c.keys;
+    EXPECT_EQ(m->KeysRead(), c.keys);
+  }
+}
+
+TEST(FlushKeys, TheRightArrowsScanCodeIsAnMAndTogglesTheSwitch) {
+  // The answer loop reads the 0 of the right arrow as no choice; the next
+  // drain reads its scan code 77, which is "M". Alt+F6 (109, "m") likewise;
+  // other scan codes are dropped.
+  struct Case {
+    uint8_t scan_code;
+    int16_t after;
+  } cases[] = {{77, -1}, {109, -1}, {75, 1}, {59, 1}, {2, 1}};
+  for (const Case& c : cases) {
+    TestMachine m;
+    soundSwitch = 1;
+    m->TypeExtended(c.scan_code);
+    EXPECT_EQ(ReadChoiceKey(), kNoChoice);
+    EXPECT_TRUE(m->KeysWaiting());
+    FlushKeys();
+    EXPECT_EQ(soundSwitch, c.after) << int(c.scan_code);
+    EXPECT_FALSE(m->KeysWaiting());
+  }
+}
+
+TEST(ReadChoiceKey, ReturnsDigitsAndEscOnlyAndTogglesOnM) {
+  TestMachine m;
+  soundSwitch = 1;
+  EXPECT_EQ(ReadChoiceKey(), kNoChoice);  // nothing waiting: nothing read
+  EXPECT_EQ(m->KeysRead(), "");
+  const std::string keys = "16\x1b" "07mMa";
+  m->TypeText(keys);
+  std::string choices;
+  for (size_t i = 0; i < keys.size(); ++i) choices += static_cast<char>(ReadChoiceKey());
+  EXPECT_EQ(choices, std::string("16\x1b") + std::string(5, '\0'));
+  EXPECT_EQ(soundSwitch, 1);  // negated twice
+}
+
+TEST(KeyBuffer, HoldsFifteenKeysAndDropsTheRest) {
+  host::KeyBuffer keys;
+  for (int i = 0; i < 14; ++i) EXPECT_TRUE(keys.PushChar(static_cast<uint8_t>('a' + i)));
+  EXPECT_TRUE(keys.PushExtended(77));  // an extended key is one key
+  EXPECT_FALSE(keys.PushChar('z'));
+  std::string read;
+  while (keys.Waiting()) read += static_cast<char>(keys.Read());
+  EXPECT_EQ(read, std::string("abcdefghijklmn") + '\0' + 'M');
+}
+
+TEST(MouseDriver, CounterRuleShowShowHideLeavesThePointerHidden) {
+  TestMachine m;
+  ASSERT_TRUE(MousePresent());
+  EXPECT_FALSE(m->Mouse().Visible());  // the reset hides it
+  MouseShow();
+  EXPECT_TRUE(m->Mouse().Visible());
+  MouseShow();
+  MouseHide();
+  EXPECT_FALSE(m->Mouse().Visible());
+  MouseHide();
+  MouseShow();
+  EXPECT_FALSE(m->Mouse().Visible());  // two hides need two shows
+  MouseShow();
+  EXPECT_TRUE(m->Mouse().Visible());
+}
+
+TEST(MouseDriver, RangesClampThePosition) {
+  TestMachine m;
+  MousePresent();
+  MouseSetXRange(4, 131);
+  MouseSetYRange(0, 479);
+  struct Case {
+    int x, y, want_x, want_y;
+  } cases[] = {{600, 240, 131, 240}, {0, -30, 4, 0}, {60, 900, 60, 479}, {-5000, 100, 4, 100}};
+  for (const Case& c : cases) {
+    m->MovePointer(c.x, c.y);
+    int16_t x, y;
+    uint16_t buttons;
+    MouseRead(x, y, buttons);
+    EXPECT_EQ(x, c.want_x);
+    EXPECT_EQ(y, c.want_y);
+  }
+  // Moving left after pushing far right moves at once: no stored overshoot.
+  m->MovePointer(5000, 10);
+  m->MovePointer(100, 10);
+  EXPECT_EQ(m->Mouse().X(), 100);
+}
+
+TEST(MouseDriver, AQuickPressIsSeenByOneReadAndReleasedAfterIt) {
+  host::MouseDriver mouse;
+  mouse.Press(1);
+  mouse.Release(1);
+  int16_t x, y;
+  uint16_t buttons;
+  mouse.Read(x, y, buttons);
+  EXPECT_EQ(buttons, 1);
+  mouse.Read(x, y, buttons);
+  EXPECT_EQ(buttons, 0);
+  // Both buttons down together is 3; a release seen before is not delayed.
+  mouse.Press(1);
+  mouse.Press(2);
+  mouse.Read(x, y, buttons);
+  EXPECT_EQ(buttons, 3);
+  mouse.Release(2);
+  mouse.Read(x, y, buttons);
+  EXPECT_EQ(buttons, 1);
+}
+
+TEST(MouseDriver, NoMouseMeansNotPresent) {
+  host::ScriptMachine::Options o;
+  o.mouse_present = false;
+  TestMachine m(o);
+  EXPECT_FALSE(MousePresent());
+}
+
+}  // namespace

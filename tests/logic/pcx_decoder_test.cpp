@@ -1,0 +1,175 @@
+#include "display/pcx_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "host/machine.h"
+#include "pcx_fixture.h"
+
+namespace {
+
+// A value no picture can write: shows which pixels a decode left alone.
+constexpr uint8_t kUntouched = 0xAA;
+
+struct Screen {
+  std::vector<uint8_t> pixels = std::vector<uint8_t>(host::kScreenPixels, kUntouched);
+  uint8_t At(int x, int y) const { return pixels[y * host::kScreenWidth + x]; }
+  int CountTouched() const {
+    int n = 0;
+    for (uint8_t p : pixels) n += p != kUntouched;
+    return n;
+  }
+};
+
+int Colour(int x, int y) { return (x * 3 + y * 5) % 16; }
+
+TEST(PcxDecoder, DrawsEveryColourAtItsPlaceAndNothingElse) {
+  const PcxFixture picture = PcxFixture::Make(21, 9, Colour);
+  Screen screen;
+  ASSERT_EQ(DrawPcx(picture.Encode(), screen.pixels.data(), 16, 5), kPictureOk);
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 21; ++x) ASSERT_EQ(screen.At(16 + x, 5 + y), Colour(x, y)) << x << "," << y;
+  EXPECT_EQ(screen.CountTouched(), 21 * 9);
+}
+
+TEST(PcxDecoder, ClipsAtTheRightAndBottomEdgesWithoutWrapping) {
+  const PcxFixture picture = PcxFixture::Make(64, 40, [](int, int) { return 12; });
+  Screen screen;
+  ASSERT_EQ(DrawPcx(picture.Encode(), screen.pixels.data(), 600, 460), kPictureOk);
+  EXPECT_EQ(screen.At(639, 479), 12);
+  EXPECT_EQ(screen.At(600, 460), 12);
+  EXPECT_EQ(screen.At(599, 460), kUntouched);
+  EXPECT_EQ(screen.At(0, 461), kUntouched);  // no wrap onto the next row
+  EXPECT_EQ(screen.CountTouched(), 40 * 20);
+}
+
+TEST(PcxDecoder, ClipsAboveAndLeftOfTheScreen) {
+  const PcxFixture picture = PcxFixture::Make(16, 16, Colour);
+  Screen screen;
+  ASSERT_EQ(DrawPcx(picture.Encode(), screen.pixels.data(), -8, -4), kPictureOk);
+  EXPECT_EQ(screen.At(0, 0), Colour(8, 4));
+  EXPECT_EQ(screen.CountTouched(), 8 * 12);
+}
+
+// A file with one header byte changed.
+std::vector<uint8_t> WithByte(int at, uint8_t value) {
+  std::vector<uint8_t> file = PcxFixture::Make(16, 4, Colour).Encode();
+  file[at] = value;
+  return file;
+}
+
+std::vector<uint8_t> WithWord(int at, int value) {
+  std::vector<uint8_t> file = PcxFixture::Make(16, 4, Colour).Encode();
+  PutWord(file, at, value);
+  return file;
+}
+
+struct RefusedCase {
+  const char* what;
+  std::vector<uint8_t> file;
+  int16_t result;
+};
+
+TEST(PcxDecoder, RefusesWhatItCannotShowAndDrawsNothing) {
+  const std::vector<RefusedCase> cases = {
+      {"empty file", {}, kPictureReadError},
+      {"first byte not 10", WithByte(0, 9), kPictureNotPcx},
+      {"text file", {'h', 'e', 'l', 'l', 'o'}, kPictureNotPcx},
+      {"header cut short", std::vector<uint8_t>(50, 10), kPictureReadError},
+      {"8 bits per pixel", WithByte(kPcxBitsPerPixel, 8), kPictureNotPcx},
+      {"one plane", WithByte(kPcxPlanes, 1), kPictureNotPcx},
+      {"three planes", WithByte(kPcxPlanes, 3), kPictureNotPcx},
+      {"no encoding", WithByte(2, 0), kPictureNotPcx},
+      {"xmax below xmin", WithWord(4, 100), kPictureNotPcx},
+      {"ymax below ymin", WithWord(6, 100), kPictureNotPcx},
+      {"zero bytes per line", WithWord(kPcxBytesPerLine, 0), kPictureNotPcx},
+  };
+  for (const RefusedCase& c : cases) {
+    Screen screen;
+    EXPECT_EQ(DrawPcx(c.file, screen.pixels.data(), 0, 0), c.result) << c.what;
+    EXPECT_EQ(screen.CountTouched(), 0) << c.what;
+  }
+}
+
+TEST(PcxDecoder, TruncatedFileDrawsTheRowsItHolds) {
+  const PcxFixture picture = PcxFixture::Make(8, 4, [](int, int) { return 15; });
+  std::vector<uint8_t> file = picture.Encode();
+  // Two bytes per plane line, FFh then the padding 00h, written C1 FF 00:
+  // 12 bytes a scan line. Keep two scan lines and half of the third.
+  file.resize(128 + 2 * 12 + 6);
+  Screen screen;
+  EXPECT_EQ(DrawPcx(file, screen.pixels.data(), 0, 0), kPictureReadError);
+  EXPECT_EQ(screen.At(7, 1), 15);
+  EXPECT_EQ(screen.At(0, 2), kUntouched);
+  EXPECT_EQ(screen.CountTouched(), 16);
+}
+
+TEST(PcxDecoder, OddAndShortLinesDecodeByBytesPerLine) {
+  // Three bytes per plane line hold 24 pixels: a width of 20 is drawn whole.
+  PcxFixture odd = PcxFixture::Make(20, 3, Colour);
+  odd.bytes_per_line = 3;
+  Screen screen;
+  ASSERT_EQ(DrawPcx(odd.Encode(), screen.pixels.data(), 0, 0), kPictureOk);
+  EXPECT_EQ(screen.At(19, 2), Colour(19, 2));
+  EXPECT_EQ(screen.CountTouched(), 60);
+
+  // A header claiming a width wider than its lines: only what the lines
+  // hold is drawn.
+  std::vector<uint8_t> wide = PcxFixture::Make(16, 3, Colour).Encode();
+  PutWord(wide, kPcxXMax, 399);
+  Screen clipped;
+  ASSERT_EQ(DrawPcx(wide, clipped.pixels.data(), 0, 0), kPictureOk);
+  EXPECT_EQ(clipped.CountTouched(), 16 * 3);
+}
+
+TEST(PcxDecoder, RunsThatCrossPlaneAndScanLinesDecodeAsOneStream) {
+  // 8x2 picture, 2 bytes per line: all 16 plane-line bytes of both rows are
+  // FFh, written as one run of 16 (C0h | 16).
+  std::vector<uint8_t> file = PcxFixture::Make(8, 2, [](int, int) { return 15; }).Encode();
+  file.resize(128);
+  file.push_back(0xC0 | 16);
+  file.push_back(0xFF);
+  Screen screen;
+  EXPECT_EQ(DrawPcx(file, screen.pixels.data(), 0, 0), kPictureOk);
+  EXPECT_EQ(screen.At(0, 1), 15);
+  EXPECT_EQ(screen.At(7, 1), 15);
+  EXPECT_EQ(screen.CountTouched(), 16);
+}
+
+TEST(PcxDecoder, HugeHeadersWithLittleDataStayInsideTheScreen) {
+  for (int bpl : {1, 2, 79, 80, 81, 1000, 65535}) {
+    std::vector<uint8_t> file = PcxFixture::Make(8, 1, Colour).Encode();
+    PutWord(file, kPcxXMax, 65535);
+    PutWord(file, kPcxYMax, 65535);
+    PutWord(file, kPcxBytesPerLine, bpl);
+    file.resize(128);
+    for (int i = 0; i < 5000; ++i) file.push_back(static_cast<uint8_t>(i * 37));
+    Screen screen;
+    const int16_t result = DrawPcx(file, screen.pixels.data(), 0, 0);
+    EXPECT_TRUE(result == kPictureOk || result == kPictureReadError) << bpl;
+    for (uint8_t p : screen.pixels) ASSERT_TRUE(p == kUntouched || p < 16);
+  }
+}
+
+TEST(PcxDecoder, RandomBytesAfterAValidStartNeverEscapeTheScreen) {
+  std::mt19937 random(1234);
+  for (int round = 0; round < 3000; ++round) {
+    std::vector<uint8_t> file(random() % 600);
+    for (uint8_t& b : file) b = static_cast<uint8_t>(random());
+    if (file.size() > 66) {
+      file[0] = 10;
+      file[2] = 1;
+      file[3] = 1;
+      file[65] = 4;
+    }
+    Screen screen;
+    const int16_t result =
+        DrawPcx(file, screen.pixels.data(), static_cast<int>(random() % 700) - 30,
+                static_cast<int>(random() % 520) - 20);
+    ASSERT_LE(result, 0);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// A script machine set up as the current machine, with the display state
+// of an earlier test forgotten.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "display/video_mode.h"
+#include "host/script/script_machine.h"
+
+class TestMachine {
+ public:
+  explicit TestMachine(host::ScriptMachine::Options options = {}) : machine_(Prepare(options)) {
+    host::SetMachine(&machine_);
+    videoMode = VideoMode::kText;
+    selectedDisplayType = -1;
+  }
+  ~TestMachine() { host::SetMachine(nullptr); }
+
+  host::ScriptMachine& operator*() { return machine_; }
+  host::ScriptMachine* operator->() { return &machine_; }
+
+ private:
+  static host::ScriptMachine::Options Prepare(host::ScriptMachine::Options options) {
+    if (options.picture_dir.empty()) options.picture_dir = CUERPO_BUILD_PICTURES;
+    return options;
+  }
+  host::ScriptMachine machine_;
+};
+
+// Runs f until the program ends; returns its exit code, or -1 if f returned.
+template <typename F>
+int ExitCodeOf(F f) {
+  try {
+    f();
+  } catch (const host::ProgramEnded& e) {
+    return e.code;
+  }
+  return -1;
+}
+
+// A fresh, empty folder for the files of one test.
+inline std::filesystem::path FreshFolder(const std::string& name) {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("cuerpo-test-" + name);
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
