@@ -1,0 +1,34 @@
+#include "host/sdl/picture_search.h"
+
+namespace host::sdl {
+
+std::vector<std::string> PictureFolders(std::string_view base_path,
+                                        std::string_view build_pictures) {
+  std::vector<std::string> folders;
+  if (!base_path.empty()) {
+    std::string installed(base_path);
+    if (installed.back() != '/') installed += '/';
+    folders.push_back(installed + "../share/cuerpo/");
+  }
+  if (!build_pictures.empty()) {
+    std::string built(build_pictures);
+    if (built.back() != '/') built += '/';
+    folders.push_back(built);
+  }
+  return folders;
+}
+
+std::string FindPicture(std::string_view name, const std::vector<std::string>& folders,
+                        const std::function<bool(const std::string&)>& exists) {
+  std::string local(name);
+  if (name.empty() || exists(local)) return local;
+  // A name with a folder in it is taken as it is.
+  if (name.find('/') != std::string_view::npos) return local;
+  for (const std::string& folder : folders) {
+    std::string candidate = folder + local;
+    if (exists(candidate)) return candidate;
+  }
+  return local;
+}
+
+}  // namespace host::sdl

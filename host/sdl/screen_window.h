@@ -1,0 +1,71 @@
+// The window that shows the 640x480 screen: full-screen on the desktop by
+// default, scaled as large as fits with 4:3 kept, sharp pixels and black
+// bars; Alt+Enter switches to a resizable window of a whole multiple of
+// 640x480 and back. Sizes come from the drawable (output pixels), so HiDPI
+// screens get the same sharp picture.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "host/sdl/screen_fit.h"
+
+namespace host::sdl {
+
+// What the pointer looks like in one presented frame.
+struct PointerView {
+  bool visible = false;
+  int x = 0, y = 0;  // screen pixels, the arrow's tip
+  bool operator==(const PointerView&) const = default;
+};
+
+class ScreenWindow {
+ public:
+  ScreenWindow() = default;
+  ~ScreenWindow();
+  ScreenWindow(const ScreenWindow&) = delete;
+  ScreenWindow& operator=(const ScreenWindow&) = delete;
+
+  // Opens the window full-screen; false (and an SDL error) when it cannot.
+  bool Open();
+  void Close();
+  bool IsOpen() const { return window_ != nullptr; }
+
+  void ToggleFullScreen();
+  bool FullScreen() const { return full_screen_; }
+  bool HasFocus() const;
+
+  // Draws screen memory (converted again only when `screen_changed`) and the
+  // pointer over it, and shows the frame.
+  void Present(const uint8_t* screen, bool screen_changed, const PointerView& pointer);
+
+  // After a resize, a move to another monitor or a lost rendering device.
+  void OutputChanged();
+
+  // The picture's place in output pixels, and output pixels per window
+  // coordinate (2 on a HiDPI screen at 200%).
+  PixelRect Picture() const { return picture_; }
+  double PixelsPerPointX() const { return pixels_per_point_x_; }
+  double PixelsPerPointY() const { return pixels_per_point_y_; }
+
+  SDL_Window* Window() const { return window_; }
+  Uint32 WindowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+
+ private:
+  bool CreateTextures();
+  void DestroyTextures();
+  void Measure();
+  void UploadScreen(const uint8_t* screen);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* screen_texture_ = nullptr;
+  SDL_Texture* arrow_texture_ = nullptr;
+  bool full_screen_ = true;
+  bool texture_filled_ = false;
+  PixelRect picture_;
+  double pixels_per_point_x_ = 1, pixels_per_point_y_ = 1;
+};
+
+}  // namespace host::sdl

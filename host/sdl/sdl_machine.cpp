@@ -1,0 +1,327 @@
+#include "host/sdl/sdl_machine.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <thread>
+
+#include "host/sdl/leave_signals.h"
+#include "host/sdl/picture_search.h"
+
+#ifndef CUERPO_BUILD_PICTURES
+#define CUERPO_BUILD_PICTURES ""
+#endif
+
+namespace host::sdl {
+
+namespace {
+
+void WriteToStdout(std::string_view bytes) {
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  std::fflush(stdout);
+}
+
+std::string ExecutableFolder() {
+  char* base = SDL_GetBasePath();
+  if (base == nullptr) return "";
+  std::string folder(base);
+  SDL_free(base);
+  return folder;
+}
+
+}  // namespace
+
+SdlMachine::SdlMachine()
+    : clock_(LocalTimeSinceMidnight(), std::chrono::steady_clock::now()),
+      terminal_(WriteToStdout, isatty(1) != 0),
+      screen_(kScreenPixels, 0),
+      picture_folders_(PictureFolders(ExecutableFolder(), CUERPO_BUILD_PICTURES)) {
+  // The game's own leaving comes first: SDL would turn the signals into a
+  // quit event that nobody polls during a busy wait.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Alt+Tab away from the game must not minimise it.
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // Touch is taken as touch; the mouse events SDL makes up from it are not
+  // needed and would press the button twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  InstallLeaveSignals();
+}
+
+SdlMachine::~SdlMachine() { CleanUp(); }
+
+bool SdlMachine::DisplayWithPointer() {
+  if (display_ != Display::kUntried) return display_ == Display::kPointer;
+  display_ = Display::kNone;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  // Without a display SDL falls back to drivers that draw into memory:
+  // there is no pointer to read there.
+  std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver.empty() || driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  display_ = Display::kPointer;
+  return true;
+}
+
+void SdlMachine::LeaveIfAsked() {
+  if (leave_asked_ || LeaveSignalled()) EndProgram(1);
+}
+
+void SdlMachine::Service() {
+  LeaveIfAsked();
+  bool happened = TakeEvents();
+  LeaveIfAsked();
+  happened = PresentIfChanged() || happened;
+  if (!happened) Rest();
+}
+
+bool SdlMachine::TakeEvents() {
+  if (display_ != Display::kPointer) return false;
+  bool any = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    Handle(event);
+    any = true;
+  }
+  return any;
+}
+
+void SdlMachine::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      leave_asked_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          leave_asked_ = true;
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+          window_.OutputChanged();
+          pointer_.Update();
+          redraw_ = true;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          pointer_.Update();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+          redraw_ = true;
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      redraw_ = true;
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      window_.OutputChanged();
+      redraw_ = true;
+      screen_changed_ = true;
+      break;
+    case SDL_KEYDOWN: {
+      auto action =
+          key_router_.KeyDown(event.key.keysym.sym, event.key.keysym.mod, event.key.repeat != 0);
+      if (action == KeyAction::Kind::kLeave) leave_asked_ = true;
+      if (action == KeyAction::Kind::kToggleFullScreen) {
+        window_.ToggleFullScreen();
+        pointer_.Update();
+        redraw_ = true;
+      }
+      break;
+    }
+    case SDL_TEXTINPUT:
+      key_router_.Text(event.text.text);
+      break;
+    case SDL_MOUSEMOTION:
+      pointer_.OnMotion(event.motion);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      pointer_.OnButton(event.button, event.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      pointer_.OnFinger(event.tfinger);
+      break;
+    case SDL_AUDIODEVICEREMOVED:
+      if (!event.adevice.iscapture) speaker_.OnDeviceRemoved(event.adevice.which);
+      break;
+    case SDL_AUDIODEVICEADDED:
+      if (!event.adevice.iscapture) speaker_.OnDeviceAdded();
+      break;
+    default:
+      break;
+  }
+}
+
+bool SdlMachine::PresentIfChanged() {
+  if (!window_.IsOpen()) return false;
+  PointerView pointer;
+  if (mouse_.Visible()) pointer = {true, mouse_.X(), mouse_.Y()};
+  if (!screen_changed_ && !redraw_ && pointer == shown_pointer_) return false;
+  window_.Present(screen_.data(), screen_changed_, pointer);
+  screen_changed_ = false;
+  redraw_ = false;
+  shown_pointer_ = pointer;
+  return true;
+}
+
+void SdlMachine::Rest() {
+  // Waiting on the window's event queue wakes at once for a key or a move;
+  // without a window there is nothing to wake for.
+  if (display_ == Display::kPointer) {
+    SDL_WaitEventTimeout(nullptr, 1);
+  } else {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+void SdlMachine::ReadTimeOfDay(uint16_t& hour, uint16_t& minute, uint16_t& second,
+                               uint16_t& hundredths) {
+  Service();
+  TimeOfDay t = clock_.At(std::chrono::steady_clock::now());
+  hour = t.hour;
+  minute = t.minute;
+  second = t.second;
+  hundredths = t.hundredths;
+}
+
+bool SdlMachine::MouseReset() {
+  LeaveIfAsked();
+  mouse_.Reset();
+  bool present = DisplayWithPointer();
+  pointer_.Update();
+  return present;
+}
+
+void SdlMachine::MouseShow() {
+  LeaveIfAsked();
+  mouse_.Show();
+}
+
+void SdlMachine::MouseHide() {
+  LeaveIfAsked();
+  mouse_.Hide();
+}
+
+void SdlMachine::MouseRead(int16_t& x, int16_t& y, uint16_t& buttons) {
+  Service();
+  mouse_.Read(x, y, buttons);
+}
+
+void SdlMachine::MouseSetXRange(int16_t min, int16_t max) {
+  LeaveIfAsked();
+  mouse_.SetXRange(min, max);
+  pointer_.Update();
+}
+
+void SdlMachine::MouseSetYRange(int16_t min, int16_t max) {
+  LeaveIfAsked();
+  mouse_.SetYRange(min, max);
+  pointer_.Update();
+}
+
+bool SdlMachine::KeyWaiting() {
+  Service();
+  return keys_.Waiting();
+}
+
+uint8_t SdlMachine::ReadKeyChar() {
+  // The PC's read waits for a key; so does this one, answering the window
+  // meanwhile.
+  Service();
+  while (!keys_.Waiting()) Service();
+  return keys_.Read();
+}
+
+void SdlMachine::SpeakerOn(uint16_t hz) {
+  LeaveIfAsked();
+  if (!speaker_tried_) {
+    speaker_tried_ = true;
+    speaker_.Open();
+  }
+  speaker_.Sound(hz);
+}
+
+void SdlMachine::SpeakerOff() {
+  LeaveIfAsked();
+  speaker_.Sound(0);
+}
+
+void SdlMachine::StartGraphics() {
+  LeaveIfAsked();
+  std::fill(screen_.begin(), screen_.end(), 0);  // the mode set clears the screen
+  screen_changed_ = true;
+  if (DisplayWithPointer() && !window_.IsOpen()) {
+    if (!window_.Open()) {
+      std::fprintf(stderr, "cuerpo: no window could be opened: %s\n", SDL_GetError());
+    }
+    pointer_.Update();
+  }
+  if (!speaker_tried_) {
+    speaker_tried_ = true;
+    speaker_.Open();
+  }
+  PresentIfChanged();
+}
+
+std::string SdlMachine::LocatePicture(std::string_view name) {
+  return FindPicture(name, picture_folders_,
+                     [](const std::string& path) { return access(path.c_str(), R_OK) == 0; });
+}
+
+void SdlMachine::SetTextColor(int colour) {
+  LeaveIfAsked();
+  terminal_.SetColor(colour);
+}
+
+void SdlMachine::ClearTextScreen() {
+  LeaveIfAsked();
+  terminal_.Clear();
+}
+
+void SdlMachine::SetCursor(int column, int row) {
+  LeaveIfAsked();
+  terminal_.SetCursor(column, row);
+}
+
+void SdlMachine::WriteText(std::string_view cp437) {
+  LeaveIfAsked();
+  terminal_.Write(cp437);
+}
+
+void SdlMachine::RestoreTextMode() {
+  LeaveIfAsked();
+  pointer_.Release();
+  window_.Close();
+  terminal_.Restore();
+}
+
+void SdlMachine::CleanUp() {
+  speaker_.Sound(0);
+  speaker_.Close();
+  pointer_.Release();
+  window_.Close();
+  if (display_ == Display::kPointer) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  display_ = Display::kNone;
+  SDL_Quit();
+  terminal_.Restore();
+  std::fflush(stdout);
+}
+
+void SdlMachine::EndProgram(int code) {
+  CleanUp();
+  std::exit(code);
+}
+
+}  // namespace host::sdl
