@@ -25,11 +25,10 @@ namespace host::sdl {
 
 class SpeakerSynth {
  public:
-  // The square wave's amplitude before the speaker filter, and the highest
-  // sample the filter may then produce (well below full scale: a child's
-  // headphones may be turned up).
+  // The square wave's amplitude before the speaker filter. The filter's
+  // overshoot at the wave's edges then peaks near 0.3, 10 dB below full
+  // scale: a child's headphones may be turned up.
   static constexpr float kAmplitude = 0.15f;
-  static constexpr float kPeakLimit = 0.5f;
   static constexpr double kHighPassHz = 120.0;
   static constexpr double kLowPassHz = 4000.0;
   static constexpr double kRampSeconds = 0.001;
