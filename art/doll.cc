@@ -1,0 +1,258 @@
+#include "art/doll.h"
+
+#include <stdexcept>
+
+namespace art {
+
+namespace {
+
+constexpr double kA = kDollAxis;
+
+// Colours of the doll, part by part, and of the details that make it friendly.
+constexpr Colour kSkin = kYellow;
+constexpr Colour kHair = kBrown;
+constexpr Colour kCheek = kLightRed;
+constexpr Colour kShirt = kLightRed;
+constexpr Colour kSleeve = kGreen;
+constexpr Colour kGlove = kWhite;
+constexpr Colour kTrousers = kBlue;
+constexpr Colour kShoe = kMagenta;
+
+Shape Mirror(const Shape& s) { return MirrorX(s, kA); }
+Vec2 Mirror(Vec2 p) { return {2 * kA - p.x, p.y}; }
+
+// Both sides of a symmetric detail, given on the viewer's left.
+Shape Pair(const Shape& s) { return Union({s, Mirror(s)}); }
+
+// --- head: rows 6..130, so that it lies in the head strip (rows 0..132) alone.
+
+Figure Head() {
+  const Shape face = Ellipse({kA, 74}, 74, 57);
+  const Shape ears = Pair(Circle({382, 82}, 16));
+  const Shape hair_cap = Subtract(Ellipse({kA, 60}, 80, 54), Ellipse({kA, 104}, 70, 52));
+  // Three curls over the forehead and one on top make the hair look soft.
+  const Shape curls = Union({Circle({kA - 30, 48}, 14), Circle({kA, 44}, 15),
+                             Circle({kA + 30, 48}, 14), Circle({kA, 12}, 7)});
+  const Shape hair = Union({hair_cap, Intersect(curls, Below(10)), Circle({kA - 52, 58}, 12),
+                            Circle({kA + 52, 58}, 12)});
+
+  Figure f;
+  f.body = Union({face, ears, hair});
+  f.fill = kSkin;
+  const Shape ear_inner = Pair(CurveStroke({378, 74}, {370, 82}, {378, 90}, 2, 2));
+  const Shape eye_white = Pair(Ellipse({428, 80}, 11, 15));
+  const Shape pupil = Pair(Ellipse({430, 83}, 7, 10));
+  const Shape glint = Pair(Circle({433, 78}, 3.5));
+  const Shape brows = Pair(CurveStroke({416, 62}, {427, 55}, {439, 61}, 2.5, 2));
+  const Shape cheeks = Pair(Ellipse({406, 102}, 12, 8));
+  const Shape mouth = Intersect(Ellipse({kA, 103}, 23, 18), Below(102));
+  const Shape tongue = Intersect(Ellipse({kA, 120}, 13, 8), mouth);
+  const Shape nose = Ellipse({kA, 95}, 6, 4.5);
+  f.details = {
+      {hair, kHair, kBlack, 2},
+      {ear_inner, kCheek},
+      {cheeks, kCheek},
+      {eye_white, kWhite, kBlack, 2},
+      {pupil, kBlack},
+      {glint, kWhite},
+      {Intersect(brows, Below(52)), kHair},
+      {nose, kCheek, kRed, 1.5},
+      {mouth, kRed, kBlack, 2},
+      {tongue, kLightRed},
+  };
+  return f;
+}
+
+// --- trunk: a shirt, rows 138..269, narrow enough at rows 193..217 (x from
+// 417 on) that the trunk's arrow stands free beside it.
+
+Figure Trunk() {
+  const Shape shirt = Offset(Polygon({{kA - 31, 146},
+                                      {kA + 31, 146},
+                                      {kA + 31, 212},
+                                      {kA + 46, 262},
+                                      {kA - 46, 262},
+                                      {kA - 31, 212}}),
+                             8);
+  Figure f;
+  f.body = shirt;
+  f.fill = kShirt;
+  const Shape collar =
+      Pair(Polygon({{kA - 2, 138}, {kA - 26, 138}, {kA - 20, 156}, {kA - 6, 154}}));
+  const Shape buttons = Union({Circle({kA, 176}, 5), Circle({kA, 201}, 5), Circle({kA, 226}, 5)});
+  const Shape hem = Below(256);
+  f.details = {
+      {hem, kRed, kBlack, 2},
+      {Offset(collar, 1.5), kWhite, kBlack, 2},
+      {buttons, kYellow, kBlack, 1.5},
+  };
+  return f;
+}
+
+// --- arms: bent like rubber hoses, out from the shoulder, then hanging down
+// to the wrist; rows 137..274. At rows 193..217 the viewer's-left arm keeps
+// within x 316..357, clear of the trunk's arrow box.
+
+constexpr Vec2 kShoulder{424, 153};
+constexpr Vec2 kElbowPull{334, 146};
+constexpr Vec2 kWrist{330, 261};
+
+Shape StandingArm() { return CurveStroke(kShoulder, kElbowPull, kWrist, 16, 13); }
+
+Figure Arm(const Shape& arm, const Shape& cuff) {
+  Figure f;
+  f.body = arm;
+  f.fill = kSleeve;
+  f.details = {{Intersect(arm, cuff), kLightGreen, kBlack, 2}};
+  return f;
+}
+
+// --- hands: white cartoon gloves. Drawn in a frame of their own (palm at the
+// origin, fingers towards +y, thumb towards +x), then turned into place.
+
+Shape GloveShape() {
+  return Union({Ellipse({0, 0}, 19, 20), Circle({-11, 15}, 8), Circle({0, 19}, 8.5),
+                Circle({11, 15}, 8), Capsule({11, -4}, {24, -14}, 8, 7)});
+}
+Shape GloveCreases() {
+  return Union({Capsule({-6, 10}, {-6, 19}, 1, 1), Capsule({6, 11}, {6, 20}, 1, 1),
+                CurveStroke({4, -7}, {10, -2}, {16, -4}, 1, 1)});
+}
+
+// Places a glove: its palm at `at`, its fingers pointing along `fingers`,
+// the thumb on the viewer's right of the fingers' direction unless `flip`.
+Shape PlaceGlove(const Shape& s, Vec2 at, Vec2 fingers, bool flip) {
+  const Shape local = flip ? MirrorX(s, 0) : s;
+  // In the glove's frame the fingers point along +y: turn +y onto `fingers`.
+  return Turn(local, {0, 0}, {fingers.y, -fingers.x}, at);
+}
+
+Figure Glove(Vec2 at, Vec2 fingers, bool flip) {
+  Figure f;
+  f.body = PlaceGlove(GloveShape(), at, fingers, flip);
+  f.fill = kGlove;
+  f.details = {{PlaceGlove(GloveCreases(), at, fingers, flip), kBlack}};
+  return f;
+}
+
+// --- legs: rows 240..403, trousers coming out from under the shirt, the
+// hips hidden under it.
+
+Figure Leg() {
+  const Shape leg = Intersect(Capsule({428, 262}, {380, 392}, 24, 25), Above(404));
+  Figure f;
+  f.body = leg;
+  f.fill = kTrousers;
+  f.details = {{Intersect(leg, Below(392)), kLightBlue, kBlack, 2},
+               {Capsule({412, 300}, {400, 332}, 1.2, 1.2), kBlack}};
+  return f;
+}
+
+// --- feet: shoes pointing outwards, rows 408..462.
+
+Figure Shoe() {
+  const Shape toe = Ellipse({364, 441}, 38, 21);
+  const Shape ankle = RoundBox({384, 421}, {19, 13}, 8);
+  const Shape shoe = Union({toe, ankle});
+  Figure f;
+  f.body = shoe;
+  f.fill = kShoe;
+  f.details = {
+      {Intersect(shoe, Below(452)), kWhite, kBlack, 2},
+      {Union(
+           {Capsule({370, 424}, {388, 418}, 1.8, 1.8), Capsule({372, 432}, {390, 426}, 1.8, 1.8)}),
+       kWhite},
+  };
+  return f;
+}
+
+Figure Mirrored(Figure f) {
+  f.body = Mirror(f.body);
+  for (Detail& d : f.details) d.shape = Mirror(d.shape);
+  return f;
+}
+
+}  // namespace
+
+std::string_view PartWord(BodyPart part) {
+  switch (part) {
+    case BodyPart::kLegs:
+      return "piernas";
+    case BodyPart::kHands:
+      return "manos";
+    case BodyPart::kTrunk:
+      return "tronco";
+    case BodyPart::kHead:
+      return "cabeza";
+    case BodyPart::kFeet:
+      return "pies";
+    case BodyPart::kArms:
+      return "brazos";
+  }
+  throw std::invalid_argument("no such part");
+}
+
+Colour PartColour(BodyPart part) {
+  switch (part) {
+    case BodyPart::kLegs:
+      return kTrousers;
+    case BodyPart::kHands:
+      return kGlove;
+    case BodyPart::kTrunk:
+      return kShirt;
+    case BodyPart::kHead:
+      return kSkin;
+    case BodyPart::kFeet:
+      return kShoe;
+    case BodyPart::kArms:
+      return kSleeve;
+  }
+  throw std::invalid_argument("no such part");
+}
+
+std::vector<Piece> MakeDoll(Pose pose) {
+  const Figure leg = Leg();
+  const Figure shoe = Shoe();
+  const Shape right_arm = StandingArm();
+  const Shape cuff = Below(244);
+  const Figure right_glove = Glove({313, 289}, {-0.25, 1}, false);
+
+  Figure left_arm = Mirrored(Arm(right_arm, cuff));
+  Figure left_glove = Mirrored(right_glove);
+  if (pose == Pose::kWaving) {
+    const Shape raised = CurveStroke(Mirror(kShoulder), {560, 160}, {584, 92}, 16, 13);
+    left_arm = Arm(raised, Above(106));
+    left_glove = Glove({590, 62}, {0.2, -1}, false);
+  }
+
+  return {
+      {BodyPart::kLegs, Side::kRight, leg},
+      {BodyPart::kLegs, Side::kLeft, Mirrored(leg)},
+      {BodyPart::kTrunk, Side::kWhole, Trunk()},
+      {BodyPart::kHands, Side::kRight, right_glove},
+      {BodyPart::kHands, Side::kLeft, left_glove},
+      {BodyPart::kArms, Side::kRight, Arm(right_arm, cuff)},
+      {BodyPart::kArms, Side::kLeft, left_arm},
+      {BodyPart::kFeet, Side::kRight, shoe},
+      {BodyPart::kFeet, Side::kLeft, Mirrored(shoe)},
+      {BodyPart::kHead, Side::kWhole, Head()},
+  };
+}
+
+PieceSet PiecesOf(const std::vector<Piece>& doll, BodyPart part, Side side) {
+  PieceSet set = 0;
+  for (size_t i = 0; i < doll.size(); ++i) {
+    if (doll[i].part == part && (side == Side::kWhole || doll[i].side == side)) set |= 1u << i;
+  }
+  return set;
+}
+
+PieceSet PiecesOfParts(const std::vector<Piece>& doll, PartSet parts) {
+  PieceSet set = 0;
+  for (BodyPart part : kAllParts) {
+    if (parts & PartBit(part)) set |= PiecesOf(doll, part);
+  }
+  return set;
+}
+
+}  // namespace art

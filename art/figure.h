@@ -1,0 +1,74 @@
+// A figure: one filled, outlined shape with details painted inside it, drawn
+// either in its colours or as a plain shadow.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "art/image.h"
+#include "art/shape.h"
+
+namespace art {
+
+// The silhouette's colours: every part not yet placed is drawn so.
+inline constexpr Colour kShadowFill = kLightGrey;
+inline constexpr Colour kShadowOutline = kDarkGrey;
+
+// Marks a pixel that no figure covers, in images that are composed later.
+inline constexpr uint8_t kNothing = 255;
+
+// A detail painted over a figure's fill: `shape` clipped to the figure,
+// with an outline `outline_width` wide inside its edge when that is not 0.
+struct Detail {
+  Shape shape;
+  uint8_t fill = kBlack;
+  uint8_t outline = kBlack;
+  double outline_width = 0;
+};
+
+struct Figure {
+  Shape body;
+  uint8_t fill = kWhite;
+  std::vector<Detail> details;  // painted in order; a later one covers an earlier one
+  uint8_t outline = kBlack;     // drawn last, over the details, all round the body
+  double outline_width = 2;
+};
+
+// Which pixels show which part of the doll's coordinates: the centre of
+// pixel (i, j) is the doll point origin + (i + 0.5, j + 0.5) / scale.
+struct View {
+  double scale = 1;
+  Vec2 origin;
+};
+
+enum class Look { kColours, kShadow };
+
+// Paints `figure` onto `image` (pixels it does not cover are left alone).
+// When `owner` is given (one byte per pixel of `image`), the covered pixels
+// get `owner_id` there.
+void Paint(const Figure& figure, Look look, const View& view, Image& image,
+           std::vector<uint8_t>* owner = nullptr, uint8_t owner_id = 0);
+
+// The pixels of `image` whose centres a figure with this bounding box can cover.
+struct PixelSpan {
+  int left, top, right, bottom;  // inclusive; empty when right < left
+};
+PixelSpan PixelsOf(const Box& bounds, const View& view, const Image& image);
+
+}  // namespace art
+
+namespace art {
+
+// The smallest box of doll coordinates holding every pixel that `figure`
+// covers when drawn on the 640x480 screen.
+Box CoveredBox(const Figure& figure);
+
+// A view that draws the doll box `from` at `scale` with its centre at the
+// picture point `centre`.
+View ViewCentredOn(const Box& from, double scale, Vec2 centre);
+
+// The figure with its outlines drawn `pixels` wide when seen at `scale`
+// (small drawings keep their outlines visible).
+Figure WithOutlinesFor(Figure figure, double scale, double pixels);
+
+}  // namespace art

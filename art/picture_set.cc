@@ -1,0 +1,153 @@
+#include "art/picture_set.h"
+
+#include <map>
+#include <mutex>
+#include <stdexcept>
+
+namespace art {
+
+namespace {
+
+constexpr BodyPart kLegs = BodyPart::kLegs, kHands = BodyPart::kHands, kTrunk = BodyPart::kTrunk,
+                   kHead = BodyPart::kHead, kFeet = BodyPart::kFeet, kArms = BodyPart::kArms;
+
+PartSet Parts(std::initializer_list<BodyPart> parts) {
+  PartSet set = kNoParts;
+  for (BodyPart p : parts) set |= PartBit(p);
+  return set;
+}
+
+const DollPainter& Painter() {
+  static const DollPainter painter(Pose::kStanding);
+  return painter;
+}
+
+// Doll pictures are asked for many times over (strips share them): each set
+// of pieces is drawn once.
+const DollScreen& Cached(PieceSet pieces) {
+  static std::mutex mutex;
+  static std::map<PieceSet, DollScreen> cache;
+  std::lock_guard lock(mutex);
+  auto it = cache.find(pieces);
+  if (it == cache.end()) it = cache.emplace(pieces, Painter().Draw(pieces)).first;
+  return it->second;
+}
+
+Image StripImage(const StripPicture& s) {
+  return DollWith(s.shown).Crop(0, s.strip->top, kScreenWidth, s.strip->height);
+}
+
+Image MissingImage(const MissingPicture& m) {
+  const auto& doll = StandingDoll();
+  const PieceSet all = PiecesOfParts(doll, kEveryPart);
+  return DollWithPieces(all & ~PiecesOf(doll, m.part, m.side)).image;
+}
+
+}  // namespace
+
+const Strip& HeadStrip() {
+  static const Strip s{"cabe0", 0, 133, {}, Parts({kHead})};
+  return s;
+}
+const Strip& UpperStrip() {
+  static const Strip s{
+      "tbmp", 133, 143, {kTrunk, kArms, kHands, kLegs}, Parts({kTrunk, kArms, kHands, kLegs})};
+  return s;
+}
+const Strip& LowerStrip() {
+  static const Strip s{"ptm", 276, 131, {kLegs, kTrunk, kHands}, Parts({kLegs, kHands})};
+  return s;
+}
+const Strip& FeetStrip() {
+  static const Strip s{"pies0", 407, 73, {}, Parts({kFeet})};
+  return s;
+}
+const std::vector<const Strip*>& AllStrips() {
+  static const std::vector<const Strip*> all = {&HeadStrip(), &UpperStrip(), &LowerStrip(),
+                                                &FeetStrip()};
+  return all;
+}
+
+std::string StripPictureName(const Strip& strip, PartSet placed) {
+  std::string name(strip.prefix);
+  for (BodyPart p : strip.digits) name += (placed & PartBit(p)) ? '1' : '0';
+  return name + ".pcx";
+}
+
+const std::vector<StripPicture>& StripPictures() {
+  static const std::vector<StripPicture> all = [] {
+    std::vector<StripPicture> v;
+    v.push_back({StripPictureName(HeadStrip(), 0), &HeadStrip(), Parts({kHead})});
+    for (const Strip* strip : {&UpperStrip(), &LowerStrip()}) {
+      const int n = int(strip->digits.size());
+      for (int bits = 1; bits < (1 << n); ++bits) {
+        PartSet shown = kNoParts;
+        for (int d = 0; d < n; ++d) {
+          if (bits & (1 << (n - 1 - d))) shown |= PartBit(strip->digits[d]);
+        }
+        // Placing the trunk never redraws the lower strip, so its pictures
+        // with the trunk digit alone are never drawn.
+        if (strip == &LowerStrip() && (shown & strip->parts) == kNoParts) continue;
+        v.push_back({StripPictureName(*strip, shown), strip, shown});
+      }
+    }
+    v.push_back({StripPictureName(FeetStrip(), 0), &FeetStrip(), Parts({kFeet})});
+    return v;
+  }();
+  return all;
+}
+
+const std::vector<MissingPicture>& MissingPictures() {
+  static const std::vector<MissingPicture> all = {
+      {"sincabe.pcx", kHead, Side::kWhole},   {"sintron.pcx", kTrunk, Side::kWhole},
+      {"sinbra.pcx", kArms, Side::kWhole},    {"sinbrade.pcx", kArms, Side::kRight},
+      {"sinbraiz.pcx", kArms, Side::kLeft},   {"sinpier.pcx", kLegs, Side::kWhole},
+      {"sinpide.pcx", kLegs, Side::kRight},   {"sinpiiz.pcx", kLegs, Side::kLeft},
+      {"sinmanos.pcx", kHands, Side::kWhole}, {"sinmade.pcx", kHands, Side::kRight},
+      {"sinmaiz.pcx", kHands, Side::kLeft},   {"sinpies.pcx", kFeet, Side::kWhole},
+      {"sinpiede.pcx", kFeet, Side::kRight},  {"sinpieiz.pcx", kFeet, Side::kLeft},
+  };
+  return all;
+}
+
+const std::vector<PaletteBand>& PaletteBands() {
+  static const std::vector<PaletteBand> bands = {
+      {kLegs, 3, 97},    {kHands, 102, 144}, {kTrunk, 148, 240},
+      {kHead, 245, 322}, {kFeet, 327, 377},  {kArms, 382, 476},
+  };
+  return bands;
+}
+
+const std::vector<Piece>& StandingDoll() { return Painter().pieces(); }
+
+const DollScreen& DollWithPieces(PieceSet placed) { return Cached(placed); }
+
+const Image& DollWith(PartSet placed) {
+  return Cached(PiecesOfParts(StandingDoll(), placed)).image;
+}
+
+std::vector<std::string> PictureNames() {
+  std::vector<std::string> names = {"muneco0.pcx", "muneco1.pcx", "partes.pcx",
+                                    "bien.pcx",    "mal.pcx",     "silueta.pcx"};
+  for (const MissingPicture& m : MissingPictures()) names.push_back(m.name);
+  for (const StripPicture& s : StripPictures()) names.push_back(s.name);
+  return names;
+}
+
+Image DrawPicture(std::string_view name) {
+  if (name == "muneco0.pcx") return DrawOpeningDoll();
+  if (name == "muneco1.pcx") return DrawOpeningWave();
+  if (name == "partes.pcx") return DrawPalettePicture();
+  if (name == "bien.pcx") return DrawWellDone();
+  if (name == "mal.pcx") return DrawTryAgain();
+  if (name == "silueta.pcx") return DollWith(kNoParts);
+  for (const MissingPicture& m : MissingPictures()) {
+    if (m.name == name) return MissingImage(m);
+  }
+  for (const StripPicture& s : StripPictures()) {
+    if (s.name == name) return StripImage(s);
+  }
+  throw std::invalid_argument("no picture of that name");
+}
+
+}  // namespace art
