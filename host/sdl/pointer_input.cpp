@@ -49,9 +49,9 @@ void PointerInput::OnMotion(const SDL_MouseMotionEvent& motion) {
   ScreenPoint p = ScreenAtWindowPoint(motion.x, motion.y);
   driver_.MoveTo(p.x, p.y);
   bool inside = InsideRanges(p);
-  // Some pointer devices (tablets, synthetic moves) pass the confinement;
-  // the system pointer is put back on the game's pointer at once, so the
-  // next move left is a move left on screen too.
+  // Where the confinement does not hold the system pointer (no support for
+  // it on this desktop), it is put back on the game's pointer at once, so
+  // that the next move left is a move left on screen too.
   if (!inside && confining_) PutSystemPointerOnDriver();
   // In a window the system pointer shows outside the strip, so that the
   // window's edges and the rest of the desktop can still be reached.

@@ -1,0 +1,108 @@
+# Shared by the window tests: a private X server of a given size, with a
+# window manager when asked for (without one, SDL's full-screen stays a
+# 640x480 window in the corner), and clean-up of everything started here.
+#
+# Source it, then: start_x WIDTH HEIGHT [wm]. Sets DISPLAY and WORK (a
+# temporary folder removed at exit).
+
+set -u
+STARTED_PIDS=()
+WORK=$(mktemp -d)
+
+cleanup() {
+  local pid
+  for pid in "${STARTED_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${STARTED_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+skip() {
+  echo "SKIP: $*" >&2
+  exit 77
+}
+
+start_x() {
+  local width=$1 height=$2 wm=${3:-}
+  command -v Xvfb >/dev/null || skip "Xvfb is not installed"
+  command -v xdotool >/dev/null || skip "xdotool is not installed"
+  # The server picks a free display number itself and tells it when ready.
+  Xvfb -displayfd 9 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset \
+    9>"$WORK/display" 2>"$WORK/xvfb.log" &
+  STARTED_PIDS+=($!)
+  local i
+  for i in $(seq 100); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+  export DISPLAY=":$(head -n1 "$WORK/display")"
+  unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+  # No sound card is needed: the speaker is silent without one.
+  export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+  if [ "$wm" = wm ]; then
+    command -v openbox >/dev/null || skip "openbox is not installed"
+    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    STARTED_PIDS+=($!)
+    for i in $(seq 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+      sleep 0.1
+    done
+    sleep 0.3
+  fi
+}
+
+# Starts a program in the background with its output in $WORK/NAME.out,
+# NAME.err; sets APP_PID.
+start_app() {
+  local name=$1
+  shift
+  "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" &
+  APP_PID=$!
+  STARTED_PIDS+=($APP_PID)
+}
+
+# Waits up to $2 seconds for the program to end; sets APP_RC (empty when it
+# did not end).
+wait_app() {
+  local pid=$1 seconds=$2 i
+  APP_RC=
+  for i in $(seq $((seconds * 20))); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
+      APP_RC=$?
+      return 0
+    fi
+    sleep 0.05
+  done
+  return 1
+}
+
+# Waits until the game's window is mapped; prints its id.
+wait_window() {
+  xdotool search --sync --onlyvisible --name "Las partes del cuerpo" 2>/dev/null | head -n1
+}
+
+# Waits until a line matching $2 is in file $1 (up to $3 seconds).
+wait_line() {
+  local file=$1 pattern=$2 seconds=${3:-10} i
+  for i in $(seq $((seconds * 20))); do
+    grep -q -- "$pattern" "$file" 2>/dev/null && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# Number of pixels that differ between two images.
+pixels_differing() {
+  compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1
+}
+
+screenshot() {
+  import -window root "$1"
+}
