@@ -40,25 +40,18 @@ Figure Head() {
   f.body = Union({face, ears, hair});
   f.fill = kSkin;
   const Shape ear_inner = Pair(CurveStroke({378, 74}, {370, 82}, {378, 90}, 2, 2));
-  const Shape eye_white = Pair(Ellipse({428, 80}, 11, 15));
-  const Shape pupil = Pair(Ellipse({430, 83}, 7, 10));
-  const Shape glint = Pair(Circle({433, 78}, 3.5));
-  const Shape brows = Pair(CurveStroke({416, 62}, {427, 55}, {439, 61}, 2.5, 2));
+  const Shape eyes = Pair(Ellipse({427, 80}, 9.5, 13));
+  // Both glints on the same side, as if the light came from the upper right.
+  const Shape glints = Union({Circle({430, 74}, 3.6), Circle({424, 86}, 1.8),
+                              Circle({2 * kA - 424, 74}, 3.6), Circle({2 * kA - 430, 86}, 1.8)});
   const Shape cheeks = Pair(Ellipse({406, 102}, 12, 8));
   const Shape mouth = Intersect(Ellipse({kA, 103}, 23, 18), Below(102));
   const Shape tongue = Intersect(Ellipse({kA, 120}, 13, 8), mouth);
   const Shape nose = Ellipse({kA, 95}, 6, 4.5);
   f.details = {
-      {hair, kHair, kBlack, 2},
-      {ear_inner, kCheek},
-      {cheeks, kCheek},
-      {eye_white, kWhite, kBlack, 2},
-      {pupil, kBlack},
-      {glint, kWhite},
-      {Intersect(brows, Below(52)), kHair},
-      {nose, kCheek, kRed, 1.5},
-      {mouth, kRed, kBlack, 2},
-      {tongue, kLightRed},
+      {hair, kHair, kBlack, 2}, {ear_inner, kCheek}, {cheeks, kCheek},
+      {eyes, kBlack},           {glints, kWhite},    {nose, kCheek, kRed, 1.5},
+      {mouth, kRed, kBlack, 2}, {tongue, kLightRed},
   };
   return f;
 }
@@ -94,7 +87,7 @@ Figure Trunk() {
 // within x 316..357, clear of the trunk's arrow box.
 
 constexpr Vec2 kShoulder{424, 153};
-constexpr Vec2 kElbowPull{334, 146};
+constexpr Vec2 kElbowPull{326, 140};
 constexpr Vec2 kWrist{330, 261};
 
 Shape StandingArm() { return CurveStroke(kShoulder, kElbowPull, kWrist, 16, 13); }
@@ -139,12 +132,12 @@ Figure Glove(Vec2 at, Vec2 fingers, bool flip) {
 // hips hidden under it.
 
 Figure Leg() {
-  const Shape leg = Intersect(Capsule({428, 262}, {380, 392}, 24, 25), Above(404));
+  const Shape leg = Intersect(Capsule({426, 262}, {372, 392}, 26, 27), Above(404));
   Figure f;
   f.body = leg;
   f.fill = kTrousers;
   f.details = {{Intersect(leg, Below(392)), kLightBlue, kBlack, 2},
-               {Capsule({412, 300}, {400, 332}, 1.2, 1.2), kBlack}};
+               {Capsule({408, 300}, {394, 334}, 1.2, 1.2), kBlack}};
   return f;
 }
 
@@ -152,7 +145,7 @@ Figure Leg() {
 
 Figure Shoe() {
   const Shape toe = Ellipse({364, 441}, 38, 21);
-  const Shape ankle = RoundBox({384, 421}, {19, 13}, 8);
+  const Shape ankle = RoundBox({379, 421}, {19, 13}, 8);
   const Shape shoe = Union({toe, ankle});
   Figure f;
   f.body = shoe;
@@ -160,7 +153,7 @@ Figure Shoe() {
   f.details = {
       {Intersect(shoe, Below(452)), kWhite, kBlack, 2},
       {Union(
-           {Capsule({370, 424}, {388, 418}, 1.8, 1.8), Capsule({372, 432}, {390, 426}, 1.8, 1.8)}),
+           {Capsule({366, 424}, {384, 418}, 1.8, 1.8), Capsule({368, 432}, {386, 426}, 1.8, 1.8)}),
        kWhite},
   };
   return f;

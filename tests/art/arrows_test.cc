@@ -1,0 +1,77 @@
+// The arrows of the point-to-the-part game, on the silhouette: each stands
+// on plain background and points at its own part, close by, and the strips
+// that placing that part draws cover it.
+#include <gtest/gtest.h>
+
+#include "art/picture_set.h"
+#include "tests/art/generated_pictures.h"
+
+namespace {
+
+using art::BodyPart;
+
+struct Target {
+  BodyPart part;
+  int tip_x, tip_y;
+  std::vector<std::pair<int, int>> strips_drawn;  // rows of the strips placing the part draws
+};
+
+const Target kTargets[] = {
+    {BodyPart::kHead, 358, 80, {{0, 132}}},
+    {BodyPart::kTrunk, 414, 205, {{133, 275}}},
+    {BodyPart::kArms, 315, 200, {{133, 275}}},
+    {BodyPart::kHands, 284, 286, {{276, 406}, {133, 275}}},
+    {BodyPart::kLegs, 354, 344, {{276, 406}, {133, 275}}},
+    {BodyPart::kFeet, 324, 427, {{407, 479}}},
+};
+
+void PrintTo(const Target& t, std::ostream* os) {
+  *os << art::PartWord(t.part) << " tip (" << t.tip_x << "," << t.tip_y << ")";
+}
+
+class EachArrow : public testing::TestWithParam<Target> {};
+
+TEST_P(EachArrow, StandsFreeAndPointsAtItsPart) {
+  const Target& t = GetParam();
+  const art::Image& s = art_test::GeneratedPicture("silueta.pcx");
+  // The box that the arrow covers: x from tip - 56 to tip, y tip - 12 to tip + 12.
+  for (int y = t.tip_y - 12; y <= t.tip_y + 12; ++y) {
+    for (int x = t.tip_x - 56; x <= t.tip_x; ++x) {
+      ASSERT_EQ(s.at(x, y), art::kLightBlue) << "arrow box at " << x << "," << y;
+    }
+  }
+  int x = t.tip_x + 1;
+  while (x < 640 && s.at(x, t.tip_y) == art::kLightBlue) ++x;
+  ASSERT_LT(x, 640) << "nothing right of the tip";
+  EXPECT_GE(x - t.tip_x, 1);
+  EXPECT_LE(x - t.tip_x, 12) << "the part is too far from the tip";
+  const uint8_t owner = art::DollWithPieces(0).owner[size_t(t.tip_y) * 640 + x];
+  ASSERT_NE(owner, 0);
+  EXPECT_EQ(art::StandingDoll()[owner - 1].part, t.part)
+      << "the first pixel right of the tip belongs to another part";
+}
+
+TEST_P(EachArrow, IsCoveredByTheStripsOfItsPart) {
+  const Target& t = GetParam();
+  for (int y = t.tip_y - 12; y <= t.tip_y + 12; ++y) {
+    bool covered = false;
+    for (const auto& [top, bottom] : t.strips_drawn) covered |= y >= top && y <= bottom;
+    EXPECT_TRUE(covered) << "row " << y;
+  }
+  for (const auto& [top, bottom] : t.strips_drawn) {
+    bool found = false;
+    for (const art::StripPicture& sp : art::StripPictures()) {
+      if (sp.strip->top == top) {
+        found = true;
+        EXPECT_EQ(art_test::GeneratedPicture(sp.name).height, bottom - top + 1) << sp.name;
+      }
+    }
+    EXPECT_TRUE(found);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SixTargets, EachArrow, testing::ValuesIn(kTargets), [](const auto& info) {
+  return std::string(art::PartWord(info.param.part));
+});
+
+}  // namespace
