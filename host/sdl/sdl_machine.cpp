@@ -177,13 +177,11 @@ bool SdlMachine::PresentIfChanged() {
 }
 
 void SdlMachine::Rest() {
-  // Waiting on the window's event queue wakes at once for a key or a move;
-  // without a window there is nothing to wake for.
-  if (display_ == Display::kPointer) {
-    SDL_WaitEventTimeout(nullptr, 1);
-  } else {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  // A plain millisecond's sleep: a key or a move that arrives meanwhile
+  // waits at most that long, and the game's next read takes it. (Waiting on
+  // SDL's event queue instead pumps the window's events a second time on
+  // every rest and costs about half as much again.)
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void SdlMachine::ReadTimeOfDay(uint16_t& hour, uint16_t& minute, uint16_t& second,

@@ -1,0 +1,37 @@
+#!/bin/bash
+# The real game in a window: the first opening picture on screen during its
+# pause, pixel for pixel at 640x480 and doubled with black bars at
+# 1920x1080; then the run ends: Esc in each of the three games ends it with
+# exit code 1 (0 when the games are still empty).
+#   opening_test.sh CUERPO SCREEN_PICTURE PICTURES WIDTH HEIGHT
+source "$(dirname "$0")/xvfb_lib.sh"
+CUERPO=$1 SCREEN_PICTURE=$2 PICTURES=$3 WIDTH=$4 HEIGHT=$5
+[ -f "$PICTURES/muneco0.pcx" ] || skip "the pictures are not built ($PICTURES)"
+"$SCREEN_PICTURE" "$PICTURES/muneco0.pcx" "$WORK/muneco0.ppm" || fail "muneco0.pcx cannot be drawn"
+
+start_x "$WIDTH" "$HEIGHT" wm
+# Started from another directory: the pictures are found in the build tree.
+cd "$WORK"
+start_app cuerpo "$CUERPO"
+[ -n "$(wait_window)" ] || fail "no window"
+sleep 1.5  # well inside the three-second pause of the first picture
+screenshot "$WORK/shot.png"
+
+k=$((WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480))
+x=$(((WIDTH - 640 * k) / 2)) y=$(((HEIGHT - 480 * k) / 2))
+convert -size "${WIDTH}x${HEIGHT}" xc:black \( "$WORK/muneco0.ppm" -sample "$((100 * k))%" \) \
+  -geometry "+$x+$y" -composite "$WORK/want.png"
+differ=$(pixels_differing "$WORK/shot.png" "$WORK/want.png")
+[ "$differ" = 0 ] || fail "$differ pixels differ from muneco0.pcx at ${WIDTH}x${HEIGHT} (scale $k)"
+
+# After the opening: Esc until the run ends. Keys typed while a game draws
+# are drained before it asks, so Esc is pressed again until it counts.
+sleep 5
+for i in $(seq 60); do
+  kill -0 "$APP_PID" 2>/dev/null || break
+  xdotool key Escape
+  sleep 0.25
+done
+wait_app "$APP_PID" 10 || fail "the run did not end"
+[ "$APP_RC" = 1 ] || [ "$APP_RC" = 0 ] || fail "exit code $APP_RC"
+echo "PASS (exit code $APP_RC)"
