@@ -73,8 +73,14 @@ void SdlMachine::LeaveIfAsked() {
 
 void SdlMachine::Service() {
   LeaveIfAsked();
-  bool happened = TakeEvents();
-  LeaveIfAsked();
+  bool happened = false;
+  auto now = std::chrono::steady_clock::now();
+  if (!display_socket_.Known() || display_socket_.Readable() ||
+      now - last_pump_ >= std::chrono::milliseconds(kLongestUnpumped)) {
+    happened = TakeEvents();
+    last_pump_ = now;
+    LeaveIfAsked();
+  }
   happened = PresentIfChanged() || happened;
   if (!happened) Rest();
 }
@@ -177,11 +183,9 @@ bool SdlMachine::PresentIfChanged() {
 }
 
 void SdlMachine::Rest() {
-  // A plain millisecond's sleep: a key or a move that arrives meanwhile
-  // waits at most that long, and the game's next read takes it. (Waiting on
-  // SDL's event queue instead pumps the window's events a second time on
-  // every rest and costs about half as much again.)
-  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  // About a millisecond, cut short when the display sends something: the
+  // game's next read takes it at once.
+  display_socket_.Rest();
 }
 
 void SdlMachine::ReadTimeOfDay(uint16_t& hour, uint16_t& minute, uint16_t& second,
@@ -264,6 +268,7 @@ void SdlMachine::StartGraphics() {
     if (!window_.Open()) {
       std::fprintf(stderr, "cuerpo: no window could be opened: %s\n", SDL_GetError());
     }
+    display_socket_.Attach(window_.Window());
     pointer_.Update();
   }
   if (!speaker_tried_) {
@@ -301,6 +306,7 @@ void SdlMachine::WriteText(std::string_view cp437) {
 void SdlMachine::RestoreTextMode() {
   LeaveIfAsked();
   pointer_.Release();
+  display_socket_.Detach();
   window_.Close();
   terminal_.Restore();
 }
@@ -309,6 +315,7 @@ void SdlMachine::CleanUp() {
   speaker_.Sound(0);
   speaker_.Close();
   pointer_.Release();
+  display_socket_.Detach();
   window_.Close();
   if (display_ == Display::kPointer) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   display_ = Display::kNone;

@@ -11,6 +11,7 @@
 // to no processor time.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "host/machine.h"
 #include "host/mouse_driver.h"
 #include "host/sdl/anchored_clock.h"
+#include "host/sdl/display_socket.h"
 #include "host/sdl/key_router.h"
 #include "host/sdl/pointer_input.h"
 #include "host/sdl/screen_window.h"
@@ -91,6 +93,11 @@ class SdlMachine final : public Machine {
   bool screen_changed_ = false;
   bool redraw_ = false;
   PointerView shown_pointer_;
+  // Events that do not come through the display's socket wait this long at
+  // most (milliseconds).
+  static constexpr int kLongestUnpumped = 5;
+  DisplaySocket display_socket_;
+  std::chrono::steady_clock::time_point last_pump_;
   bool leave_asked_ = false;
   Display display_ = Display::kUntried;
   std::vector<std::string> picture_folders_;
