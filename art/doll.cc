@@ -104,12 +104,12 @@ Figure Arm(const Shape& arm, const Shape& cuff) {
 // origin, fingers towards +y, thumb towards +x), then turned into place.
 
 Shape GloveShape() {
-  return Union({Ellipse({0, 0}, 19, 20), Circle({-11, 15}, 8), Circle({0, 19}, 8.5),
-                Circle({11, 15}, 8), Capsule({11, -4}, {24, -14}, 8, 7)});
+  return Union({Ellipse({0, 0}, 21, 21), Circle({-12, 16}, 8.5), Circle({0, 21}, 9),
+                Circle({12, 16}, 8.5), Capsule({12, -4}, {26, -14}, 8.5, 7.5)});
 }
 Shape GloveCreases() {
-  return Union({Capsule({-6, 10}, {-6, 19}, 1, 1), Capsule({6, 11}, {6, 20}, 1, 1),
-                CurveStroke({4, -7}, {10, -2}, {16, -4}, 1, 1)});
+  return Union({Capsule({-6.5, 11}, {-6.5, 21}, 1.1, 1.1), Capsule({6.5, 12}, {6.5, 22}, 1.1, 1.1),
+                CurveStroke({4, -8}, {11, -2}, {18, -5}, 1.1, 1.1)});
 }
 
 // Places a glove: its palm at `at`, its fingers pointing along `fingers`,
@@ -128,16 +128,15 @@ Figure Glove(Vec2 at, Vec2 fingers, bool flip) {
   return f;
 }
 
-// --- legs: rows 240..403, trousers coming out from under the shirt, the
+// --- legs: rows 236..406, trousers coming out from under the shirt, the
 // hips hidden under it.
 
 Figure Leg() {
-  const Shape leg = Intersect(Capsule({426, 262}, {372, 392}, 26, 27), Above(404));
+  // Cut flat at row 406, right above the shoe.
+  const Shape leg = Intersect(Capsule({426, 262}, {372, 392}, 26, 27), Above(407));
   Figure f;
   f.body = leg;
   f.fill = kTrousers;
-  f.details = {{Intersect(leg, Below(392)), kLightBlue, kBlack, 2},
-               {Capsule({408, 300}, {394, 334}, 1.2, 1.2), kBlack}};
   return f;
 }
 
@@ -145,7 +144,7 @@ Figure Leg() {
 
 Figure Shoe() {
   const Shape toe = Ellipse({364, 441}, 38, 21);
-  const Shape ankle = RoundBox({379, 421}, {19, 13}, 8);
+  const Shape ankle = RoundBox({379, 422}, {19, 15}, 6);
   const Shape shoe = Union({toe, ankle});
   Figure f;
   f.body = shoe;

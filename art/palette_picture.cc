@@ -79,8 +79,8 @@ Image DrawPalettePicture() {
         PaintWord(image, band.part, mid, top + 78);
         break;
       case BodyPart::kHands:
-        PaintPieces(image, {PieceOf(band.part, kR)}, 0.5, {{19, top + 22}});
-        PaintWord(image, band.part, 81, top + 30);
+        PaintPieces(image, {PieceOf(band.part, kR)}, 0.38, {{16, top + 25}});
+        PaintWord(image, band.part, 81, top + 31);
         break;
       case BodyPart::kTrunk:
         PaintPartAsOnDoll(image, band.part, 0.36, {mid, top + 30});
@@ -91,19 +91,19 @@ Image DrawPalettePicture() {
         PaintWord(image, band.part, mid, top + 65);
         break;
       case BodyPart::kFeet:
-        PaintPieces(image, {PieceOf(band.part, kR), PieceOf(band.part, kL)}, 0.34,
-                    {{22, top + 18}, {36, top + 34}});
-        PaintWord(image, band.part, 94, top + 30);
+        PaintPieces(image, {PieceOf(band.part, kR), PieceOf(band.part, kL)}, 0.3,
+                    {{18, top + 27}, {45, top + 27}});
+        PaintWord(image, band.part, 96, top + 31);
         break;
       case BodyPart::kArms:
-        PaintPieces(image, {PieceOf(band.part, kR), PieceOf(band.part, kL)}, 0.32,
-                    {{mid - 22, top + 30}, {mid + 22, top + 30}});
+        PaintPieces(image, {PieceOf(band.part, kR), PieceOf(band.part, kL)}, 0.36,
+                    {{mid - 25, top + 30}, {mid + 25, top + 30}});
         PaintWord(image, band.part, mid, top + 78);
         break;
     }
-    // The digit for the grown-ups, small in the top right corner.
+    // The digit for the grown-ups, small in the top left corner.
     const char digit[2] = {char('0' + int(band.part)), 0};
-    PaintText(image, digit, {kInnerRight - 6.0, top + 3.0}, kDigitLettering,
+    PaintText(image, digit, {kInnerLeft + 3.0, top + 3.0}, kDigitLettering,
               {kDigitColour, kDigitColour, 0});
   }
   return image;
