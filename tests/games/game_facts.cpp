@@ -1,0 +1,154 @@
+#include "game_facts.h"
+
+namespace {
+
+constexpr std::array<Band, 6> kBands = {{
+    {BodyPart::Legs, '1', 3, 97},
+    {BodyPart::Hands, '2', 102, 144},
+    {BodyPart::Trunk, '3', 148, 240},
+    {BodyPart::Head, '4', 245, 322},
+    {BodyPart::Feet, '5', 327, 377},
+    {BodyPart::Arms, '6', 382, 476},
+}};
+
+std::string At(std::string_view picture, int x, int y) {
+  return std::string(picture) + " " + std::to_string(x) + "," + std::to_string(y);
+}
+
+}  // namespace
+
+const Band& BandRowsOf(BodyPart part) {
+  for (const Band& band : kBands) {
+    if (band.part == part) return band;
+  }
+  return kBands[0];
+}
+
+int MiddleRow(BodyPart part) { return (BandRowsOf(part).top + BandRowsOf(part).bottom) / 2; }
+
+std::optional<BodyPart> PartAtRow(int y) {
+  for (const Band& band : kBands) {
+    if (y >= band.top && y <= band.bottom) return band.part;
+  }
+  return std::nullopt;
+}
+
+const std::array<MissingPartTurnFact, 14> kMissingPartPictures = {{
+    {1, "sincabe.pcx", BodyPart::Head},
+    {2, "sintron.pcx", BodyPart::Trunk},
+    {3, "sinbra.pcx", BodyPart::Arms},
+    {4, "sinbrade.pcx", BodyPart::Arms},
+    {5, "sinbraiz.pcx", BodyPart::Arms},
+    {6, "sinpier.pcx", BodyPart::Legs},
+    {7, "sinpide.pcx", BodyPart::Legs},
+    {8, "sinpiiz.pcx", BodyPart::Legs},
+    {9, "sinmanos.pcx", BodyPart::Hands},
+    {10, "sinmade.pcx", BodyPart::Hands},
+    {11, "sinmaiz.pcx", BodyPart::Hands},
+    {12, "sinpies.pcx", BodyPart::Feet},
+    {13, "sinpiede.pcx", BodyPart::Feet},
+    {14, "sinpieiz.pcx", BodyPart::Feet},
+}};
+
+std::optional<BodyPart> PartMissingFrom(std::string_view picture) {
+  for (const MissingPartTurnFact& turn : kMissingPartPictures) {
+    if (turn.picture == picture) return turn.answer;
+  }
+  return std::nullopt;
+}
+
+const std::array<ArrowTarget, 6> kArrowTargets = {{
+    {"cabeza", 358, 80, BodyPart::Head},
+    {"tronco", 414, 205, BodyPart::Trunk},
+    {"brazos", 315, 200, BodyPart::Arms},
+    {"manos", 284, 286, BodyPart::Hands},
+    {"piernas", 354, 344, BodyPart::Legs},
+    {"pies", 324, 427, BodyPart::Feet},
+}};
+
+std::optional<BodyPart> PartPointedAt(int tip_x, int tip_y) {
+  for (const ArrowTarget& target : kArrowTargets) {
+    if (target.x == tip_x && target.y == tip_y) return target.part;
+  }
+  return std::nullopt;
+}
+
+const std::array<std::string_view, 23> kStripPictures = {
+    "cabe0.pcx",    "tbmp0001.pcx", "tbmp0010.pcx", "tbmp0011.pcx", "tbmp0100.pcx", "tbmp0101.pcx",
+    "tbmp0110.pcx", "tbmp0111.pcx", "tbmp1000.pcx", "tbmp1001.pcx", "tbmp1010.pcx", "tbmp1011.pcx",
+    "tbmp1100.pcx", "tbmp1101.pcx", "tbmp1110.pcx", "tbmp1111.pcx", "ptm001.pcx",   "ptm011.pcx",
+    "ptm100.pcx",   "ptm101.pcx",   "ptm110.pcx",   "ptm111.pcx",   "pies0.pcx",
+};
+
+std::vector<std::string> StripLines(BodyPart part, PartSet placed) {
+  placed.insert(part);
+  auto digit = [&](BodyPart p) { return placed.contains(p) ? '1' : '0'; };
+  // Upper strip digits: trunk, arms, hands, legs; lower: legs, trunk, hands.
+  const std::string upper = std::string("tbmp") + digit(BodyPart::Trunk) + digit(BodyPart::Arms) +
+                            digit(BodyPart::Hands) + digit(BodyPart::Legs) + ".pcx 0,133";
+  const std::string lower = std::string("ptm") + digit(BodyPart::Legs) + digit(BodyPart::Trunk) +
+                            digit(BodyPart::Hands) + ".pcx 0,276";
+  switch (part) {
+    case BodyPart::Head:
+      return {"cabe0.pcx 0,0"};
+    case BodyPart::Trunk:
+    case BodyPart::Arms:
+      return {upper};
+    case BodyPart::Hands:
+    case BodyPart::Legs:
+      return {lower, upper};
+    case BodyPart::Feet:
+      return {"pies0.pcx 0,407"};
+  }
+  return {};
+}
+
+std::vector<std::string> PaletteAndFrameLines() {
+  return {"partes.pcx 0,0", "bar 0,0-639,3 15", "bar 636,0-639,479 15", "bar 0,0-3,479 15",
+          "bar 0,476-639,479 15"};
+}
+
+std::vector<std::string> WrongAnswerLines() {
+  return {At("mal.pcx", 140, 360), kWrongBuzzLine, "wait 200", "bar 137,360-250,475 9"};
+}
+
+std::vector<std::string> PlacedAnswerLines(BodyPart part, const PartSet& placed) {
+  std::vector<std::string> lines = {"pointer hidden"};
+  Append(lines, StripLines(part, placed));
+  Append(lines, PaletteAndFrameLines());
+  Append(lines, {"pointer shown", At("bien.pcx", 145, 365), kRightJingleLine, "wait 200",
+                 "bar 137,360-280,475 9"});
+  return lines;
+}
+
+std::vector<std::string> MissingPartFoundLines() {
+  std::vector<std::string> lines = {At("muneco0.pcx", 0, 0)};
+  Append(lines, PaletteAndFrameLines());
+  Append(lines, {At("bien.pcx", 145, 365), kRightJingleLine});
+  return lines;
+}
+
+std::vector<std::string> ArrowLines(int x, int y) {
+  // The seven corners after the tip, in drawing order, and back to the tip.
+  const int corners[7][2] = {{x - 16, y - 12}, {x - 16, y - 7},  {x - 56, y - 7}, {x - 56, y + 7},
+                             {x - 16, y + 7},  {x - 16, y + 12}, {x, y}};
+  std::vector<std::string> lines;
+  int from_x = x, from_y = y;
+  for (int i = 0; i < 7; ++i) {
+    lines.push_back("line " + std::to_string(from_x) + "," + std::to_string(from_y) + "-" +
+                    std::to_string(corners[i][0]) + "," + std::to_string(corners[i][1]) + " 8");
+    from_x = corners[i][0];
+    from_y = corners[i][1];
+  }
+  lines.push_back("fill " + std::to_string(x - 20) + "," + std::to_string(y) + " 10/8");
+  return lines;
+}
+
+void Append(std::vector<std::string>& lines, const std::vector<std::string>& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+}
+
+std::vector<std::string> WithoutWaits(std::vector<std::string> lines) {
+  std::erase_if(lines, [](const std::string& line) { return line.starts_with("wait "); });
+  return lines;
+}

@@ -1,0 +1,85 @@
+// What the rules of the game say, written down once for the tests: the
+// palette bands, the pictures of each game, the arrow targets, the strip
+// pictures, and the lines of the record that each feedback makes. The tests
+// compare the game against these, never against the game's own tables.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "play/body_part.h"
+
+using PartSet = std::set<BodyPart>;
+
+inline constexpr BodyPart kAllParts[] = {BodyPart::Legs, BodyPart::Hands, BodyPart::Trunk,
+                                         BodyPart::Head, BodyPart::Feet,  BodyPart::Arms};
+
+// A band of the palette: its rows, inclusive, and its digit key.
+struct Band {
+  BodyPart part;
+  char digit;
+  int top;
+  int bottom;
+};
+const Band& BandRowsOf(BodyPart part);
+// A row in the middle of the part's band.
+int MiddleRow(BodyPart part);
+// The band holding row y, if any.
+std::optional<BodyPart> PartAtRow(int y);
+
+// The missing-part game's turns 1..14: the picture and the part it lacks.
+struct MissingPartTurnFact {
+  int turn;
+  std::string_view picture;
+  BodyPart answer;
+};
+extern const std::array<MissingPartTurnFact, 14> kMissingPartPictures;
+std::optional<BodyPart> PartMissingFrom(std::string_view picture);
+
+// The point-to-the-part game's targets: word, arrow tip and the part named.
+struct ArrowTarget {
+  std::string_view word;
+  int x;
+  int y;
+  BodyPart part;
+};
+extern const std::array<ArrowTarget, 6> kArrowTargets;
+std::optional<BodyPart> PartPointedAt(int tip_x, int tip_y);
+
+// The 23 strip pictures the growing doll may be drawn from.
+extern const std::array<std::string_view, 23> kStripPictures;
+
+// The strip pictures (as record lines) that placing `part` draws when the
+// parts in `placed` are already on the doll.
+std::vector<std::string> StripLines(BodyPart part, PartSet placed);
+
+// "partes.pcx" and the white frame.
+std::vector<std::string> PaletteAndFrameLines();
+
+inline const std::string kRightJingleLine =
+    "sound 196:7 196:7 262:14 247:7 262:7 294:14 262:7 294:7 330:14";
+inline const std::string kWrongBuzzLine = "sound 100:10+80:10+60:10+40:10+40:10";
+
+// "mal.pcx", the buzz, two seconds, the light blue bar.
+std::vector<std::string> WrongAnswerLines();
+// The right answer of games 2 and 3 for `part` with `placed` already on
+// the doll: pointer hidden, strips, palette and frame, pointer shown,
+// "bien.pcx", the jingle, two seconds, the light blue bar.
+std::vector<std::string> PlacedAnswerLines(BodyPart part, const PartSet& placed);
+// The right answer of the missing-part game (after the pointer was hidden,
+// on a click): the whole doll, palette and frame, "bien.pcx", the jingle.
+// Its five seconds of pause come after the last line.
+std::vector<std::string> MissingPartFoundLines();
+// A dark grey arrow outline from its tip, then the light green fill.
+std::vector<std::string> ArrowLines(int tip_x, int tip_y);
+
+// Appends `more` to `lines`.
+void Append(std::vector<std::string>& lines, const std::vector<std::string>& more);
+
+// The lines without their "wait" lines, to compare with a transcript made
+// with Waits::kHidden.
+std::vector<std::string> WithoutWaits(std::vector<std::string> lines);

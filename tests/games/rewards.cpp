@@ -1,0 +1,11 @@
+#include "rewards.h"
+
+#include "record.h"
+#include "tune_sheet.h"
+
+RewardHeard RewardBetween(const host::ScriptMachine& m, size_t after, size_t before) {
+  const std::vector<Tone> notes = NotesBetween(m, after + 1, before);
+  const int tune = notes.empty() ? -1 : TuneHeard(notes);
+  const auto& events = m.Events();
+  return {tune, ClockHundredths(events[before].time_us - events[after].time_us)};
+}
