@@ -1,0 +1,89 @@
+#include "pcx_oracle.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "display/pcx_decoder.h"
+#include "host/machine.h"
+
+namespace {
+
+constexpr uint8_t kUntouched = 0xEE;
+
+uint16_t Word(std::span<const uint8_t> file, size_t at) {
+  return static_cast<uint16_t>(file[at] | (file[at + 1] << 8));
+}
+
+// The screens live for the whole process: allocated once with the exact
+// size, so that AddressSanitizer's guard zones sit right at both ends.
+uint8_t* Screen(int which) {
+  static auto* screens = new std::vector<uint8_t>[2] {
+    std::vector<uint8_t>(host::kScreenPixels), std::vector<uint8_t>(host::kScreenPixels)
+  };
+  return screens[which].data();
+}
+
+int16_t DrawThroughFile(std::span<const uint8_t> bytes, uint8_t* screen, PcxPosition at) {
+  // fmemopen refuses an empty buffer; an empty file is a temporary file.
+  std::FILE* file = bytes.empty()
+                        ? std::tmpfile()
+                        : fmemopen(const_cast<uint8_t*>(bytes.data()), bytes.size(), "rb");
+  if (file == nullptr) return INT16_MIN;
+  const int16_t result = DrawPcxFile(file, screen, at.left, at.top);
+  std::fclose(file);
+  return result;
+}
+
+bool AllUntouched(const uint8_t* from, long count) {
+  for (long i = 0; i < count; ++i)
+    if (from[i] != kUntouched) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string PcxDecodingFault(std::span<const uint8_t> file, PcxPosition at) {
+  uint8_t* by_memory = Screen(0);
+  uint8_t* by_file = Screen(1);
+  std::memset(by_memory, kUntouched, host::kScreenPixels);
+  std::memset(by_file, kUntouched, host::kScreenPixels);
+
+  const int16_t result = DrawPcx(file, by_memory, at.left, at.top);
+  const int16_t file_result = DrawThroughFile(file, by_file, at);
+  if (file_result == INT16_MIN) return "no memory file could be made";
+  if (result != file_result) return "memory and file results differ";
+  if (result != kPictureOk && result != kPictureReadError && result != kPictureNotPcx) {
+    return "a result no decoder gives";
+  }
+  if (std::memcmp(by_memory, by_file, host::kScreenPixels) != 0) {
+    return "memory and file screens differ";
+  }
+
+  // The rectangle the header claims, cut to the screen; empty when nothing
+  // may be drawn.
+  long x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+  if (file.size() >= kPcxHeaderSize && (result == kPictureOk || result == kPictureReadError)) {
+    x0 = std::max<long>(at.left, 0);
+    y0 = std::max<long>(at.top, 0);
+    x1 = std::min<long>(long{at.left} + Word(file, 8) - Word(file, 4), host::kScreenWidth - 1);
+    y1 = std::min<long>(long{at.top} + Word(file, 10) - Word(file, 6), host::kScreenHeight - 1);
+  }
+  for (long y = 0; y < host::kScreenHeight; ++y) {
+    const uint8_t* row = by_memory + y * host::kScreenWidth;
+    if (y < y0 || y > y1 || x0 > x1) {
+      if (!AllUntouched(row, host::kScreenWidth)) {
+        return "a pixel changed outside the picture's rectangle";
+      }
+      continue;
+    }
+    if (!AllUntouched(row, x0) || !AllUntouched(row + x1 + 1, host::kScreenWidth - 1 - x1)) {
+      return "a pixel changed outside the picture's rectangle";
+    }
+    for (long x = x0; x <= x1; ++x) {
+      if (row[x] != kUntouched && row[x] > 15) return "a pixel that is no colour of the screen";
+    }
+  }
+  return "";
+}
