@@ -1,0 +1,60 @@
+#!/bin/bash
+# The Debian package made by `cpack -G DEB`: its control fields, its
+# contents (the install under /usr, owned by root, with the right modes and
+# a stripped program), and, unpacked, the game showing its pictures.
+#   deb_package_test.sh BUILD_DIR BUILD_PICTURES VERSION
+source "$(dirname "$0")/packaging_lib.sh"
+BUILD=$1
+PICTURES=$2
+VERSION=$3
+need cpack dpkg-deb dpkg readelf
+arch=$(dpkg --print-architecture)
+cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/out" >"$WORK/cpack.log" 2>&1 ||
+  fail "cpack failed: $(cat "$WORK/cpack.log")"
+deb=$WORK/out/cuerpo_${VERSION}_${arch}.deb
+[ -f "$deb" ] || fail "no $(basename "$deb"); cpack made: $(ls "$WORK/out")"
+
+# --- Control fields (dpkg-deb -I). ---
+dpkg-deb -I "$deb" >"$WORK/info" || fail "dpkg-deb -I cannot read the package"
+field() {
+  dpkg-deb -f "$deb" "$1"
+}
+while read -r name want; do
+  got=$(field "$name")
+  [ "$got" = "$want" ] || fail "$name is \"$got\", not \"$want\""
+done <<TABLE
+Package cuerpo
+Version $VERSION
+Architecture $arch
+Section games
+TABLE
+depends=$(field Depends)
+grep -Eq '(^|, )libsdl2-2\.0-0( |,|$)' <<<"$depends" || fail "Depends lacks libsdl2-2.0-0: $depends"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ "$(field Description | wc -l)" -ge 2 ] || fail "no long description"
+
+# --- Contents (dpkg-deb -c): the install tree under /usr, nothing else. ---
+dpkg-deb -c "$deb" >"$WORK/contents" || fail "dpkg-deb -c cannot list the package"
+awk '$1 !~ /^d/ { print $6 }' "$WORK/contents" | sed 's|^\./usr/||' | LC_ALL=C sort >"$WORK/files"
+expected_files "$PICTURES" >"$WORK/expected"
+diff -u "$WORK/expected" "$WORK/files" >"$WORK/diff" ||
+  fail "the package holds other files than the install (- missing, + extra):
+$(tail -n +3 "$WORK/diff")"
+awk '$2 != "root/root" { print }' "$WORK/contents" | grep -q . &&
+  fail "files not owned by root: $(awk '$2 != "root/root"' "$WORK/contents" | head -n3)"
+awk '$1 !~ /^d/ && $6 != "./usr/bin/cuerpo" && $1 != "-rw-r--r--" { print }' "$WORK/contents" |
+  grep -q . && fail "data files with other modes than 644"
+grep -Eq '^-rwxr-xr-x .* \./usr/bin/cuerpo$' "$WORK/contents" || fail "usr/bin/cuerpo is not 755"
+
+# --- Unpacked, it plays. ---
+dpkg-deb -x "$deb" "$WORK/root" || fail "dpkg-deb -x failed"
+readelf -S "$WORK/root/usr/bin/cuerpo" | grep -q '\.debug_info' && fail "the program is not stripped"
+if ! can_hide_folder; then
+  echo "SKIP of the unpacked run: no mount namespace to hide the build tree's pictures in" >&2
+  exit 77
+fi
+start_x 640 480
+make_expected_screens "$PICTURES"
+check_game_shows_pictures "$WORK/root/usr/bin/cuerpo" "$PICTURES" unpacked
+stop_game
+echo PASS

@@ -1,0 +1,34 @@
+#!/bin/bash
+# `cmake --install` into a fresh prefix: exactly the program, the 43
+# pictures as the build drew them, the menu entry, the icons at every size
+# the desktop asks for, and the metainfo; nothing else.
+#   installed_tree_test.sh BUILD_DIR BUILD_PICTURES
+source "$(dirname "$0")/packaging_lib.sh"
+BUILD=$1
+PICTURES=$2
+need identify
+prefix=$WORK/prefix
+install_into "$BUILD" "$prefix"
+
+expected_files "$PICTURES" >"$WORK/expected"
+files_under "$prefix" >"$WORK/installed"
+diff -u "$WORK/expected" "$WORK/installed" >"$WORK/diff" ||
+  fail "the install holds other files than it should (- missing, + extra):
+$(tail -n +3 "$WORK/diff")"
+
+count=$(ls "$prefix/share/cuerpo" | wc -l)
+[ "$count" = 43 ] || fail "$count pictures installed, not 43"
+for picture in "$PICTURES"/*.pcx; do
+  cmp -s "$picture" "$prefix/share/cuerpo/$(basename "$picture")" ||
+    fail "$(basename "$picture") installed is not the picture the build drew"
+done
+
+[ -x "$prefix/bin/cuerpo" ] || fail "bin/cuerpo is not executable"
+cmp -s "$BUILD/cuerpo" "$prefix/bin/cuerpo" || fail "bin/cuerpo is not the program the build made"
+
+for size in "${ICON_SIZES[@]}"; do
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png
+  got=$(identify -format '%m %wx%h' "$icon" 2>&1)
+  [ "$got" = "PNG ${size}x${size}" ] || fail "icon for ${size}x${size} is $got"
+done
+echo PASS
