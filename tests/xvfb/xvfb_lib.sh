@@ -7,6 +7,11 @@
 
 set -u
 STARTED_PIDS=()
+# In a sanitizer build, leaks are not looked for in the windowed runs: the
+# desktop's own libraries (D-Bus, the GL driver SDL loads and unloads) keep
+# memory to the end that is not ours to free. The host's own code is
+# checked for leaks by the unit tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 WORK=$(mktemp -d)
 
 cleanup() {
