@@ -30,11 +30,11 @@ Figure Head() {
   const Shape face = Ellipse({kA, 74}, 74, 57);
   const Shape ears = Pair(Circle({382, 82}, 16));
   const Shape hair_cap = Subtract(Ellipse({kA, 60}, 80, 54), Ellipse({kA, 104}, 70, 52));
-  // Three curls over the forehead and one on top make the hair look soft.
-  const Shape curls = Union({Circle({kA - 30, 48}, 14), Circle({kA, 44}, 15),
-                             Circle({kA + 30, 48}, 14), Circle({kA, 12}, 7)});
-  const Shape hair = Union({hair_cap, Intersect(curls, Below(10)), Circle({kA - 52, 58}, 12),
-                            Circle({kA + 52, 58}, 12)});
+  // Curls over the forehead make the fringe soft.
+  const Shape curls =
+      Union({Circle({kA - 30, 48}, 14), Circle({kA, 44}, 15), Circle({kA + 30, 48}, 14),
+             Circle({kA - 52, 58}, 12), Circle({kA + 52, 58}, 12)});
+  const Shape hair = Union({hair_cap, curls});
 
   Figure f;
   f.body = Union({face, ears, hair});
@@ -83,7 +83,7 @@ Figure Trunk() {
 }
 
 // --- arms: bent like rubber hoses, out from the shoulder, then hanging down
-// to the wrist; rows 137..274. At rows 193..217 the viewer's-left arm keeps
+// to the wrist; rows 136..273. At rows 193..217 the viewer's-left arm keeps
 // within x 316..357, clear of the trunk's arrow box.
 
 constexpr Vec2 kShoulder{424, 153};
@@ -100,8 +100,9 @@ Figure Arm(const Shape& arm, const Shape& cuff) {
   return f;
 }
 
-// --- hands: white cartoon gloves. Drawn in a frame of their own (palm at the
-// origin, fingers towards +y, thumb towards +x), then turned into place.
+// --- hands: white cartoon gloves, rows 268..317 across the two middle
+// strips. Drawn in a frame of their own (palm at the origin, fingers towards
+// +y, thumb towards +x), then turned into place.
 
 Shape GloveShape() {
   return Union({Ellipse({0, 0}, 21, 21), Circle({-12, 16}, 8.5), Circle({0, 21}, 9),
@@ -112,19 +113,17 @@ Shape GloveCreases() {
                 CurveStroke({4, -8}, {11, -2}, {18, -5}, 1.1, 1.1)});
 }
 
-// Places a glove: its palm at `at`, its fingers pointing along `fingers`,
-// the thumb on the viewer's right of the fingers' direction unless `flip`.
-Shape PlaceGlove(const Shape& s, Vec2 at, Vec2 fingers, bool flip) {
-  const Shape local = flip ? MirrorX(s, 0) : s;
+// Places a glove: its palm at `at`, its fingers pointing along `fingers`.
+Shape PlaceGlove(const Shape& s, Vec2 at, Vec2 fingers) {
   // In the glove's frame the fingers point along +y: turn +y onto `fingers`.
-  return Turn(local, {0, 0}, {fingers.y, -fingers.x}, at);
+  return Turn(s, {0, 0}, {fingers.y, -fingers.x}, at);
 }
 
-Figure Glove(Vec2 at, Vec2 fingers, bool flip) {
+Figure Glove(Vec2 at, Vec2 fingers) {
   Figure f;
-  f.body = PlaceGlove(GloveShape(), at, fingers, flip);
+  f.body = PlaceGlove(GloveShape(), at, fingers);
   f.fill = kGlove;
-  f.details = {{PlaceGlove(GloveCreases(), at, fingers, flip), kBlack}};
+  f.details = {{PlaceGlove(GloveCreases(), at, fingers), kBlack}};
   return f;
 }
 
@@ -140,7 +139,7 @@ Figure Leg() {
   return f;
 }
 
-// --- feet: shoes pointing outwards, rows 408..462.
+// --- feet: shoes pointing outwards, rows 407..461.
 
 Figure Shoe() {
   const Shape toe = Ellipse({364, 441}, 38, 21);
@@ -207,14 +206,14 @@ std::vector<Piece> MakeDoll(Pose pose) {
   const Figure shoe = Shoe();
   const Shape right_arm = StandingArm();
   const Shape cuff = Below(244);
-  const Figure right_glove = Glove({313, 289}, {-0.25, 1}, false);
+  const Figure right_glove = Glove({313, 289}, {-0.25, 1});
 
   Figure left_arm = Mirrored(Arm(right_arm, cuff));
   Figure left_glove = Mirrored(right_glove);
   if (pose == Pose::kWaving) {
     const Shape raised = CurveStroke(Mirror(kShoulder), {560, 160}, {584, 92}, 16, 13);
     left_arm = Arm(raised, Above(106));
-    left_glove = Glove({590, 62}, {0.2, -1}, false);
+    left_glove = Glove({590, 62}, {0.2, -1});
   }
 
   return {

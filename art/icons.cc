@@ -24,7 +24,7 @@ RgbaImage DrawIcon(int size) {
   const double side = std::max(b.right - b.left, b.bottom - b.top) * 1.04;
   const double scale = size * kSamples / side;
   // Keep the outline about one icon pixel wide, however small the icon.
-  const Figure f = WithOutlinesFor(head->figure, scale, std::max(2.0 * scale, 1.0 * kSamples));
+  const Figure f = WithOutlinesFor(head->figure, scale, std::max(2.0 * scale, 0.75 * kSamples));
 
   Image fine(size * kSamples, size * kSamples, kNothing);
   Paint(f, Look::kColours, ViewCentredOn(b, scale, {fine.width / 2.0, fine.height / 2.0}), fine);
