@@ -2,7 +2,7 @@
 # The real game in a window: the first opening picture on screen during its
 # pause, pixel for pixel at 640x480 and doubled with black bars at
 # 1920x1080; then the run ends: Esc in each of the three games ends it with
-# exit code 1 (0 when the games are still empty).
+# exit code 1 (Esc in the third game ends the program).
 #   opening_test.sh CUERPO SCREEN_PICTURE PICTURES WIDTH HEIGHT
 source "$(dirname "$0")/xvfb_lib.sh"
 CUERPO=$1 SCREEN_PICTURE=$2 PICTURES=$3 WIDTH=$4 HEIGHT=$5
@@ -33,5 +33,5 @@ for i in $(seq 60); do
   sleep 0.25
 done
 wait_app "$APP_PID" 10 || fail "the run did not end"
-[ "$APP_RC" = 1 ] || [ "$APP_RC" = 0 ] || fail "exit code $APP_RC"
+[ "$APP_RC" = 1 ] || fail "exit code $APP_RC"
 echo "PASS (exit code $APP_RC)"
