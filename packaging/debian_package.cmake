@@ -16,14 +16,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The cuerpo developers <cuerpo@users.noreply.github.com>"
     CACHE STRING "Maintainer field of the Debian package")
-# The long description: one line per paragraph line, each starting with a
-# space, as Debian's control files want it.
+# The long description; CPack puts the summary above it and indents it as
+# Debian's control files want.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "picture game about the parts of the body, in Spanish
- A game for children of three to six that teaches the six main parts of the
- body in Spanish (cabeza, tronco, brazos, manos, piernas, pies) with a doll
- and a palette of parts, in three games. It is played with the mouse, a touch
- screen or the digit keys 1 to 6, and needs no network.")
+    "A game for children of three to six that teaches the six main parts of the
+body in Spanish (cabeza, tronco, brazos, manos, piernas, pies) with a doll
+and a palette of parts, in three games. It is played with the mouse, a touch
+screen or the digit keys 1 to 6, and needs no network.")
 
 # The libraries the program links against decide the dependencies; without
 # dpkg-shlibdeps (package dpkg-dev) they are stated by hand for Debian 12.
@@ -31,7 +30,8 @@ find_program(CUERPO_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(CUERPO_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.12), libstdc++6 (>= 12), libc6 (>= 2.34)")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "libsdl2-2.0-0 (>= 2.0.18), libstdc++6 (>= 11), libgcc-s1 (>= 3.0), libc6 (>= 2.34)")
 endif()
 
 include(CPack)

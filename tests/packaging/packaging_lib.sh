@@ -13,9 +13,10 @@ WORK=$(mktemp -d)
 
 cleanup() {
   local pid
-  for pid in "${STARTED_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
-  for pid in "${STARTED_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
-  # A bind mount left by a killed game would keep the folder busy.
+  # Also run under `set -e` (scripts/screenshots.sh): a process that has
+  # already ended is no failure here.
+  for pid in "${STARTED_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${STARTED_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$WORK"
 }
 trap cleanup EXIT
