@@ -28,6 +28,7 @@ class PictureTest : public ::testing::Test {
     o.picture_dir = dir.string();
     return o;
   }
+  ~PictureTest() override { std::filesystem::remove_all(dir_); }
   void StartScreen() {
     StartGraphics();
     ASSERT_EQ(SelectDisplayType(7), 0);

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "display/video_mode.h"
 #include "host/script/script_machine.h"
 
@@ -39,9 +41,11 @@ int ExitCodeOf(F f) {
   return -1;
 }
 
-// A fresh, empty folder for the files of one test.
+// A fresh, empty folder for the files of one test; tests run in parallel
+// processes, so the name carries the process id.
 inline std::filesystem::path FreshFolder(const std::string& name) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("cuerpo-test-" + name);
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("cuerpo-test-" + name + "-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
