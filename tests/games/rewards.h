@@ -16,3 +16,8 @@ struct RewardHeard {
 // The sound among the events strictly between `after` (the game's last
 // event) and `before` (the next game's first).
 RewardHeard RewardBetween(const host::ScriptMachine& m, size_t after, size_t before);
+
+// Index of the event that ends the n-th note sounded after event `from`
+// (the speaker going off, or the next note starting), or the end of the
+// record.
+size_t EndOfNote(const host::ScriptMachine& m, size_t from, int n);
