@@ -10,8 +10,10 @@ namespace {
 
 constexpr int kPlanes = 4;
 // Only the bytes of a plane line that reach the screen's 640 columns are
-// kept; the rest of a (possibly huge) line is decoded and dropped.
-constexpr int kKeptBytesPerPlane = host::kScreenWidth / 8;
+// kept; the rest of a (possibly huge) line is decoded and dropped. A
+// picture placed left of the screen starts its visible columns part-way
+// into a byte, so 640 columns can touch one byte more than 640 / 8.
+constexpr int kKeptBytesPerPlane = host::kScreenWidth / 8 + 1;
 
 struct PcxLayout {
   int width = 0;
@@ -81,9 +83,14 @@ class FileSource {
 template <typename Source>
 int16_t DecodeOnto(Source& source, const PcxLayout& layout, uint8_t* screen, int left, int top) {
   std::array<uint8_t, kPlanes * kKeptBytesPerPlane> line{};
-  const int kept = std::min(layout.bytes_per_line, kKeptBytesPerPlane);
   const int columns = std::min(layout.width, layout.bytes_per_line * 8);
   const int last_row = std::min(layout.height, host::kScreenHeight - top) - 1;
+  // The picture's columns that land on the screen, and the bytes of each
+  // plane line that hold them: first_byte up to first_byte + kept.
+  const int first = std::max(0, -left);
+  const int end = std::min(columns, host::kScreenWidth - left);
+  const int first_byte = first >> 3;
+  const int kept = std::clamp(layout.bytes_per_line - first_byte, 0, kKeptBytesPerPlane);
   int run_left = 0;
   int run_value = 0;
 
@@ -107,16 +114,16 @@ int16_t DecodeOnto(Source& source, const PcxLayout& layout, uint8_t* screen, int
           }
         }
         --run_left;
-        if (i < kept) line[plane * kKeptBytesPerPlane + i] = static_cast<uint8_t>(run_value);
+        if (i >= first_byte && i - first_byte < kept) {
+          line[plane * kKeptBytesPerPlane + i - first_byte] = static_cast<uint8_t>(run_value);
+        }
       }
     }
     const int y = top + row;
     if (y < 0) continue;
     uint8_t* out = screen + y * host::kScreenWidth;
-    const int first = std::max(0, -left);
-    const int end = std::min(columns, host::kScreenWidth - left);
     for (int col = first; col < end; ++col) {
-      const int byte = col >> 3;
+      const int byte = (col >> 3) - first_byte;
       const int shift = 7 - (col & 7);
       int colour = 0;
       for (int plane = 0; plane < kPlanes; ++plane) {

@@ -1,0 +1,65 @@
+// Broken files in place of the game's 43 pictures, as a parent, a bad copy
+// or a full disk could leave them in the current directory, and what the
+// displayer is allowed to do with each: the result it reports and where on
+// the screen it may draw.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+enum class PictureFault {
+  kMissing,      // no file of that name
+  kEmpty,        // a file of no bytes
+  kDirectory,    // a folder of that name
+  kUnreadable,   // a real picture that the player may not read
+  kReadFails,    // opens, but every read fails (a link to /proc/self/mem)
+  kTruncated,    // a real picture cut in the middle of its data
+  kRandomBytes,  // noise
+  kHugeHeader,   // a header asking for 65536 x 65536 pixels, little data
+};
+
+struct PictureFaultCase {
+  PictureFault fault;
+  const char* label;
+  // What ShowPicture reports for it.
+  int16_t result;
+};
+
+// Every fault, with its result.
+const std::vector<PictureFaultCase>& AllPictureFaults();
+const PictureFaultCase& CaseOf(PictureFault fault);
+
+// One of the game's pictures and where the game draws it.
+struct GamePicture {
+  std::string name;
+  int16_t x;
+  int16_t y;
+};
+// All 43: the opening pictures, the palette, the feedback pictures, the
+// fourteen missing-part pictures, the silhouette and the 23 strips.
+const std::vector<GamePicture>& AllGamePictures();
+
+// Fills `folder` with the 43 pictures, picture i broken by fault_of(i);
+// the real pictures (for the faults that start from one) come from `good`.
+void WriteFaultyPictures(const std::filesystem::path& folder, const std::filesystem::path& good,
+                         const std::function<PictureFault(size_t)>& fault_of);
+
+// Whether file permissions keep this process from reading a file. Root
+// reads a file of mode 000 all the same, so the unreadable case has to be
+// run as another user there.
+bool PermissionsStopReading(const std::filesystem::path& scratch);
+
+// A screen rectangle, corners inclusive; empty when x1 < x0.
+struct Rect {
+  long x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+  bool Holds(long x, long y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+
+// Where showing the file at `path` at (x, y) with `result` may change the
+// screen: nowhere when it was refused, could not be read or its header is
+// cut; otherwise the rectangle its header claims, its left edge at x
+// rounded down to a multiple of 8.
+Rect MayDraw(const std::filesystem::path& path, int x, int y, int result);
