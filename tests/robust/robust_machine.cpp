@@ -21,6 +21,7 @@ void RobustMachine::ObserveDraws(DrawObserver observer) {
 void RobustMachine::Record(const host::DrawRecord& record) {
   ScriptMachine::Record(record);
   fill_painting_ = false;
+  if (listener_) listener_(record);
   if (!observer_) return;
   observer_(record, before_.data(), Screen());
   std::copy(Screen(), Screen() + host::kScreenPixels, before_.begin());

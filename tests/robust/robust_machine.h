@@ -26,12 +26,17 @@ class RobustMachine : public host::ScriptMachine {
   // Keeping the screen before each operation costs a copy of it per
   // operation; without an observer nothing is copied.
   void ObserveDraws(DrawObserver observer);
+  // Called after each display operation, without copies of the screen.
+  void ListenToDraws(std::function<void(const host::DrawRecord&)> listener) {
+    listener_ = std::move(listener);
+  }
 
   void Record(const host::DrawRecord& record) override;
   void ScreenChanged() override;
 
  private:
   DrawObserver observer_;
+  std::function<void(const host::DrawRecord&)> listener_;
   std::vector<uint8_t> before_;
   // A flood fill is reported before it paints (every other operation
   // after): its pixels are taken into the screen "before" the next
