@@ -18,14 +18,18 @@ host::ScriptMachine::Options NoPictures(uint32_t start_hundredths) {
   return options;
 }
 
-GameMachine::GameMachine(host::ScriptMachine::Options options) : machine_(std::move(options)) {
-  host::SetMachine(&machine_);
+void ResetGameGlobals() {
   videoMode = VideoMode::kText;
   selectedDisplayType = -1;
   drawingState = DrawingState();
   PlacedParts = PlacedPartFlags();
   quitRequested = 0;
   soundSwitch = 1;
+}
+
+GameMachine::GameMachine(host::ScriptMachine::Options options) : machine_(std::move(options)) {
+  host::SetMachine(&machine_);
+  ResetGameGlobals();
 }
 
 GameMachine::~GameMachine() { host::SetMachine(nullptr); }

@@ -14,6 +14,10 @@
 // draws itself (frame, bars, arrows).
 host::ScriptMachine::Options NoPictures(uint32_t start_hundredths = 9u * 360000u);
 
+// The globals the games share, as a fresh run finds them: text mode, no
+// display type, default drawing state, no part placed, no Esc, tunes on.
+void ResetGameGlobals();
+
 class GameMachine {
  public:
   explicit GameMachine(host::ScriptMachine::Options options = NoPictures());
