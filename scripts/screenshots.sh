@@ -27,7 +27,7 @@ with_frame "$WORK/tmp.png" "$WORK/want/silhouette.png"
 
 (cd "$WORK" && exec "$build/cuerpo") >"$WORK/game.out" 2>"$WORK/game.err" &
 APP_PID=$!
-STARTED_PIDS+=($APP_PID)
+STARTED_PIDS+=("$APP_PID")
 
 # The pointer rests on "cabeza" in every shot, as a child's hand would.
 point_at_palette() {
@@ -69,7 +69,7 @@ keep "$WORK/game2.png" game2.png
 # 3. What is this? Esc skips to it; the green arrow points at a part of the
 # silhouette.
 xdotool key Escape
-for i in $(seq 50); do
+for _ in $(seq 50); do
   sleep 0.1
   grab_screen "$WORK/shot.png"
   matches_but_pointer "$WORK/shot.png" "$WORK/want/silhouette.png" && continue
@@ -85,7 +85,7 @@ keep "$WORK/game3.png" game3.png
 
 # Esc in the third game ends the program.
 xdotool key Escape
-for i in $(seq 50); do
+for _ in $(seq 50); do
   kill -0 "$APP_PID" 2>/dev/null || break
   sleep 0.1
 done

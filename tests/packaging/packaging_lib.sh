@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the packaging tests and scripts/screenshots.sh: a temporary
 # folder, installing the build into a prefix, a private X server with a
 # window manager, running the game with the build tree's pictures out of
@@ -116,7 +117,7 @@ start_game_hiding() {
     sh -c 'mount --bind "$1" "$2" && cd "$3" && shift 3 && exec "$@"' \
     sh "$WORK/empty" "$hidden" "$cwd" "$@" >"$WORK/$name.out" 2>"$WORK/$name.err" &
   APP_PID=$!
-  STARTED_PIDS+=($APP_PID)
+  STARTED_PIDS+=("$APP_PID")
 }
 
 # Ends the game started last and waits for it.
