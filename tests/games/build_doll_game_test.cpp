@@ -172,20 +172,25 @@ TEST(BuildDollGame, EscAfterThreePartsLeavesThePartialDollAndGameThreeStartsAtOn
             100 * kMs);
 }
 
-TEST(BuildDollGame, AnMTypedWithTheSixthAnswerDecidesTheRewardThatFollows) {
+TEST(BuildDollGame, AnMTypedDuringTheSixthFeedbackDecidesTheRewardThatFollows) {
   struct Case {
     const char* keys;
     bool silent;
   } cases[] = {{"", false}, {"m", true}, {"M", true}, {"mM", false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("keys typed with the sixth answer: \"") + c.keys + "\"");
+    SCOPED_TRACE(std::string("keys typed during the sixth feedback: \"") + c.keys + "\"");
     GameMachine m(NoPictures(9u * 360000u + 1234u));
     const std::string keys = c.keys;
     m->SetChild(PlanningChild([keys](const Question& q) {
       if (q.game != Game::kBuildDoll) return std::vector<Move>{TypeKey(kEsc)};
       std::vector<Move> answer = {TypeDigitOf(q.answer)};
       if (q.number == 6) {
-        for (char k : keys) answer.push_back(TypeKey(static_cast<uint8_t>(k)));
+        // One second into the jingle of the sixth part. The game reads no
+        // input then; the keys wait for the drain that follows.
+        answer.push_back([keys](host::ScriptMachine& machine) {
+          machine.Schedule(machine.Now() + 1 * kSecond,
+                           [keys](host::ScriptMachine& later) { later.TypeText(keys); });
+        });
       }
       return std::vector<Move>{Together(answer)};
     }));
