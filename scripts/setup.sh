@@ -11,6 +11,7 @@ packages=(
   imagemagick sox                      # screenshots, pictures and sound checks
   desktop-file-utils appstream         # validating the desktop entry and metainfo
   clang libclang-rt-14-dev valgrind    # fuzzing and memory checks
+  libxml2-utils dpkg-dev               # checking the metainfo, the .deb dependencies
 )
 
 missing=()

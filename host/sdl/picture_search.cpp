@@ -1,5 +1,7 @@
 #include "host/sdl/picture_search.h"
 
+#include <filesystem>
+
 namespace host::sdl {
 
 std::vector<std::string> PictureFolders(std::string_view base_path,
@@ -10,10 +12,16 @@ std::vector<std::string> PictureFolders(std::string_view base_path,
     if (installed.back() != '/') installed += '/';
     folders.push_back(installed + "../share/cuerpo/");
   }
-  if (!build_pictures.empty()) {
+  if (!build_pictures.empty() && !base_path.empty()) {
     std::string built(build_pictures);
     if (built.back() != '/') built += '/';
-    folders.push_back(built);
+    std::string beside(base_path);
+    if (beside.back() != '/') beside += '/';
+    beside += "pictures/";
+    if (std::filesystem::path(built).lexically_normal() ==
+        std::filesystem::path(beside).lexically_normal()) {
+      folders.push_back(built);
+    }
   }
   return folders;
 }
