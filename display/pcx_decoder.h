@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <span>
 
-
 // Results of the picture operations, as the game stores them.
 inline constexpr int16_t kPictureOk = 0;
 inline constexpr int16_t kPictureCannotOpen = -1;
@@ -35,4 +34,3 @@ int16_t DrawPcx(std::span<const uint8_t> file, uint8_t* screen, int left, int to
 // file is read as can reach the screen, however large the header says the
 // picture is.
 int16_t DrawPcxFile(std::FILE* file, uint8_t* screen, int left, int top);
-

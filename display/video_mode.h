@@ -4,8 +4,8 @@
 #include <cstdint>
 
 enum class VideoMode : uint8_t {
-  kText,     // 80x25 colour text, mode 3: the state at start and at the end
-  kVga12h,   // 640x480 in 16 colours, four bit planes
+  kText,    // 80x25 colour text, mode 3: the state at start and at the end
+  kVga12h,  // 640x480 in 16 colours, four bit planes
 };
 
 // The screen's current mode; StartGraphics and RestoreTextMode change it.

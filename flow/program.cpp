@@ -2,8 +2,8 @@
 
 #include "display/drawing.h"
 #include "display/picture.h"
-#include "display/video_mode.h"
 #include "display/text_screen.h"
+#include "display/video_mode.h"
 #include "flow/reward.h"
 #include "games/build_doll_game.h"
 #include "games/missing_part_game.h"

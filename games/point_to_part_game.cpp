@@ -58,7 +58,7 @@ void ShuffleTargets() {
 void DrawArrow(int16_t x, int16_t y) {
   MoveTo(x, y);
   SetLineColor(8);
-  static constexpr int16_t kOutline[7][2] = {{-16, -12}, {0, 5},  {-40, 0}, {0, 14},
+  static constexpr int16_t kOutline[7][2] = {{-16, -12}, {0, 5}, {-40, 0}, {0, 14},
                                              {40, 0},    {0, 5}, {16, -12}};
   for (const auto& step : kOutline) LineBy(step[0], step[1]);
   SetSolidFill(10);

@@ -21,11 +21,11 @@ inline constexpr int kScreenPixels = kScreenWidth * kScreenHeight;
 // SDL host ignores the reports.
 struct DrawRecord {
   enum class Kind {
-    kPicture,       // name, x1/y1 = position asked for, result
-    kBar,           // x1,y1 - x2,y2 inclusive, colour = fill colour
-    kLine,          // x1,y1 - x2,y2 inclusive, colour = line colour
-    kFloodFill,     // x1,y1 = seed, colour = fill colour, border
-    kStartGraphics, // the 640x480 screen was started
+    kPicture,        // name, x1/y1 = position asked for, result
+    kBar,            // x1,y1 - x2,y2 inclusive, colour = fill colour
+    kLine,           // x1,y1 - x2,y2 inclusive, colour = line colour
+    kFloodFill,      // x1,y1 = seed, colour = fill colour, border
+    kStartGraphics,  // the 640x480 screen was started
   };
   Kind kind = Kind::kPicture;
   std::string name;

@@ -5,9 +5,7 @@
 
 namespace host {
 
-void MouseDriver::Reset() {
-  *this = MouseDriver();
-}
+void MouseDriver::Reset() { *this = MouseDriver(); }
 
 void MouseDriver::Show() {
   if (counter_ < 0) ++counter_;

@@ -50,7 +50,7 @@ class MouseDriver {
   int counter_ = -1;
   int16_t x_ = 320, y_ = 240;
   uint16_t buttons_ = 0;
-  uint16_t unseen_presses_ = 0;   // pressed since the last Read
+  uint16_t unseen_presses_ = 0;  // pressed since the last Read
   uint16_t deferred_releases_ = 0;
   int16_t min_x_ = 0, max_x_ = 639, min_y_ = 0, max_y_ = 479;
 };

@@ -25,6 +25,4 @@ inline constexpr uint8_t kNoChoice = 0;
 uint8_t ReadChoiceKey();
 
 // The digit 1..6 of a choice key, or 0 when it is not a digit key.
-inline int ChoiceDigit(uint8_t choice) {
-  return choice >= '1' && choice <= '6' ? choice - '0' : 0;
-}
+inline int ChoiceDigit(uint8_t choice) { return choice >= '1' && choice <= '6' ? choice - '0' : 0; }

@@ -4,7 +4,21 @@
 
 #include <cstdint>
 
-enum class Pitch : uint8_t { kC3, kD3, kE3, kF3, kFSharp3, kG3, kA3, kBFlat3, kB3, kC4, kD4, kE4, kRest };
+enum class Pitch : uint8_t {
+  kC3,
+  kD3,
+  kE3,
+  kF3,
+  kFSharp3,
+  kG3,
+  kA3,
+  kBFlat3,
+  kB3,
+  kC4,
+  kD4,
+  kE4,
+  kRest
+};
 
 // The speaker frequency of a pitch in Hz (C3 is 130, Bb3 234, the rest 19000,
 // above most listeners' hearing).

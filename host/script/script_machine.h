@@ -50,16 +50,16 @@ class ScriptMachine : public Machine {
   // One thing the machine was asked to do, in order.
   struct Event {
     enum class Kind {
-      kDraw,         // draw holds the display operation
-      kMouseReset,   // value = 1 when a mouse answered
+      kDraw,        // draw holds the display operation
+      kMouseReset,  // value = 1 when a mouse answered
       kMouseShow,
       kMouseHide,
-      kSetXRange,    // value, value2 = min, max
+      kSetXRange,  // value, value2 = min, max
       kSetYRange,
-      kSpeakerOn,    // value = Hz
+      kSpeakerOn,  // value = Hz
       kSpeakerOff,
-      kTextMode,     // RestoreTextMode
-      kEnd,          // value = exit code
+      kTextMode,  // RestoreTextMode
+      kEnd,       // value = exit code
     };
     int64_t time_us = 0;
     Kind kind = Kind::kDraw;

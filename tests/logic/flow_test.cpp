@@ -78,8 +78,7 @@ TEST(Flow, OpeningPicturesThenRangesThenEscLeavesEachGameInTurn) {
   EXPECT_EQ(pictures[3].first, "partes.pcx");
   // Esc ended game 1 after its first turn and game 2 at once: no reward
   // between them, and game 3 ended the program.
-  const std::vector<std::string> rest(
-      {"silueta.pcx", "partes.pcx", "silueta.pcx", "partes.pcx"});
+  const std::vector<std::string> rest({"silueta.pcx", "partes.pcx", "silueta.pcx", "partes.pcx"});
   std::vector<std::string> got;
   for (size_t i = 4; i < pictures.size(); ++i) got.push_back(pictures[i].first);
   EXPECT_EQ(got, rest);

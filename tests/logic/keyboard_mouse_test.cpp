@@ -51,7 +51,9 @@ TEST(ReadChoiceKey, ReturnsDigitsAndEscOnlyAndTogglesOnM) {
   soundSwitch = 1;
   EXPECT_EQ(ReadChoiceKey(), kNoChoice);  // nothing waiting: nothing read
   EXPECT_EQ(m->KeysRead(), "");
-  const std::string keys = "16\x1b" "07mMa";
+  const std::string keys =
+      "16\x1b"
+      "07mMa";
   m->TypeText(keys);
   std::string choices;
   for (size_t i = 0; i < keys.size(); ++i) choices += static_cast<char>(ReadChoiceKey());

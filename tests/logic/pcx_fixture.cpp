@@ -23,7 +23,8 @@ std::vector<uint8_t> PcxFixture::Encode() const {
     for (int plane = 0; plane < 4; ++plane) {
       std::vector<uint8_t> line(bpl, 0);
       for (int x = 0; x < width && x < bpl * 8; ++x) {
-        if ((pixels[y * width + x] >> plane) & 1) line[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+        if ((pixels[y * width + x] >> plane) & 1)
+          line[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
       }
       // Runs within the plane line only; a single byte of C0h or more is
       // written as a run of one.

@@ -8,7 +8,7 @@
 struct PcxFixture {
   int width = 0;
   int height = 0;
-  int bytes_per_line = 0;  // 0: the smallest even count that holds width
+  int bytes_per_line = 0;       // 0: the smallest even count that holds width
   std::vector<uint8_t> pixels;  // width * height colour indices
 
   // A width x height picture where pixel (x, y) has colour f(x, y).

@@ -12,8 +12,8 @@
 namespace {
 
 struct Tone {
-  int hz;          // 0 for the speaker off
-  double length;   // hundredths until the next change
+  int hz;         // 0 for the speaker off
+  double length;  // hundredths until the next change
 };
 
 // The speaker changes as tones with their lengths; the last change (which
@@ -32,7 +32,7 @@ TEST(Notes, EachSoundsItsFrequencyForItsLengthAndEndsSilent) {
   struct Case {
     void (*note)(uint16_t);
     int hz;
-  } cases[] = {{NoteC3, 130}, {NoteD3, 147}, {NoteE3, 165},      {NoteF3, 175}, {NoteFSharp3, 185},
+  } cases[] = {{NoteC3, 130}, {NoteD3, 147}, {NoteE3, 165},     {NoteF3, 175}, {NoteFSharp3, 185},
                {NoteG3, 196}, {NoteA3, 220}, {NoteBFlat3, 234}, {NoteB3, 247}, {NoteC4, 262},
                {NoteD4, 294}, {NoteE4, 330}, {NoteRest, 19000}};
   for (const Case& c : cases) {

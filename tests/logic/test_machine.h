@@ -2,10 +2,10 @@
 // of an earlier test forgotten.
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "display/video_mode.h"
 #include "host/script/script_machine.h"
