@@ -1,0 +1,247 @@
+#!/bin/bash
+# Faults of the machine under the real game, in a window on a private X
+# server with a private sound server whose output is recorded:
+#   - no sound device: the game runs silent, and a right answer's feedback
+#     lasts as long as with sound;
+#   - the sound device lost in the middle of a jingle (the sound server
+#     killed): the feedback still lasts as long, the game plays on silent
+#     and ends as usual;
+#   - the window closed, SIGTERM and SIGINT (Ctrl+C) during a pause, a
+#     feedback and an end-of-game tune: the recording proves the moment
+#     (silence in the pause, sound in the jingle, a second and more of tune),
+#     then the game ends within half a second with exit code 1, its window
+#     gone, its sound stream closed and nothing more heard;
+#   - no display at start (a display name with no server behind it): the
+#     missing-mouse message and exit code 1;
+#   - the X server killed in the middle: the game ends at once.
+#
+#   machine_faults_test.sh CUERPO [short|long]
+# short (CI) leaves during a tune only by closing the window; long tries
+# every way of leaving at every moment.
+source "$(dirname "$0")/../xvfb/xvfb_lib.sh"
+source "$(dirname "$0")/window_lib.sh"
+[ -n "${ROBUST_TRACE:-}" ] && set -x
+CUERPO=$(realpath "$1") FORM=${2:-short}
+
+start_x 640 480 wm
+X_PID=${STARTED_PIDS[0]}
+start_sound
+cd "$WORK"
+
+# The area of the feedback pictures, light blue (5555FF) when none is shown.
+FEEDBACK=(144 365 137 111)
+LIGHT_BLUE=5555FF
+
+# Starts the game; sets WIN and STARTED (ms) once its window is up.
+start_game() {
+  start_app cuerpo "$CUERPO"
+  WIN=$(wait_window)
+  [ -n "$WIN" ] || fail "$1: no window"
+  STARTED=$(now_ms)
+}
+
+# Game 1 left with Esc at its first question: game 2 waits for a part.
+to_game_2() {
+  sleep_until $((STARTED + 7000))
+  xdotool key Escape
+  sleep 0.8
+}
+
+# place DIGIT: names a part in game 2 and prints how long (ms) its
+# feedback ("bien.pcx", the jingle and two seconds) stayed on the screen.
+place() {
+  local pressed shown gone
+  pressed=$(now_ms)
+  xdotool key "$1"
+  shown=$(wait_region_differs "${FEEDBACK[@]}" $LIGHT_BLUE 2) || return 1
+  gone=$(wait_region_becomes "${FEEDBACK[@]}" $LIGHT_BLUE 6) || return 1
+  echo $((gone - pressed))
+}
+
+# Keeps pressing Esc (keys typed during feedback are drained) until the
+# game ends; checks it ended with exit code 1 (Esc in game 3).
+leave_by_esc() {
+  local i
+  for i in $(seq 80); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    xdotool key Escape
+    sleep 0.25
+  done
+  wait_app "$APP_PID" 10 || fail "$1: the run did not end"
+  [ "$APP_RC" = 1 ] || fail "$1: exit code $APP_RC"
+  no_sanitizer_report "$1"
+}
+
+no_sanitizer_report() {
+  if grep -qi 'sanitizer\|runtime error' "$WORK/cuerpo.err"; then
+    fail "$1: $(head -n 20 "$WORK/cuerpo.err")"
+  fi
+}
+
+# Feedback lengths must match the game's clock: 84 hundredths of jingle and
+# 200 of pause, plus the screenshots' own delay.
+check_feedback_length() {
+  local what=$1 ms=$2
+  [ -n "$ms" ] || fail "$what: the feedback was not seen"
+  ((ms >= 2800 && ms <= 3900)) || fail "$what: a right answer's feedback lasted $ms ms"
+}
+
+# --- No sound device -------------------------------------------------------
+start_game "with sound"
+to_game_2
+with_sound=$(place 1)
+check_feedback_length "with sound" "$with_sound"
+leave_by_esc "with sound"
+
+# A sound server that is not there: the device cannot be opened.
+PULSE_SERVER=unix:$WORK/no-such-server start_game "no sound device"
+to_game_2
+heard_from=$(sound_now)
+silent_length=$(place 1)
+check_feedback_length "no sound device" "$silent_length"
+silent "$heard_from" "$(sound_now)" || fail "no sound device: something was heard"
+leave_by_esc "no sound device"
+# Each end of a feedback is seen by a screenshot every 70-90 ms or so.
+difference=$((silent_length - with_sound))
+((difference < 400 && difference > -400)) ||
+  fail "no sound device: the feedback lasted $silent_length ms, with sound $with_sound ms"
+echo "no sound device: silent, feedback $silent_length ms (with sound $with_sound ms), exit code 1"
+
+# --- Sound device lost in the middle ----------------------------------------
+start_game "device lost"
+to_game_2
+pressed=$(now_ms)
+xdotool key 1
+sleep 0.3
+heard_at=$(sound_now)
+sounding $((heard_at - $(samples 250))) "$heard_at" || fail "device lost: no jingle before the loss"
+kill_pulse
+gone=$(wait_region_becomes "${FEEDBACK[@]}" $LIGHT_BLUE 6) || fail "device lost: feedback stuck"
+check_feedback_length "device lost, the interrupted feedback" $((gone - pressed))
+after_loss=$(place 2)
+check_feedback_length "device lost, the next feedback" "$after_loss"
+# A new sound server comes up (as after a restart); the game plays on.
+start_sound
+after_restart=$(place 3)
+check_feedback_length "device lost, after the server came back" "$after_restart"
+leave_by_esc "device lost"
+echo "sound device lost during a jingle: the feedback ended after $((gone - pressed)) ms," \
+  "the next ones $after_loss and $after_restart ms, exit code 1"
+
+# --- Leaving during a pause, a feedback, a tune -------------------------------
+# leave_during MOMENT ACTION
+leave_during() {
+  local moment=$1 action=$2 what="$2 during $1" now
+  start_game "$what"
+  case $moment in
+    pause)  # the three seconds of the first opening picture
+      sleep_until $((STARTED + 1500))
+      now=$(sound_now)
+      silent $((now - $(samples 500))) "$now" || fail "$what: sound in the pause"
+      ;;
+    feedback)  # the jingle of a right answer
+      to_game_2
+      xdotool key 1
+      sleep 0.4
+      now=$(sound_now)
+      sounding $((now - $(samples 250))) "$now" || fail "$what: no jingle"
+      ;;
+    tune)  # the tune after game 2
+      to_game_2
+      local digit length
+      for digit in 1 2 3 4 5; do
+        length=$(place "$digit")
+        check_feedback_length "$what, part $digit" "$length"
+        sleep 0.3
+      done
+      # The sixth part's feedback ends in the finished doll (its "bien.pcx"
+      # stays) and the tune follows at once: 2.84 s after the key, with the
+      # jingle long over, a second and more of sound is the tune.
+      xdotool key 6
+      sleep 4.4
+      now=$(sound_now)
+      sounding $((now - $(samples 1250))) "$now" || fail "$what: no tune"
+      ;;
+  esac
+  local acted
+  acted=$(now_ms)
+  case $action in
+    close) xdotool key --window "$WIN" alt+F4 ;;
+    SIGTERM) kill -TERM "$APP_PID" ;;
+    SIGINT) kill -INT "$APP_PID" ;;
+  esac
+  wait_app "$APP_PID" 3 || fail "$what: still running after 3 s"
+  local took=$(($(now_ms) - acted))
+  [ "$APP_RC" = 1 ] || fail "$what: exit code $APP_RC"
+  ((took < 500)) || fail "$what: took $took ms to end"
+  [ -z "$(xdotool search --onlyvisible --name 'Las partes del cuerpo' 2>/dev/null)" ] ||
+    fail "$what: the window is still there"
+  # Only the recorder's stream of silence is left playing.
+  local streams
+  streams=$(pactl list short sink-inputs | wc -l)
+  [ "$streams" = 1 ] || fail "$what: $streams sound streams after the end"
+  local ended
+  ended=$(sound_now)
+  sleep 0.4
+  silent "$ended" "$(sound_now)" || fail "$what: sound after the end"
+  no_sanitizer_report "$what"
+  echo "$what: ended in $took ms, exit code 1, silent"
+}
+
+for moment in pause feedback tune; do
+  for action in close SIGTERM SIGINT; do
+    if [ "$FORM" = short ] && [ "$moment" = tune ] && [ "$action" != close ]; then continue; fi
+    leave_during "$moment" "$action"
+  done
+done
+
+# --- No display at start -------------------------------------------------------
+n=90
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+started=$(now_ms)
+DISPLAY=:$n timeout 20 "$CUERPO" >"$WORK/nodisplay.out" 2>"$WORK/nodisplay.err"
+rc=$?
+took=$(($(now_ms) - started))
+[ "$rc" = 1 ] || fail "no display: exit code $rc"
+printf 'Este programa necesita tener el rat\xc3\xb3n instalado para poder funcionar.\nCOMPRUEBALO POR FAVOR.' \
+  >"$WORK/message"
+cmp -s "$WORK/nodisplay.out" "$WORK/message" || fail "no display: the message was $(cat "$WORK/nodisplay.out")"
+((took >= 950)) || fail "no display: ended after $took ms, before its one-second pause"
+echo "no display (DISPLAY=:$n, no server): the missing-mouse message, exit code 1 after $took ms"
+
+# --- The X server gone in the middle ------------------------------------------------
+start_game "X server gone"
+sleep_until $((STARTED + 2000))
+acted=$(now_ms)
+kill "$X_PID"
+wait_app "$APP_PID" 5 || fail "X server gone: still running after 5 s"
+took=$(($(now_ms) - acted))
+((APP_RC > 0 && APP_RC < 128)) || fail "X server gone: exit code $APP_RC (a signal?)"
+echo "X server gone during a pause: ended in $took ms, exit code $APP_RC" \
+  "($(head -c 120 "$WORK/cuerpo.err" | tr '\n' ' '))"
+
+# --- Long form: does the sound come back? ---------------------------------------
+# The SDL host means to open its device again when one comes back after a
+# loss. A sound server that restarts is the common way back.
+if [ "$FORM" = long ]; then
+  start_x 640 480 wm
+  start_sound
+  start_game "sound back"
+  to_game_2
+  place 1 >/dev/null
+  kill_pulse
+  place 2 >/dev/null
+  start_sound
+  sleep 1
+  xdotool key 3
+  sleep 0.4
+  now=$(sound_now)
+  came_back=yes
+  sounding $((now - $(samples 250))) "$now" || came_back=no
+  leave_by_esc "sound back"
+  [ "$came_back" = yes ] ||
+    fail "sound back: after the sound server was killed and started again, the next jingle" \
+      "was not heard (the game played on silent)"
+  echo "sound back: the jingle after the sound server's restart was heard"
+fi
+echo "PASS"
