@@ -25,6 +25,15 @@ TimeOfDay AnchoredClock::At(Steady::time_point now) const {
   return t;
 }
 
+AnchoredClock::Steady::time_point AnchoredClock::NextChange(Steady::time_point now) const {
+  microseconds elapsed = std::chrono::duration_cast<microseconds>(now - start_);
+  if (elapsed.count() < 0) elapsed = microseconds(0);
+  // Midnight falls on a hundredth too, so the next change is always the
+  // next whole hundredth of the anchored count.
+  long long next = ((anchor_ + elapsed).count() / 10000 + 1) * 10000;
+  return start_ + (microseconds(next) - anchor_);
+}
+
 microseconds LocalTimeSinceMidnight() {
   auto now = std::chrono::system_clock::now();
   std::time_t seconds = std::chrono::system_clock::to_time_t(now);

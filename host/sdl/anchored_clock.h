@@ -25,6 +25,10 @@ class AnchoredClock {
   // down). An instant before the start reads as the start.
   TimeOfDay At(Steady::time_point now) const;
 
+  // The steady instant at which the reading shown at `now` gives way to the
+  // next hundredth: a read before it can only show the same time again.
+  Steady::time_point NextChange(Steady::time_point now) const;
+
  private:
   std::chrono::microseconds anchor_;
   Steady::time_point start_;

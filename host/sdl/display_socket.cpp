@@ -28,13 +28,19 @@ bool DisplaySocket::Readable() const {
   return poll(&p, 1, 0) > 0;
 }
 
-void DisplaySocket::Rest() const {
+bool DisplaySocket::RestUntil(std::chrono::steady_clock::time_point until) const {
+  auto left = until - std::chrono::steady_clock::now();
+  if (left <= left.zero()) return false;
   if (fd_ < 0) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return;
+    std::this_thread::sleep_until(until);
+    return false;
   }
+  // ppoll takes the time to the microsecond: the rests before a change of
+  // the clock's hundredth are exact to well under a millisecond.
+  auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+  timespec timeout{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
   pollfd p{fd_, POLLIN, 0};
-  poll(&p, 1, 1);
+  return ppoll(&p, 1, &timeout, nullptr) > 0;
 }
 
 }  // namespace host::sdl

@@ -11,6 +11,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 namespace host::sdl {
 
 class DisplaySocket {
@@ -21,8 +23,8 @@ class DisplaySocket {
 
   // True when the display has sent something not yet read.
   bool Readable() const;
-  // Rests about a millisecond, less when the display sends something.
-  void Rest() const;
+  // Rests until `until`, less when the display sends something; true then.
+  bool RestUntil(std::chrono::steady_clock::time_point until) const;
 
  private:
   int fd_ = -1;

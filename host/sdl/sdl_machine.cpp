@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
-#include <thread>
 
 #include "host/sdl/leave_signals.h"
 #include "host/sdl/picture_search.h"
@@ -48,6 +48,9 @@ SdlMachine::SdlMachine()
   // needed and would press the button twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   InstallLeaveSignals();
+  trace_.OpenFromEnvironment();
+  speaker_.SetTrace(&trace_);
+  if (trace_.On()) trace_.Line("start " + std::to_string(getpid()));
 }
 
 SdlMachine::~SdlMachine() { CleanUp(); }
@@ -71,32 +74,97 @@ void SdlMachine::LeaveIfAsked() {
   if (leave_asked_ || LeaveSignalled()) EndProgram(1);
 }
 
-void SdlMachine::Service() {
+bool SdlMachine::Serve() {
   LeaveIfAsked();
   bool happened = false;
-  auto now = std::chrono::steady_clock::now();
-  if (!display_socket_.Known() || display_socket_.Readable() ||
-      now - last_pump_ >= std::chrono::milliseconds(kLongestUnpumped)) {
+  auto now = Steady::now();
+  if (pump_due_ || !display_socket_.Known() || display_socket_.Readable() ||
+      now - last_pump_ >= kLongestUnpumped || now < input_until_) {
+    pump_due_ = false;
     happened = TakeEvents();
     last_pump_ = now;
     LeaveIfAsked();
   }
   happened = PresentIfChanged() || happened;
-  if (!happened) Rest();
+  if (happened) rest_plan_.Happened();
+  return happened;
 }
 
 bool SdlMachine::TakeEvents() {
   if (display_ != Display::kPointer) return false;
   bool any = false;
+  // One pump for all that is pending: SDL_PollEvent would pump again for
+  // every event it returns.
+  SDL_PumpEvents();
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    if (trace_.On()) TraceInput(event);
     Handle(event);
     any = true;
   }
+  // What the handling asked of the display may have queued more.
+  if (any) pump_due_ = true;
   return any;
 }
 
+void SdlMachine::TraceInput(const SDL_Event& event) {
+  char line[96];
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      std::snprintf(line, sizeof line, "input %s %d %d%s",
+                    event.type == SDL_KEYDOWN ? "key-down" : "key-up", event.key.keysym.sym,
+                    event.key.keysym.mod, event.key.repeat ? " repeat" : "");
+      break;
+    case SDL_TEXTINPUT: {
+      // The text's bytes in hexadecimal: it may hold spaces or any UTF-8.
+      int n = std::snprintf(line, sizeof line, "input text ");
+      for (const char* c = event.text.text; *c != '\0' && n < static_cast<int>(sizeof line) - 3;
+           ++c) {
+        n += std::snprintf(line + n, sizeof line - n, "%02x", static_cast<unsigned char>(*c));
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      std::snprintf(line, sizeof line, "input motion %d %d", event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      std::snprintf(line, sizeof line, "input %s %d %d %d",
+                    event.type == SDL_MOUSEBUTTONDOWN ? "button-down" : "button-up",
+                    event.button.button, event.button.x, event.button.y);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      std::snprintf(line, sizeof line, "input %s %.4f %.4f",
+                    event.type == SDL_FINGERDOWN ? "finger-down"
+                    : event.type == SDL_FINGERUP ? "finger-up"
+                                                 : "finger-motion",
+                    event.tfinger.x, event.tfinger.y);
+      break;
+    default:
+      return;  // window and device events are no input
+  }
+  trace_.Line(line);
+}
+
 void SdlMachine::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      input_until_ = Steady::now() + kAfterInput;
+      break;
+    default:
+      break;
+  }
   switch (event.type) {
     case SDL_QUIT:
       leave_asked_ = true;
@@ -176,22 +244,42 @@ bool SdlMachine::PresentIfChanged() {
   if (mouse_.Visible()) pointer = {true, mouse_.X(), mouse_.Y()};
   if (!screen_changed_ && !redraw_ && pointer == shown_pointer_) return false;
   window_.Present(screen_.data(), screen_changed_, pointer);
+  // The window system's library reads what the display sent while it
+  // waited for the presenting: take those events at the next read.
+  pump_due_ = true;
+  ++frames_presented_;
+  if (trace_.On()) {
+    trace_.Line("frame " + std::to_string(frames_presented_) +
+                (screen_changed_ ? " screen"
+                 : redraw_       ? " redraw"
+                                 : " pointer"));
+  }
   screen_changed_ = false;
   redraw_ = false;
   shown_pointer_ = pointer;
   return true;
 }
 
-void SdlMachine::Rest() {
-  // About a millisecond, cut short when the display sends something: the
-  // game's next read takes it at once.
-  display_socket_.Rest();
+void SdlMachine::Rest(Read read) {
+  const Steady::time_point now = Steady::now();
+  Steady::time_point until;
+  if (read == Read::kClock) {
+    until = rest_plan_.ClockRead(now, shown_until_);
+  } else {
+    shown_until_ = {};  // the next read of the clock is the first of a run
+    until = now < input_until_ ? now + kRestAfterInput : rest_plan_.Poll(now);
+  }
+  // Cut short when the display sends something, which this read then takes
+  // at once.
+  if (display_socket_.RestUntil(until)) Serve();
 }
 
 void SdlMachine::ReadTimeOfDay(uint16_t& hour, uint16_t& minute, uint16_t& second,
                                uint16_t& hundredths) {
-  Service();
-  TimeOfDay t = clock_.At(std::chrono::steady_clock::now());
+  if (!Serve()) Rest(Read::kClock);
+  const Steady::time_point now = Steady::now();
+  TimeOfDay t = clock_.At(now);
+  shown_until_ = clock_.NextChange(now);
   hour = t.hour;
   minute = t.minute;
   second = t.second;
@@ -217,32 +305,44 @@ void SdlMachine::MouseHide() {
 }
 
 void SdlMachine::MouseRead(int16_t& x, int16_t& y, uint16_t& buttons) {
-  Service();
+  // A read that answers something new does not rest first.
+  const bool news = mouse_.X() != shown_mouse_.x || mouse_.Y() != shown_mouse_.y ||
+                    mouse_.Buttons() != shown_mouse_.buttons;
+  if (!Serve() && !news) Rest(Read::kPoll);
   mouse_.Read(x, y, buttons);
+  shown_mouse_ = {x, y, buttons};
 }
 
 void SdlMachine::MouseSetXRange(int16_t min, int16_t max) {
   LeaveIfAsked();
   mouse_.SetXRange(min, max);
   pointer_.Update();
+  pump_due_ = true;
 }
 
 void SdlMachine::MouseSetYRange(int16_t min, int16_t max) {
   LeaveIfAsked();
   mouse_.SetYRange(min, max);
   pointer_.Update();
+  pump_due_ = true;
 }
 
 bool SdlMachine::KeyWaiting() {
-  Service();
-  return keys_.Waiting();
+  // A key the game has not been told of yet is answered at once; one it
+  // was told of and left waiting lets the read rest.
+  if (!Serve() && !(keys_.Waiting() && !key_waiting_shown_)) Rest(Read::kPoll);
+  key_waiting_shown_ = keys_.Waiting();
+  return key_waiting_shown_;
 }
 
 uint8_t SdlMachine::ReadKeyChar() {
   // The PC's read waits for a key; so does this one, answering the window
   // meanwhile.
-  Service();
-  while (!keys_.Waiting()) Service();
+  Serve();
+  while (!keys_.Waiting()) {
+    if (!Serve()) Rest(Read::kPoll);
+  }
+  key_waiting_shown_ = false;
   return keys_.Read();
 }
 
@@ -252,11 +352,13 @@ void SdlMachine::SpeakerOn(uint16_t hz) {
     speaker_tried_ = true;
     speaker_.Open();
   }
+  if (trace_.On()) trace_.Line("speaker " + std::to_string(hz));
   speaker_.Sound(hz);
 }
 
 void SdlMachine::SpeakerOff() {
   LeaveIfAsked();
+  if (trace_.On()) trace_.Line("speaker 0");
   speaker_.Sound(0);
 }
 
@@ -279,6 +381,7 @@ void SdlMachine::StartGraphics() {
 }
 
 std::string SdlMachine::LocatePicture(std::string_view name) {
+  if (trace_.On()) trace_.Line("picture " + std::string(name));
   return FindPicture(name, picture_folders_,
                      [](const std::string& path) { return access(path.c_str(), R_OK) == 0; });
 }
@@ -314,6 +417,8 @@ void SdlMachine::RestoreTextMode() {
 void SdlMachine::CleanUp() {
   speaker_.Sound(0);
   speaker_.Close();
+  speaker_.SetTrace(nullptr);
+  trace_.Close();
   pointer_.Release();
   display_socket_.Detach();
   window_.Close();

@@ -6,9 +6,14 @@
 // The game polls and busy-waits as it did on the PC. Every read of the
 // clock, the pointer or the keyboard therefore also takes the window's
 // pending events, presents a changed screen and, when nothing happened,
-// rests for about a millisecond: the window always answers, every picture is
-// on screen before the pause that follows it, and a waiting game costs next
-// to no processor time.
+// rests as the rest plan says (rest_plan.h): until the clock's next
+// hundredth for a read of the clock, a growing rest for a poll, always cut
+// short by input. The window always answers, every picture is on screen
+// before the pause that follows it, and a waiting game costs next to no
+// processor time.
+//
+// CUERPO_TRACE=FILE writes a trace of input, frames, speaker changes and
+// pictures with their times (event_trace.h).
 #pragma once
 
 #include <chrono>
@@ -20,8 +25,10 @@
 #include "host/mouse_driver.h"
 #include "host/sdl/anchored_clock.h"
 #include "host/sdl/display_socket.h"
+#include "host/sdl/event_trace.h"
 #include "host/sdl/key_router.h"
 #include "host/sdl/pointer_input.h"
+#include "host/sdl/rest_plan.h"
 #include "host/sdl/screen_window.h"
 #include "host/sdl/speaker_device.h"
 #include "host/text_terminal.h"
@@ -67,15 +74,22 @@ class SdlMachine final : public Machine {
 
  private:
   enum class Display { kUntried, kPointer, kNone };
+  using Steady = std::chrono::steady_clock;
+  // What a read asks for: the time of day, or the pointer and the keyboard.
+  enum class Read { kClock, kPoll };
 
   // Whether a display with a pointer can be opened; asks SDL once.
   bool DisplayWithPointer();
-  // What every read does first: events, presenting, resting.
-  void Service();
+  // What every read does first: takes the window's events and presents a
+  // changed screen. True when anything happened; a read that has nothing
+  // new to answer then rests (Rest).
+  bool Serve();
   bool TakeEvents();
   void Handle(const SDL_Event& event);
   bool PresentIfChanged();
-  void Rest();
+  void Rest(Read read);
+  // The trace's line for an input event (trace on only).
+  void TraceInput(const SDL_Event& event);
   // Ends at once when the window was closed or a signal asked for it.
   void LeaveIfAsked();
   void CleanUp();
@@ -94,10 +108,30 @@ class SdlMachine final : public Machine {
   bool redraw_ = false;
   PointerView shown_pointer_;
   // Events that do not come through the display's socket wait this long at
-  // most (milliseconds).
-  static constexpr int kLongestUnpumped = 5;
+  // most (once a poll's rest has grown, up to its longest rest).
+  static constexpr Steady::duration kLongestUnpumped = std::chrono::milliseconds(5);
+  // After input, events are taken at every read and polls rest briefly for
+  // this long: typed text may follow a key through an input method's own
+  // connection, not the display's.
+  static constexpr Steady::duration kAfterInput = std::chrono::milliseconds(20);
+  static constexpr Steady::duration kRestAfterInput = std::chrono::milliseconds(1);
   DisplaySocket display_socket_;
-  std::chrono::steady_clock::time_point last_pump_;
+  RestPlan rest_plan_;
+  Steady::time_point last_pump_;
+  // Until when the time of day last read stays the same (rest_plan.h).
+  Steady::time_point shown_until_;
+  Steady::time_point input_until_;
+  // What the game was last told by MouseRead and KeyWaiting.
+  struct MouseView {
+    int16_t x = -1, y = -1;
+    uint16_t buttons = 0;
+  } shown_mouse_;
+  bool key_waiting_shown_ = false;
+  // Set after anything that talks to the display: the window system's
+  // library may have read events off the socket into its own queue then.
+  bool pump_due_ = true;
+  EventTrace trace_;
+  long long frames_presented_ = 0;
   bool leave_asked_ = false;
   Display display_ = Display::kUntried;
   std::vector<std::string> picture_folders_;

@@ -1,5 +1,7 @@
 #include "host/sdl/speaker_device.h"
 
+#include <cstdio>
+
 namespace host::sdl {
 
 SpeakerDevice::~SpeakerDevice() { Close(); }
@@ -63,7 +65,8 @@ void SDLCALL SpeakerDevice::Fill(void* self, Uint8* stream, int bytes) {
   size_t frames = static_cast<size_t>(bytes) / sizeof(float);
   SpeakerSynth& synth = *speaker->synth_;
   uint16_t hz = speaker->requested_hz_.load(std::memory_order_relaxed);
-  if (hz != speaker->sounding_hz_) {
+  const bool changed = hz != speaker->sounding_hz_;
+  if (changed) {
     if (hz == 0) {
       synth.Silence();
     } else {
@@ -72,6 +75,11 @@ void SDLCALL SpeakerDevice::Fill(void* self, Uint8* stream, int bytes) {
     speaker->sounding_hz_ = hz;
   }
   synth.Render(out, frames);
+  if (changed && speaker->trace_ != nullptr && speaker->trace_->On()) {
+    char line[24];
+    std::snprintf(line, sizeof line, "sounding %u", static_cast<unsigned>(hz));
+    speaker->trace_->Line(line);
+  }
 }
 
 }  // namespace host::sdl

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "host/sdl/event_trace.h"
 #include "host/sdl/speaker_synth.h"
 
 namespace host::sdl {
@@ -43,12 +44,18 @@ class SpeakerDevice {
   void OnDeviceRemoved(SDL_AudioDeviceID id);
   void OnDeviceAdded();
 
+  // Where the audio thread says when it starts sounding a new frequency
+  // ("sounding HZ", stamped as its buffer leaves the callback). Set before
+  // Open, cleared after Close.
+  void SetTrace(EventTrace* trace) { trace_ = trace; }
+
   int Rate() const { return rate_; }
   int BufferFrames() const { return frames_; }
 
  private:
   static void SDLCALL Fill(void* self, Uint8* stream, int bytes);
 
+  EventTrace* trace_ = nullptr;
   std::atomic<uint16_t> requested_hz_{0};
   uint16_t sounding_hz_ = 0;  // audio thread only
   std::unique_ptr<SpeakerSynth> synth_;

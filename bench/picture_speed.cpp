@@ -1,0 +1,118 @@
+// How fast a full-screen picture is decoded and drawn onto screen memory,
+// against a plain copy of the 150 KiB that the same 640x480 screen holds in
+// four planes of one bit (what the VGA's memory held), measured side by side
+// in one run so that the machine's speed cancels out.
+//   cuerpo_bench_pictures PICTURE_FOLDER
+// Every 640x480 picture of the folder is measured; the figure is the
+// slowest of them.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "bench/figure.h"
+#include "display/pcx_decoder.h"
+#include "host/machine.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr size_t kPlanarScreenBytes = host::kScreenPixels / 2;  // 153600
+constexpr int kRounds = 40;
+constexpr int kPerRound = 25;
+
+// Keeps the compiler from dropping work whose result nobody reads.
+void Keep(const void* p) { asm volatile("" : : "g"(p) : "memory"); }
+
+template <typename Work>
+double MedianNs(Work work) {
+  std::vector<double> rounds;
+  for (int r = 0; r < kRounds; ++r) {
+    const auto t0 = Clock::now();
+    for (int i = 0; i < kPerRound; ++i) work();
+    const auto t1 = Clock::now();
+    rounds.push_back(std::chrono::duration<double, std::nano>(t1 - t0).count() / kPerRound);
+  }
+  return bench::Median(rounds);
+}
+
+bool FullScreen(const std::vector<uint8_t>& file) {
+  if (file.size() < kPcxHeaderSize || file[0] != 10) return false;
+  auto word = [&](size_t at) { return file[at] | (file[at + 1] << 8); };
+  return word(8) - word(4) + 1 == host::kScreenWidth &&
+         word(10) - word(6) + 1 == host::kScreenHeight;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fputs("usage: cuerpo_bench_pictures PICTURE_FOLDER\n", stderr);
+    return 2;
+  }
+  std::vector<uint8_t> screen(host::kScreenPixels);
+  std::vector<uint8_t> planar_from(kPlanarScreenBytes, 0x5a), planar_to(kPlanarScreenBytes);
+
+  std::vector<std::filesystem::path> paths;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(argv[1], error)) {
+    if (entry.path().extension() == ".pcx") paths.push_back(entry.path());
+  }
+  std::sort(paths.begin(), paths.end());
+
+  double worst_ratio = 0, worst_decode = 0, worst_file = 0, copy_at_worst = 0;
+  std::string worst_name;
+  int measured = 0;
+  for (const auto& path : paths) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    if (!FullScreen(file)) continue;
+    ++measured;
+    const double copy = MedianNs([&] {
+      std::memcpy(planar_to.data(), planar_from.data(), kPlanarScreenBytes);
+      Keep(planar_to.data());
+    });
+    const double decode = MedianNs([&] {
+      DrawPcx(file, screen.data(), 0, 0);
+      Keep(screen.data());
+    });
+    // The same through the file, as ShowPicture draws it (the file is in
+    // the page cache after the first round).
+    const double from_file = MedianNs([&] {
+      std::FILE* f = std::fopen(path.c_str(), "rb");
+      if (f == nullptr) return;
+      DrawPcxFile(f, screen.data(), 0, 0);
+      std::fclose(f);
+      Keep(screen.data());
+    });
+    if (decode / copy > worst_ratio) {
+      worst_ratio = decode / copy;
+      worst_decode = decode;
+      worst_file = from_file;
+      copy_at_worst = copy;
+      worst_name = path.filename();
+    }
+  }
+  if (measured == 0) {
+    bench::PrintFigure("picture speed", "no 640x480 picture found", "within 10x of the copy",
+                       false);
+    return 1;
+  }
+  char text[240];
+  std::snprintf(text, sizeof text,
+                "slowest of %d full-screen pictures %s: decoded and drawn in %.1f us, the 150 KiB "
+                "copy %.1f us: %.1fx",
+                measured, worst_name.c_str(), worst_decode / 1e3, copy_at_worst / 1e3, worst_ratio);
+  bench::PrintFigure("picture speed, DrawPcx of a full-screen picture against a plain copy", text,
+                     "within 10x of the copy", worst_ratio <= 10);
+  std::snprintf(text, sizeof text, "%s opened, read and drawn by DrawPcxFile in %.1f us: %.1fx",
+                worst_name.c_str(), worst_file / 1e3, worst_file / copy_at_worst);
+  bench::PrintInfo("picture speed from the file", text);
+  return 0;
+}

@@ -1,0 +1,55 @@
+// Reading the host's trace (CUERPO_TRACE) and pairing its lines into the
+// benchmark's figures: input to the frame that answers it, a speaker change
+// to the audio buffer that sounds it, exec to the first picture on screen.
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bench {
+
+struct TraceLine {
+  long long ns = 0;
+  std::string what;                 // "input", "frame", "speaker", ...
+  std::vector<std::string> fields;  // the words after it
+};
+
+// In the order of their times; lines that do not start with a time are
+// skipped.
+std::vector<TraceLine> ReadTrace(std::istream& in);
+
+struct AnswerLatency {
+  long long input_ns;  // the button or key going down
+  long long frame_ns;  // the first frame presented with the answer's picture
+  bool by_click;
+};
+
+// For every lookup of `picture` (the answer's first picture) that follows
+// an answer: the last button press or key press before it, and the first
+// frame after it that carries a changed screen. A press counts once, and
+// only when it came after the frame of the answer before; lookups with no
+// such press (the opening pictures) are left out.
+std::vector<AnswerLatency> AnswerLatencies(const std::vector<TraceLine>& trace,
+                                           std::string_view picture);
+
+struct ToneDelay {
+  int hz;
+  long long asked_ns;     // SpeakerOn
+  long long sounding_ns;  // the audio callback that first sounded it returned
+};
+
+// Every "speaker F" (F not 0) with the next "sounding" line, when that
+// sounds F. A request overtaken by another before the audio thread took it
+// sounds something else and is left out, and so is one that changed
+// nothing (F was sounding already).
+std::vector<ToneDelay> ToneDelays(const std::vector<TraceLine>& trace);
+
+// The first frame with a changed screen after the first lookup of
+// `picture`; none when there is no such frame.
+std::optional<long long> FirstFrameOf(const std::vector<TraceLine>& trace,
+                                      std::string_view picture);
+
+}  // namespace bench

@@ -1,0 +1,26 @@
+#include "host/sdl/rest_plan.h"
+
+#include <algorithm>
+
+namespace host::sdl {
+
+RestPlan::Clock::time_point RestPlan::ClockRead(Clock::time_point now,
+                                                Clock::time_point shown_until) {
+  Happened();  // a clock read breaks a run of polls
+  // A new reading: the game has not seen it yet, so it gets it at once.
+  if (now >= shown_until) {
+    repeats_ = 0;
+    return now;
+  }
+  if (++repeats_ <= kRepeatsAtOnce) return now;
+  if (shown_until - now > kNearChange) return shown_until - kNearChange;
+  return shown_until + kPastChange;
+}
+
+RestPlan::Clock::time_point RestPlan::Poll(Clock::time_point now) {
+  Clock::time_point until = now + poll_rest_;
+  poll_rest_ = std::min(poll_rest_ * 2, kLongestPollRest);
+  return until;
+}
+
+}  // namespace host::sdl

@@ -1,0 +1,63 @@
+// How long a read of the clock, the pointer or the keyboard may rest when
+// nothing happened, so that a waiting game costs next to no processor time
+// while every wait still ends on the hundredth and every answer is taken at
+// once. Input never waits for a rest: the rest is a wait on the display's
+// connection, which ends as soon as the display sends something.
+//
+// - The clock: its reading changes only once a hundredth. A read that would
+//   show again what the reads before it showed rests until just before that
+//   change (it still shows the same time, so a wait starting there loses
+//   nothing), and a read within a millisecond of the change rests until just
+//   after it, so the busy wait sees the new hundredth as it comes. Two
+//   wake-ups a hundredth instead of one a millisecond. A new reading and its
+//   first two repeats never rest: a wait of 0 hundredths reads the clock
+//   twice, perhaps just after a wait that ended on the same reading, and
+//   must end at once.
+// - The pointer and the keyboard: nothing changes there without input, so
+//   the rest doubles while nothing happens, from 1 ms up to a cap, and starts
+//   short again after anything happened (input, a presented frame, a read of
+//   the clock).
+//
+// Plain C++ on time points, so that it can be tested without a display.
+#pragma once
+
+#include <chrono>
+
+namespace host::sdl {
+
+class RestPlan {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  // A read this close before a change of the clock's reading rests past it.
+  static constexpr Clock::duration kNearChange = std::chrono::milliseconds(1);
+  // How far past the change such a read wakes, so that it surely sees it.
+  static constexpr Clock::duration kPastChange = std::chrono::microseconds(50);
+  static constexpr Clock::duration kFirstPollRest = std::chrono::milliseconds(1);
+  // The longest rest of a poll: what does not come through the display's
+  // connection (sound devices coming and going, a signal taken by another
+  // thread) is seen within this.
+  static constexpr Clock::duration kLongestPollRest = std::chrono::milliseconds(16);
+  // Reads of the same reading that are answered at once before they rest.
+  static constexpr int kRepeatsAtOnce = 2;
+
+  // Until when a read of the clock at `now` rests. `shown_until` is when the
+  // reading last returned gives way to the next (a time point in the past
+  // when the reading has changed since, or nothing was read yet).
+  Clock::time_point ClockRead(Clock::time_point now, Clock::time_point shown_until);
+
+  // Until when a poll of the pointer or the keyboard at `now` rests; each
+  // poll in a row with nothing happening rests twice as long as the one
+  // before, up to kLongestPollRest.
+  Clock::time_point Poll(Clock::time_point now);
+
+  // Input came, a frame was presented, or the game did something else than
+  // polling: the next poll rests briefly again.
+  void Happened() { poll_rest_ = kFirstPollRest; }
+
+ private:
+  Clock::duration poll_rest_ = kFirstPollRest;
+  int repeats_ = 0;  // reads of the reading last returned, after the first
+};
+
+}  // namespace host::sdl
