@@ -34,6 +34,8 @@ seeds=$build/fuzz-seeds
 corpus=$build/fuzz-corpus
 findings=$build/findings
 mkdir -p "$seeds" "$corpus" "$findings"
+# Findings of earlier runs stay in findings/; only this run's are counted.
+touch "$build/fuzz-run-start"
 cp "$build"/pictures/*.pcx "$seeds"/
 "$build/fuzz/cuerpo_pcx_seeds" "$seeds"
 
@@ -50,15 +52,17 @@ else
   "$build/fuzz/cuerpo_pcx_fuzzer" "${fuzz_args[@]}" "$corpus" "$seeds" >"$log" 2>&1 || status=$?
 fi
 
-# Figures: with -fork the workers' executions are summed from the final
-# status line; a single process prints stat::number_of_executed_units.
-execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -n1)
+# Figures: a single process prints stat::number_of_executed_units; with
+# -fork the last status line "#N: ..." counts the workers' executions.
+execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -n1 ||
+  true)
 if [[ -z "$execs" ]]; then
-  execs=$(grep -o '#[0-9]*' "$log" | tr -d '#' | sort -n | tail -n1)
+  execs=$(grep -o '^#[0-9]*' "$log" | tr -d '#' | sort -n | tail -n1 || true)
 fi
-crashes=$(find "$findings" -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' \
+took=$(grep -o 'time: [0-9]*s' "$log" | tail -n1 | grep -o '[0-9]*' || true)
+crashes=$(find "$findings" -type f -newer "$build/fuzz-run-start" \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' \
   -o -name 'oom-*' \) | wc -l)
-echo "fuzz: ${execs:-0} executions in ${seconds} s, corpus $(ls "$corpus" | wc -l) files," \
+echo "fuzz: ${execs:-0} executions in ${took:-$seconds} s (asked for ${seconds} s), corpus $(ls "$corpus" | wc -l) files," \
   "findings ${crashes} (in $findings), exit ${status}"
 if ((status != 0)); then
   grep -E 'ERROR|SUMMARY|pcx fuzzer' "$log" | head -n 20 >&2 || true

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct PictureFaultCase {
   // What ShowPicture reports for it.
   int16_t result;
 };
+
+// Tests name a case by its label.
+inline void PrintTo(const PictureFaultCase& c, std::ostream* out) { *out << c.label; }
 
 // Every fault, with its result.
 const std::vector<PictureFaultCase>& AllPictureFaults();
