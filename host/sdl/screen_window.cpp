@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "host/machine.h"
 #include "host/sdl/palette.h"
@@ -11,9 +12,31 @@ namespace host::sdl {
 
 ScreenWindow::~ScreenWindow() { Close(); }
 
+namespace {
+
+// Whether the machine has a graphics device that OpenGL can draw with.
+// Without one, OpenGL is drawn on the processor by a general-purpose driver
+// that costs more than SDL's own software drawing on every count: a hundred
+// milliseconds at start, a hundred megabytes of memory and a dozen threads.
+bool HasGraphicsDevice() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool ScreenWindow::Open() {
   if (window_ != nullptr) return true;
   full_screen_ = true;
+  if (!HasGraphicsDevice()) {
+    // SDL's software drawing, shown through shared memory with the X server.
+    // Hints from the environment (SDL_RENDER_DRIVER=opengl) still win.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   window_ = SDL_CreateWindow(
       "Las partes del cuerpo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
       kScreenHeight,

@@ -67,6 +67,7 @@ bool SdlMachine::DisplayWithPointer() {
     return false;
   }
   display_ = Display::kPointer;
+  if (trace_.On()) trace_.Line("display " + std::string(driver));
   return true;
 }
 
@@ -328,11 +329,14 @@ void SdlMachine::MouseSetYRange(int16_t min, int16_t max) {
 }
 
 bool SdlMachine::KeyWaiting() {
-  // A key the game has not been told of yet is answered at once; one it
-  // was told of and left waiting lets the read rest.
-  if (!Serve() && !(keys_.Waiting() && !key_waiting_shown_)) Rest(Read::kPoll);
-  key_waiting_shown_ = keys_.Waiting();
-  return key_waiting_shown_;
+  // A waiting key is answered at once: the game asks twice before it
+  // reads (its poll, then its choice key). Asked on and on about a key it
+  // leaves waiting, the read rests.
+  const bool news = keys_.Waiting() && key_waiting_told_ < kKeyWaitingToldAtOnce;
+  if (!Serve() && !news) Rest(Read::kPoll);
+  const bool waiting = keys_.Waiting();
+  key_waiting_told_ = waiting ? key_waiting_told_ + 1 : 0;
+  return waiting;
 }
 
 uint8_t SdlMachine::ReadKeyChar() {
@@ -342,7 +346,7 @@ uint8_t SdlMachine::ReadKeyChar() {
   while (!keys_.Waiting()) {
     if (!Serve()) Rest(Read::kPoll);
   }
-  key_waiting_shown_ = false;
+  key_waiting_told_ = 0;
   return keys_.Read();
 }
 
@@ -351,6 +355,7 @@ void SdlMachine::SpeakerOn(uint16_t hz) {
   if (!speaker_tried_) {
     speaker_tried_ = true;
     speaker_.Open();
+    if (trace_.On()) trace_.Line(speaker_.IsOpen() ? "sound" : "sound none");
   }
   if (trace_.On()) trace_.Line("speaker " + std::to_string(hz));
   speaker_.Sound(hz);
@@ -372,10 +377,12 @@ void SdlMachine::StartGraphics() {
     }
     display_socket_.Attach(window_.Window());
     pointer_.Update();
+    if (trace_.On()) trace_.Line("window");
   }
   if (!speaker_tried_) {
     speaker_tried_ = true;
     speaker_.Open();
+    if (trace_.On()) trace_.Line(speaker_.IsOpen() ? "sound" : "sound none");
   }
   PresentIfChanged();
 }

@@ -126,7 +126,8 @@ class SdlMachine final : public Machine {
     int16_t x = -1, y = -1;
     uint16_t buttons = 0;
   } shown_mouse_;
-  bool key_waiting_shown_ = false;
+  int key_waiting_told_ = 0;  // KeyWaiting answers "yes" since the last key read
+  static constexpr int kKeyWaitingToldAtOnce = 3;
   // Set after anything that talks to the display: the window system's
   // library may have read events off the socket into its own queue then.
   bool pump_due_ = true;

@@ -56,11 +56,29 @@ void SpeakerSynth::BuildTables() {
     int highest = static_cast<int>(limit / top);
     std::vector<float>& table = tables_[octave];
     table.assign(kTableSize + 1, 0.0f);
-    for (int i = 0; i < kTableSize; ++i) {
-      double theta = 2 * kPi * i / kTableSize;
+    // A square wave of odd harmonics is the same backwards from the middle
+    // of each half period and the negative of itself in the second half, so
+    // a quarter of the table is computed and the rest mirrored. The odd
+    // harmonics come by the recurrence sin((k+2)x) = 2cos(2x)sin(kx) -
+    // sin((k-2)x), not by a sine each: the tables are ready in a
+    // millisecond, not in the tens that would hold up the first picture.
+    for (int i = 0; i <= kTableSize / 4; ++i) {
+      const double theta = 2 * kPi * i / kTableSize;
+      const double twice_cos_2theta = 2 * std::cos(2 * theta);
+      double previous = -std::sin(theta);  // sin(-x)
+      double current = std::sin(theta);    // sin(x)
       double sum = 0;
-      for (int k = 1; k <= highest; k += 2) sum += std::sin(k * theta) / k;
-      table[i] = static_cast<float>(4 / kPi * sum);
+      for (int k = 1; k <= highest; k += 2) {
+        sum += current / k;
+        const double next = twice_cos_2theta * current - previous;
+        previous = current;
+        current = next;
+      }
+      const auto value = static_cast<float>(4 / kPi * sum);
+      table[i] = value;
+      table[kTableSize / 2 - i] = value;
+      table[kTableSize / 2 + i] = -value;
+      if (i > 0) table[kTableSize - i] = -value;
     }
     table[kTableSize] = table[0];  // so interpolation never wraps
   }
