@@ -23,8 +23,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr size_t kPlanarScreenBytes = host::kScreenPixels / 2;  // 153600
-constexpr int kRounds = 40;
-constexpr int kPerRound = 25;
+constexpr int kRounds = 21;
+constexpr int kPerRound = 10;
 
 // Keeps the compiler from dropping work whose result nobody reads.
 void Keep(const void* p) { asm volatile("" : : "g"(p) : "memory"); }

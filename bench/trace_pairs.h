@@ -28,10 +28,9 @@ struct AnswerLatency {
 };
 
 // For every lookup of `picture` (the answer's first picture) that follows
-// an answer: the last button press or key press before it, and the first
-// frame after it that carries a changed screen. A press counts once, and
-// only when it came after the frame of the answer before; lookups with no
-// such press (the opening pictures) are left out.
+// an answer: the last button press or key press since the lookup before,
+// and the first frame after it that carries a changed screen. Lookups with
+// no such press (the opening pictures) are left out.
 std::vector<AnswerLatency> AnswerLatencies(const std::vector<TraceLine>& trace,
                                            std::string_view picture);
 

@@ -306,11 +306,14 @@ void SdlMachine::MouseHide() {
 }
 
 void SdlMachine::MouseRead(int16_t& x, int16_t& y, uint16_t& buttons) {
-  // A read that answers something new does not rest first.
+  // A read that answers something new does not rest first, nor does the
+  // read after it: the game acts on what it was told, and its poll asks
+  // whether a key is waiting before it looks at the buttons it just read.
   const bool news = mouse_.X() != shown_mouse_.x || mouse_.Y() != shown_mouse_.y ||
                     mouse_.Buttons() != shown_mouse_.buttons;
-  if (!Serve() && !news) Rest(Read::kPoll);
+  if (!Serve() && !news && !told_news_) Rest(Read::kPoll);
   mouse_.Read(x, y, buttons);
+  told_news_ = x != shown_mouse_.x || y != shown_mouse_.y || buttons != shown_mouse_.buttons;
   shown_mouse_ = {x, y, buttons};
 }
 
@@ -333,9 +336,10 @@ bool SdlMachine::KeyWaiting() {
   // reads (its poll, then its choice key). Asked on and on about a key it
   // leaves waiting, the read rests.
   const bool news = keys_.Waiting() && key_waiting_told_ < kKeyWaitingToldAtOnce;
-  if (!Serve() && !news) Rest(Read::kPoll);
+  if (!Serve() && !news && !told_news_) Rest(Read::kPoll);
   const bool waiting = keys_.Waiting();
   key_waiting_told_ = waiting ? key_waiting_told_ + 1 : 0;
+  told_news_ = waiting && key_waiting_told_ <= kKeyWaitingToldAtOnce;
   return waiting;
 }
 

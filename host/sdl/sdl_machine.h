@@ -127,6 +127,7 @@ class SdlMachine final : public Machine {
     uint16_t buttons = 0;
   } shown_mouse_;
   int key_waiting_told_ = 0;  // KeyWaiting answers "yes" since the last key read
+  bool told_news_ = false;    // the last poll told the game something new
   static constexpr int kKeyWaitingToldAtOnce = 3;
   // Set after anything that talks to the display: the window system's
   // library may have read events off the socket into its own queue then.
