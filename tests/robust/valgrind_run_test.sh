@@ -21,7 +21,7 @@ start_sound
 cd "$WORK"
 start_app cuerpo valgrind --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=none \
   --suppressions="$HERE/valgrind.supp" --fullpath-after= --num-callers=40 \
-  --log-file="$WORK/valgrind.log" "$CUERPO"
+  --log-file="$WORK/valgrind.%p.log" "$CUERPO"
 [ -n "$(wait_window)" ] || fail "no window"
 started=$(now_ms)
 deadline=$((started + MINUTES * 60000))
@@ -34,11 +34,17 @@ while kill -0 "$APP_PID" 2>/dev/null && (($(now_ms) < deadline)); do
 done
 wait_app "$APP_PID" 60 || fail "the run did not end within $MINUTES minutes ($presses keys)"
 took=$((($(now_ms) - started) / 1000))
-[ "$APP_RC" = 0 ] || fail "exit code $APP_RC after $took s; $(tail -n 5 "$WORK/valgrind.log")"
+# Valgrind runs in the game's own process; other logs are those of
+# processes forked on the way (before they exec another program).
+log=$WORK/valgrind.$APP_PID.log
+[ -f "$log" ] || fail "no Valgrind log for process $APP_PID: $(ls "$WORK")"
+cp "$log" "${CUERPO_VALGRIND_LOG:-$WORK/kept.log}"
+
+[ "$APP_RC" = 0 ] || fail "exit code $APP_RC after $took s; $(tail -n 5 "$log")"
 
 # Memory errors (leaks are not counted here).
-errors=$(grep -o 'ERROR SUMMARY: [0-9]*' "$WORK/valgrind.log" | grep -o '[0-9]*$')
-suppressed=$(grep -o 'suppressed: [0-9]* from' "$WORK/valgrind.log" | tail -n1 | grep -o '[0-9]*')
+errors=$(grep -o 'ERROR SUMMARY: [0-9]*' "$log" | grep -o '[0-9]*$')
+suppressed=$(grep -o 'suppressed: [0-9]* from' "$log" | tail -n1 | grep -o '[0-9]*')
 # Each definite leak record, split into those whose allocation the game's
 # code made (the first frame past the allocator is one of our sources) and
 # those made inside a library.
@@ -50,13 +56,12 @@ awk -v top="$TOP/" '
   }
   in_record { in_record = 0; if (index(first, top)) { ours++; print "OURS" first > "/dev/stderr" } else theirs++ }
   END { printf "%d %d\n", ours, theirs }
-' "$WORK/valgrind.log" >"$WORK/leaks" 2>"$WORK/our-leaks"
+' "$log" >"$WORK/leaks" 2>"$WORK/our-leaks"
 read -r ours theirs <"$WORK/leaks"
-summary=$(grep -E 'definitely lost:' "$WORK/valgrind.log" | sed 's/^==[0-9]*== *//')
+summary=$(grep -E 'definitely lost:' "$log" | sed 's/^==[0-9]*== *//')
 echo "valgrind: whole run of $took s ($presses keys), exit code 0; $errors memory errors" \
   "($suppressed suppressed, the dynamic loader's); definite leaks: $ours of ours," \
   "$theirs inside libraries ($summary)"
-cp "$WORK/valgrind.log" "${CUERPO_VALGRIND_LOG:-/dev/null}" 2>/dev/null || true
-[ "$errors" = 0 ] || fail "$errors memory errors; see $(grep -m1 -A12 -E 'Invalid|uninitialised|Mismatched' "$WORK/valgrind.log")"
+[ "$errors" = 0 ] || fail "$errors memory errors; see $(grep -m1 -A12 -E 'Invalid|uninitialised|Mismatched' "$log")"
 [ "$ours" = 0 ] || fail "definite leaks of our own: $(cat "$WORK/our-leaks")"
 echo "PASS"
