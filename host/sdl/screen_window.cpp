@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "host/machine.h"
@@ -31,23 +32,35 @@ bool HasGraphicsDevice() {
 bool ScreenWindow::Open() {
   if (window_ != nullptr) return true;
   full_screen_ = true;
-  if (!HasGraphicsDevice()) {
-    // SDL's software drawing, shown through shared memory with the X server.
-    // Hints from the environment (SDL_RENDER_DRIVER=opengl) still win.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  }
+  // Without a graphics device: the window's own surface, shared with the X
+  // server. SDL_RENDER_DRIVER in the environment still chooses a renderer.
+  on_surface_ = !HasGraphicsDevice() && SDL_getenv("SDL_RENDER_DRIVER") == nullptr;
+  if (on_surface_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_ = SDL_CreateWindow(
       "Las partes del cuerpo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
       kScreenHeight,
       SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) return false;
   SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
-  // Presenting in step with the monitor keeps the feedback pictures free of
-  // tearing; the game presents only when something changed, so waiting for
-  // the monitor now and then costs it nothing.
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (on_surface_) {
+    surface_fresh_ = true;
+    Measure();
+    // Four bytes a pixel is what the X server gives at every depth in use;
+    // anything else is drawn by SDL's renderer instead.
+    if (surface_ != nullptr && surface_->format->BytesPerPixel == 4) return true;
+    on_surface_ = false;
+    surface_ = nullptr;
+    // The window has a surface now: only SDL's software renderer, which
+    // draws on that surface, can go with it.
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  } else {
+    // Presenting in step with the monitor keeps the feedback pictures free
+    // of tearing; the game presents only when something changed, so waiting
+    // for the monitor now and then costs it nothing.
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (renderer_ == nullptr || !CreateTextures()) {
     Close();
     return false;
@@ -57,6 +70,7 @@ bool ScreenWindow::Open() {
 }
 
 void ScreenWindow::Close() {
+  surface_ = nullptr;  // freed with the window
   DestroyTextures();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   renderer_ = nullptr;
@@ -95,14 +109,31 @@ void ScreenWindow::DestroyTextures() {
 
 void ScreenWindow::Measure() {
   int out_w = 0, out_h = 0, win_w = 0, win_h = 0;
-  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  if (on_surface_) {
+    // After a resize SDL gives a new surface; the old one is gone.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface != surface_) surface_fresh_ = true;
+    surface_ = surface;
+    if (surface_ != nullptr) {
+      out_w = surface_->w;
+      out_h = surface_->h;
+    }
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  }
   SDL_GetWindowSize(window_, &win_w, &win_h);
-  picture_ = FitScreen(out_w, out_h);
+  const PixelRect picture = FitScreen(out_w, out_h);
+  if (!(picture == picture_)) surface_fresh_ = true;
+  picture_ = picture;
   pixels_per_point_x_ = win_w > 0 ? static_cast<double>(out_w) / win_w : 1.0;
   pixels_per_point_y_ = win_h > 0 ? static_cast<double>(out_h) / win_h : 1.0;
 }
 
 void ScreenWindow::OutputChanged() {
+  if (on_surface_) {
+    Measure();
+    return;
+  }
   if (renderer_ == nullptr) return;
   if (screen_texture_ == nullptr) CreateTextures();
   Measure();
@@ -145,7 +176,107 @@ void ScreenWindow::UploadScreen(const uint8_t* screen) {
   texture_filled_ = true;
 }
 
+SDL_Rect ScreenWindow::ArrowRect(const PointerView& pointer) const {
+  // The arrow grows with the picture.
+  const double sx = static_cast<double>(picture_.w) / kScreenWidth;
+  const double sy = static_cast<double>(picture_.h) / kScreenHeight;
+  return {picture_.x + static_cast<int>(std::lround(pointer.x * sx)),
+          picture_.y + static_cast<int>(std::lround(pointer.y * sy)),
+          std::max(1, static_cast<int>(std::lround(kArrowWidth * sx))),
+          std::max(1, static_cast<int>(std::lround(kArrowHeight * sy)))};
+}
+
+void ScreenWindow::DrawPictureRows(const uint8_t* screen, int top, int bottom,
+                                   const PointerView& pointer) {
+  top = std::max(top, 0);
+  bottom = std::min(bottom, picture_.h);
+  auto* pixels = static_cast<uint8_t*>(surface_->pixels);
+  int built_for = -1;
+  for (int oy = top; oy < bottom; ++oy) {
+    // Nearest pixel, sampled at the output pixel's centre as a texture is.
+    const int sy = std::min(kScreenHeight - 1, (2 * oy + 1) * kScreenHeight / (2 * picture_.h));
+    if (sy != built_for) {
+      // Each screen column fills the output columns that sample it.
+      const uint8_t* source = screen + sy * kScreenWidth;
+      uint32_t* out = scaled_row_.data();
+      for (int sx = 0; sx < kScreenWidth; ++sx) {
+        const uint32_t colour = surface_colours_[source[sx] & 15];
+        for (int n = column_repeats_[sx]; n > 0; --n) *out++ = colour;
+      }
+      built_for = sy;
+    }
+    std::memcpy(pixels + (picture_.y + oy) * surface_->pitch + picture_.x * 4, scaled_row_.data(),
+                picture_.w * sizeof(uint32_t));
+  }
+  if (!pointer.visible) return;
+  // The arrow, cut off at the picture's edges like the driver's.
+  const SDL_Rect arrow = ArrowRect(pointer);
+  const int y0 = std::max(arrow.y, picture_.y + top);
+  const int y1 = std::min(arrow.y + arrow.h, picture_.y + bottom);
+  const int x0 = std::max(arrow.x, picture_.x);
+  const int x1 = std::min(arrow.x + arrow.w, picture_.x + picture_.w);
+  for (int y = y0; y < y1; ++y) {
+    const std::string_view row = kArrowRows[(y - arrow.y) * kArrowHeight / arrow.h];
+    auto* out = reinterpret_cast<uint32_t*>(pixels + y * surface_->pitch);
+    for (int x = x0; x < x1; ++x) {
+      const char c = row[(x - arrow.x) * kArrowWidth / arrow.w];
+      if (c == 'W') out[x] = surface_colours_[15];
+      if (c == 'B') out[x] = surface_colours_[0];
+    }
+  }
+}
+
+void ScreenWindow::PresentOnSurface(const uint8_t* screen, bool screen_changed,
+                                    const PointerView& pointer) {
+  Measure();
+  if (surface_ == nullptr) return;
+  if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return;
+  if (surface_fresh_) {
+    for (int i = 0; i < 16; ++i) {
+      const uint32_t rgb = kStandardPalette[i];
+      surface_colours_[i] =
+          SDL_MapRGB(surface_->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    }
+    column_repeats_.assign(kScreenWidth, 0);
+    scaled_row_.resize(picture_.w);
+    for (int ox = 0; ox < picture_.w; ++ox) {
+      ++column_repeats_[std::min(kScreenWidth - 1, (2 * ox + 1) * kScreenWidth / (2 * picture_.w))];
+    }
+    SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+  }
+  // What to draw again: everything, the picture, or the rows under the
+  // pointer where it was and where it is.
+  std::vector<SDL_Rect> changed;
+  if (surface_fresh_ || screen_changed) {
+    DrawPictureRows(screen, 0, picture_.h, pointer);
+    if (surface_fresh_) {
+      changed.push_back({0, 0, surface_->w, surface_->h});
+    } else {
+      changed.push_back({picture_.x, picture_.y, picture_.w, picture_.h});
+    }
+  } else if (!(pointer == drawn_pointer_)) {
+    for (const PointerView& p : {drawn_pointer_, pointer}) {
+      if (!p.visible) continue;
+      const SDL_Rect arrow = ArrowRect(p);
+      const int top = arrow.y - picture_.y, bottom = top + arrow.h;
+      DrawPictureRows(screen, top, bottom, pointer);
+      changed.push_back({picture_.x, picture_.y + std::max(top, 0), picture_.w,
+                         std::max(0, std::min(bottom, picture_.h) - std::max(top, 0))});
+    }
+  }
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+  // Nothing new (the window was uncovered): show the surface again.
+  if (changed.empty()) changed.push_back({0, 0, surface_->w, surface_->h});
+  SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
+  surface_fresh_ = false;
+  drawn_pointer_ = pointer;
+}
+
 void ScreenWindow::Present(const uint8_t* screen, bool screen_changed, const PointerView& pointer) {
+  if (on_surface_) {
+    PresentOnSurface(screen, screen_changed, pointer);
+    return;
+  }
   if (renderer_ == nullptr || screen_texture_ == nullptr) return;
   Measure();
   if (screen_changed || !texture_filled_) UploadScreen(screen);

@@ -3,11 +3,19 @@
 // bars; Alt+Enter switches to a resizable window of a whole multiple of
 // 640x480 and back. Sizes come from the drawable (output pixels), so HiDPI
 // screens get the same sharp picture.
+//
+// With a graphics device the picture goes through SDL's OpenGL renderer, in
+// step with the monitor. Without one (OpenGL would be drawn on the
+// processor) the window draws into its own surface, shared with the X
+// server: each frame converts and scales screen memory in one pass and sends
+// only what changed (the picture, or the rows under the pointer).
 #pragma once
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "host/sdl/screen_fit.h"
 
@@ -57,6 +65,12 @@ class ScreenWindow {
   void DestroyTextures();
   void Measure();
   void UploadScreen(const uint8_t* screen);
+  void PresentOnSurface(const uint8_t* screen, bool screen_changed, const PointerView& pointer);
+  // Draws the picture's output rows [top, bottom) from screen memory, and the
+  // pointer over them.
+  void DrawPictureRows(const uint8_t* screen, int top, int bottom, const PointerView& pointer);
+  // The pointer's arrow in output pixels.
+  SDL_Rect ArrowRect(const PointerView& pointer) const;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -64,6 +78,16 @@ class ScreenWindow {
   SDL_Texture* arrow_texture_ = nullptr;
   bool full_screen_ = true;
   bool texture_filled_ = false;
+
+  // Drawing into the window's surface (no graphics device).
+  bool on_surface_ = false;
+  SDL_Surface* surface_ = nullptr;  // owned by the window
+  bool surface_fresh_ = true;       // to be drawn whole, bars and all
+  PointerView drawn_pointer_;
+  std::array<uint32_t, 16> surface_colours_{};
+  // How many output columns sample each screen column (nearest pixel).
+  std::vector<int> column_repeats_;
+  std::vector<uint32_t> scaled_row_;
   PixelRect picture_;
   double pixels_per_point_x_ = 1, pixels_per_point_y_ = 1;
 };
