@@ -22,6 +22,9 @@ expect "click latency" \
 expect "key latency" \
   "answer latency, digit keys: 1 answers, median 8.00 ms, 99th percentile 8.00 ms, worst 8.00 ms | goal: at least 200, median under 5 ms, 99th percentile under 16.7 ms | NOT MET" \
   "$(sed -n 2p <<<"$latency")"
+expect "where the latency goes" \
+  "answer latency, where it goes (medians): 2.00 ms until the game looks up the answer's picture, 3.00 ms drawing (decoding its pictures), 1.50 ms presenting the frame | info" \
+  "$(sed -n 3p <<<"$latency")"
 
 expect "tone timing" \
   "tone timing, SpeakerOn to its first samples leaving the audio callback: 3 tones, median 4.50 ms, worst 5.50 ms | goal: every tone under 12 ms | met" \

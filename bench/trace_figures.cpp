@@ -16,6 +16,7 @@
 namespace {
 
 constexpr double kFrameAt60Hz = 1e9 / 60;
+using bench::Ms;
 
 std::vector<bench::TraceLine> Load(const char* path) {
   std::ifstream in(path);
@@ -34,12 +35,20 @@ void LatencyFigure(const char* kind, const std::vector<double>& ns) {
 }
 
 int Latency(const char* path) {
-  std::vector<double> clicks, keys;
+  std::vector<double> clicks, keys, until_lookup, drawing, presenting;
   for (const auto& a : bench::AnswerLatencies(Load(path), "muneco0.pcx")) {
     (a.by_click ? clicks : keys).push_back(static_cast<double>(a.frame_ns - a.input_ns));
+    until_lookup.push_back(static_cast<double>(a.lookup_ns - a.input_ns));
+    drawing.push_back(static_cast<double>(a.presenting_ns - a.lookup_ns));
+    presenting.push_back(static_cast<double>(a.frame_ns - a.presenting_ns));
   }
   LatencyFigure("clicks", clicks);
   LatencyFigure("digit keys", keys);
+  bench::PrintInfo("answer latency, where it goes (medians)",
+                   Ms(bench::Median(until_lookup)) +
+                       " until the game looks up the answer's picture, " +
+                       Ms(bench::Median(drawing)) + " drawing (decoding its pictures), " +
+                       Ms(bench::Median(presenting)) + " presenting the frame");
   return 0;
 }
 

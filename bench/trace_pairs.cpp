@@ -61,9 +61,12 @@ std::vector<AnswerLatency> AnswerLatencies(const std::vector<TraceLine>& trace,
       continue;
     }
     if (!IsLookupOf(line, picture) || press == nullptr) continue;
+    long long presenting = line.ns;
     for (size_t j = i + 1; j < trace.size(); ++j) {
+      if (trace[j].what == "presenting") presenting = trace[j].ns;
       if (!IsScreenFrame(trace[j])) continue;
-      result.push_back({press->ns, trace[j].ns, press->fields[0] != "key-down"});
+      result.push_back(
+          {press->ns, line.ns, presenting, trace[j].ns, press->fields[0] != "key-down"});
       break;
     }
     press = nullptr;

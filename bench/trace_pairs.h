@@ -22,8 +22,10 @@ struct TraceLine {
 std::vector<TraceLine> ReadTrace(std::istream& in);
 
 struct AnswerLatency {
-  long long input_ns;  // the button or key going down
-  long long frame_ns;  // the first frame presented with the answer's picture
+  long long input_ns;       // the button or key going down
+  long long lookup_ns;      // the answer's first picture looked up
+  long long presenting_ns;  // the host began presenting that frame
+  long long frame_ns;       // the first frame presented with the answer's picture
   bool by_click;
 };
 

@@ -4,16 +4,20 @@
 //   cuerpo_bench_waits            n = 0..40, then 50..500 in steps of 25
 //   cuerpo_bench_waits --all      every n in 0..500 (about 21 minutes)
 //
-// Each wait is timed on the steady clock from the call to the return. By
-// its rule a wait of n ends at the first reading n hundredths after the
-// start reading, so it lasts between n-1 and n hundredths plus the time the
-// host takes to see the change; the goal is that it never strays more than
-// 1 hundredth from n.
+// Each wait is timed on the steady clock from the call to the return, and
+// starts at a random point of the clock's hundredth (as a wait does after
+// drawing a picture), not only just after the end of the wait before. By its
+// rule a wait of n ends at the first reading n hundredths after the start
+// reading, so it lasts between n-1 and n hundredths plus the time the host
+// takes to see the change; the goal is that it never strays more than 1
+// hundredth from n.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/figure.h"
@@ -40,11 +44,17 @@ int main(int argc, char** argv) {
     machine.EndProgram(1);
   }
   StartGraphics();
-  WaitHundredths(10);  // the window's first frames are out of the way
+  // Half a second for the window to settle (the desktop making it full
+  // screen, its first frames), as the game's opening pause gives it: a wait
+  // of 0 that met those frames would measure the drawing, not the wait.
+  WaitHundredths(50);
 
   double worst_off = 0, worst_early = 0, worst_late = 0;
   int worst_n = 0, outside = 0;
+  std::mt19937 random(12345);
+  std::uniform_int_distribution<int> phase_us(0, 9999);
   for (int n : lengths) {
+    std::this_thread::sleep_for(std::chrono::microseconds(phase_us(random)));
     const auto start = std::chrono::steady_clock::now();
     WaitHundredths(static_cast<uint16_t>(n));
     const auto end = std::chrono::steady_clock::now();

@@ -9,7 +9,9 @@
 //
 // Lines: "<nanoseconds> <what> [fields]", for example
 //   123456789 input button-down 1 60 270
-//   123457012 frame 7 screen
+//   123456900 picture muneco0.pcx
+//   123457000 presenting
+//   123459012 frame 7 screen
 //   123460000 speaker 196
 //   123463500 sounding 196
 // Written by the game thread and the audio thread; each line is one stdio

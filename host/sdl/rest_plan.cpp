@@ -7,11 +7,13 @@ namespace host::sdl {
 RestPlan::Clock::time_point RestPlan::ClockRead(Clock::time_point now,
                                                 Clock::time_point shown_until) {
   Happened();  // a clock read breaks a run of polls
-  // A new reading: the game has not seen it yet, so it gets it at once.
-  if (now >= shown_until) {
+  // The last read returned a new reading: count its repeats from here.
+  if (shown_until != counted_for_) {
+    counted_for_ = shown_until;
     repeats_ = 0;
-    return now;
   }
+  // The reading has changed since: the game gets the new one at once.
+  if (now >= shown_until) return now;
   if (++repeats_ <= kRepeatsAtOnce) return now;
   if (shown_until - now > kNearChange) return shown_until - kNearChange;
   return shown_until + kPastChange;

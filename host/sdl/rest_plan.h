@@ -57,7 +57,8 @@ class RestPlan {
 
  private:
   Clock::duration poll_rest_ = kFirstPollRest;
-  int repeats_ = 0;  // reads of the reading last returned, after the first
+  int repeats_ = 0;                // reads of the reading last returned, after the first
+  Clock::time_point counted_for_;  // that reading's change
 };
 
 }  // namespace host::sdl

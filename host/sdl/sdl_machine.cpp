@@ -244,6 +244,7 @@ bool SdlMachine::PresentIfChanged() {
   PointerView pointer;
   if (mouse_.Visible()) pointer = {true, mouse_.X(), mouse_.Y()};
   if (!screen_changed_ && !redraw_ && pointer == shown_pointer_) return false;
+  if (trace_.On()) trace_.Line("presenting");
   window_.Present(screen_.data(), screen_changed_, pointer);
   // The window system's library reads what the display sent while it
   // waited for the presenting: take those events at the next read.

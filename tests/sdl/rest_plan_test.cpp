@@ -46,17 +46,18 @@ TEST(RestPlan, AClockReadRestsOnlyWhileTheReadingCannotChange) {
 }
 
 TEST(RestPlan, AWaitOfNothingAfterAWaitEndsWithoutARest) {
-  // A wait ends on a new reading; a wait of 0 right after it reads that
-  // reading twice more and must not rest on either read.
+  // A wait ends on the read that rests past a change and so returns a new
+  // reading; a wait of 0 right after it reads that reading twice more and
+  // must not rest on either read.
   RestPlan plan;
-  const Time change = kNow + milliseconds(9);
-  EXPECT_EQ(plan.ClockRead(kNow, kNow - microseconds(50)), kNow);  // the wait's last read
-  EXPECT_EQ(plan.ClockRead(kNow, change), kNow);                   // start of the wait of 0
-  EXPECT_EQ(plan.ClockRead(kNow, change), kNow);                   // its end
-  EXPECT_EQ(plan.ClockRead(kNow, change), change - RestPlan::kNearChange);  // a wait goes on
-  // The next reading starts the count again.
-  EXPECT_EQ(plan.ClockRead(change, change), change);
-  EXPECT_EQ(plan.ClockRead(change, change + milliseconds(10)), change);
+  const Time change = kNow + microseconds(500);
+  const Time next_change = change + milliseconds(10);
+  EXPECT_EQ(ThirdRead(plan, change), change + RestPlan::kPastChange);  // the wait's end
+  const Time after = change + RestPlan::kPastChange;
+  EXPECT_EQ(plan.ClockRead(after, next_change), after);  // start of the wait of 0
+  EXPECT_EQ(plan.ClockRead(after, next_change), after);  // its end
+  // A wait that goes on rests again.
+  EXPECT_EQ(plan.ClockRead(after, next_change), next_change - RestPlan::kNearChange);
 }
 
 TEST(RestPlan, NoClockReadRestsLongerThanAHundredth) {
