@@ -14,6 +14,8 @@ run_build() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
+echo "== Layout (clang-format)"
+"$top/scripts/format.sh" --check
 echo "== Plain build"
 run_build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== Sanitizer build (address, undefined)"
