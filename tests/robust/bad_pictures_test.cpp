@@ -32,21 +32,27 @@ using Failures = std::vector<std::string>;
 constexpr uid_t kNobody = 65534;
 constexpr uint32_t kRunStart = 10u * 360000u + 1234u;
 
-fs::path FreshFolder(const std::string& name) {
-  fs::path dir = fs::temp_directory_path() / ("cuerpo-robust-" + name);
-  if (fs::exists(dir)) {
-    // A folder of mode 000 left by an earlier run cannot be listed.
-    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-    for (const auto& entry : fs::recursive_directory_iterator(dir))
-      if (!entry.is_symlink())
-        fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+// A folder of its own for one test (the process id keeps a plain and a
+// sanitizer run apart), traversable by the user nobody, removed at the end.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::string& name)
+      : path_(fs::temp_directory_path() /
+              ("cuerpo-robust-" + name + "-" + std::to_string(getpid()))) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+    fs::permissions(path_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
   }
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                           fs::perms::others_read | fs::perms::others_exec);
-  return dir;
-}
+  ~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
 
 // Watches every picture the game shows from `folder`: its result must be
 // the one the fault gives, and no pixel may change outside what MayDraw
@@ -224,7 +230,8 @@ TEST_P(AllPicturesBroken, EachShowsAsTheDisplayerAllowsAndTheRunGoesOnToItsEnd) 
   const PictureFaultCase& c = GetParam();
   std::string label = c.label;
   std::replace(label.begin(), label.end(), ' ', '-');
-  const fs::path folder = FreshFolder(label);
+  const ScratchFolder scratch(label);
+  const fs::path& folder = scratch.path();
   WriteFaultyPictures(folder, CUERPO_BUILD_PICTURES, [&](size_t) { return c.fault; });
   const std::vector<std::string>& good_run = GoodRun(Answers::kDigits);
   const bool permissions_stop_us = PermissionsStopReading(folder);
@@ -249,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, AllPicturesBroken, ::testing::ValuesIn(AllPictu
 // Every fault in one folder, each name broken its own way, answered by
 // clicks this time.
 TEST(MixedBrokenPictures, EveryFaultAtOnceAnsweredByClicks) {
-  const fs::path folder = FreshFolder("mixed");
+  const ScratchFolder scratch("mixed");
+  const fs::path& folder = scratch.path();
   const std::vector<PictureFaultCase>& faults = AllPictureFaults();
   const std::vector<GamePicture>& pictures = AllGamePictures();
   auto fault_of = [&](size_t i) { return faults[(i * 5 + 3) % faults.size()].fault; };
