@@ -100,9 +100,11 @@ void FillBar(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   Report(host::DrawRecord::Kind::kBar, x1, y1, x2, y2, drawingState.fill_colour);
 }
 
-void FloodFill(int16_t x, int16_t y, int16_t border) {
-  Report(host::DrawRecord::Kind::kFloodFill, x, y, 0, 0, drawingState.fill_colour, border);
-  const auto border_colour = static_cast<uint8_t>(border & 15);
+namespace {
+
+// The fill itself: the 4-connected region holding (x, y) bounded by
+// border_colour, painted in the fill colour.
+void PaintRegion(int x, int y, uint8_t border_colour) {
   uint8_t* screen = Screen();
   if (!OnScreen(x, y) || screen[y * kScreenWidth + x] == border_colour) return;
   const auto fill = static_cast<uint8_t>(drawingState.fill_colour);
@@ -143,4 +145,11 @@ void FloodFill(int16_t x, int16_t y, int16_t border) {
     }
   }
   host::machine().ScreenChanged();
+}
+
+}  // namespace
+
+void FloodFill(int16_t x, int16_t y, int16_t border) {
+  PaintRegion(x, y, static_cast<uint8_t>(border & 15));
+  Report(host::DrawRecord::Kind::kFloodFill, x, y, 0, 0, drawingState.fill_colour, border);
 }

@@ -12,6 +12,7 @@ packages=(
   desktop-file-utils appstream         # validating the desktop entry and metainfo
   clang libclang-rt-14-dev valgrind    # fuzzing and memory checks
   libxml2-utils dpkg-dev               # checking the metainfo, the .deb dependencies
+  pulseaudio pulseaudio-utils          # a sound server the window tests can record and stop
 )
 
 missing=()

@@ -20,24 +20,9 @@ void RobustMachine::ObserveDraws(DrawObserver observer) {
 
 void RobustMachine::Record(const host::DrawRecord& record) {
   ScriptMachine::Record(record);
-  fill_painting_ = false;
   if (listener_) listener_(record);
   if (!observer_) return;
   observer_(record, before_.data(), Screen());
-  std::copy(Screen(), Screen() + host::kScreenPixels, before_.begin());
-  if (record.kind == host::DrawRecord::Kind::kFloodFill) {
-    // The fill paints (and marks the screen changed) only when its seed is
-    // on the screen and not on the border colour.
-    const int x = record.x1, y = record.y1;
-    fill_painting_ = x >= 0 && x < host::kScreenWidth && y >= 0 && y < host::kScreenHeight &&
-                     PixelAt(x, y) != (record.border & 15);
-  }
-}
-
-void RobustMachine::ScreenChanged() {
-  ScriptMachine::ScreenChanged();
-  if (!fill_painting_) return;
-  fill_painting_ = false;
   std::copy(Screen(), Screen() + host::kScreenPixels, before_.begin());
 }
 

@@ -32,16 +32,11 @@ class RobustMachine : public host::ScriptMachine {
   }
 
   void Record(const host::DrawRecord& record) override;
-  void ScreenChanged() override;
 
  private:
   DrawObserver observer_;
   std::function<void(const host::DrawRecord&)> listener_;
   std::vector<uint8_t> before_;
-  // A flood fill is reported before it paints (every other operation
-  // after): its pixels are taken into the screen "before" the next
-  // operation when it marks the screen changed.
-  bool fill_painting_ = false;
 };
 
 // How a run of the whole program ended.
