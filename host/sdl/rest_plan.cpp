@@ -15,7 +15,6 @@ RestPlan::Clock::time_point RestPlan::ClockRead(Clock::time_point now,
   // The reading has changed since: the game gets the new one at once.
   if (now >= shown_until) return now;
   if (++repeats_ <= kRepeatsAtOnce) return now;
-  if (shown_until - now > kNearChange) return shown_until - kNearChange;
   return shown_until + kPastChange;
 }
 

@@ -4,15 +4,15 @@
 // once. Input never waits for a rest: the rest is a wait on the display's
 // connection, which ends as soon as the display sends something.
 //
-// - The clock: its reading changes only once a hundredth. A read that would
-//   show again what the reads before it showed rests until just before that
-//   change (it still shows the same time, so a wait starting there loses
-//   nothing), and a read within a millisecond of the change rests until just
-//   after it, so the busy wait sees the new hundredth as it comes. Two
-//   wake-ups a hundredth instead of one a millisecond. A new reading and its
-//   first two repeats never rest: a wait of 0 hundredths reads the clock
-//   twice, perhaps just after a wait that ended on the same reading, and
-//   must end at once.
+// - The clock: its reading changes only once a hundredth. A read that could
+//   only show again what the reads before it showed rests until just after
+//   the change, so the busy wait sees the new hundredth as it comes: one
+//   wake-up a hundredth instead of one a millisecond. A wait must not rest
+//   on its first read, though: that read is its start, and resting past the
+//   change would make the whole wait a hundredth longer. A wait starts on the
+//   reading the wait before it ended on (its first repeat), or after a wait
+//   of 0 hundredths (which reads twice) on its third, so a new reading and
+//   its first four repeats are answered at once.
 // - The pointer and the keyboard: nothing changes there without input, so
 //   the rest doubles while nothing happens, from 1 ms up to a cap, and starts
 //   short again after anything happened (input, a presented frame, a read of
@@ -29,9 +29,8 @@ class RestPlan {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // A read this close before a change of the clock's reading rests past it.
-  static constexpr Clock::duration kNearChange = std::chrono::milliseconds(1);
-  // How far past the change such a read wakes, so that it surely sees it.
+  // How far past a change of the clock's reading a resting read wakes, so
+  // that it surely sees the change.
   static constexpr Clock::duration kPastChange = std::chrono::microseconds(50);
   static constexpr Clock::duration kFirstPollRest = std::chrono::milliseconds(1);
   // The longest rest of a poll: what does not come through the display's
@@ -39,7 +38,7 @@ class RestPlan {
   // thread) is seen within this.
   static constexpr Clock::duration kLongestPollRest = std::chrono::milliseconds(16);
   // Reads of the same reading that are answered at once before they rest.
-  static constexpr int kRepeatsAtOnce = 2;
+  static constexpr int kRepeatsAtOnce = 4;
 
   // Until when a read of the clock at `now` rests. `shown_until` is when the
   // reading last returned gives way to the next (a time point in the past

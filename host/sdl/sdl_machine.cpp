@@ -79,8 +79,11 @@ bool SdlMachine::Serve() {
   LeaveIfAsked();
   bool happened = false;
   auto now = Steady::now();
-  if (pump_due_ || !display_socket_.Known() || display_socket_.Readable() ||
-      now - last_pump_ >= kLongestUnpumped || now < input_until_) {
+  // The display's socket is watched by the rests: a rest that the display
+  // cuts short asks for the pump, so a read that does not rest need not
+  // look at the socket itself.
+  if (pump_due_ || !display_socket_.Known() || now - last_pump_ >= kLongestUnpumped ||
+      now < input_until_) {
     pump_due_ = false;
     happened = TakeEvents();
     last_pump_ = now;
@@ -273,7 +276,10 @@ void SdlMachine::Rest(Read read) {
   }
   // Cut short when the display sends something, which this read then takes
   // at once.
-  if (display_socket_.RestUntil(until)) Serve();
+  if (display_socket_.RestUntil(until)) {
+    pump_due_ = true;
+    Serve();
+  }
 }
 
 void SdlMachine::ReadTimeOfDay(uint16_t& hour, uint16_t& minute, uint16_t& second,

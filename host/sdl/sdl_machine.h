@@ -107,9 +107,10 @@ class SdlMachine final : public Machine {
   bool screen_changed_ = false;
   bool redraw_ = false;
   PointerView shown_pointer_;
-  // Events that do not come through the display's socket wait this long at
-  // most (once a poll's rest has grown, up to its longest rest).
-  static constexpr Steady::duration kLongestUnpumped = std::chrono::milliseconds(5);
+  // Events that do not come through the display's socket (sound devices
+  // coming and going) wait this long at most, as long as a poll's longest
+  // rest.
+  static constexpr Steady::duration kLongestUnpumped = RestPlan::kLongestPollRest;
   // After input, events are taken at every read and polls rest briefly for
   // this long: typed text may follow a key through an input method's own
   // connection, not the display's.

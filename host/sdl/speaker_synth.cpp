@@ -105,7 +105,25 @@ void SpeakerSynth::SetTone(uint16_t hz) {
 
 void SpeakerSynth::Silence() { on_ = false; }
 
+bool SpeakerSynth::SettledInSilence() {
+  if (on_ || ramp_ > 0) return false;
+  // The filters ring down towards zero without reaching it; long before the
+  // numbers turn denormal (and slow) they are far below hearing.
+  constexpr double kSettled = 1e-9;
+  double largest = std::max(std::fabs(hp_last_in_), std::fabs(hp_last_out_));
+  for (const Biquad& s : low_pass_) largest = std::max({largest, std::fabs(s.z1), std::fabs(s.z2)});
+  if (largest > kSettled) return false;
+  hp_last_in_ = hp_last_out_ = 0;
+  for (Biquad& s : low_pass_) s.z1 = s.z2 = 0;
+  return true;
+}
+
 void SpeakerSynth::Render(float* out, size_t frames) {
+  // A silent speaker costs its audio thread nothing but the buffer's zeros.
+  if (SettledInSilence()) {
+    std::fill(out, out + frames, 0.0f);
+    return;
+  }
   const double increment = hz_ / sample_rate_;
   const float* table = table_->data();
   for (size_t n = 0; n < frames; ++n) {

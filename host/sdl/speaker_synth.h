@@ -57,6 +57,8 @@ class SpeakerSynth {
   };
 
   const std::vector<float>* TableFor(double hz) const;
+  // True (with the filters set to rest) when silence has died away.
+  bool SettledInSilence();
   void BuildTables();
 
   int sample_rate_;

@@ -11,11 +11,12 @@ using Time = RestPlan::Clock::time_point;
 
 const Time kNow = Time(std::chrono::hours(7));
 
-// The rest of the third read in a row at `now` of a reading shown until
-// `shown_until`; the first two are answered at once.
-Time ThirdRead(RestPlan& plan, Time shown_until) {
-  EXPECT_EQ(plan.ClockRead(kNow, shown_until), kNow) << "first repeat";
-  EXPECT_EQ(plan.ClockRead(kNow, shown_until), kNow) << "second repeat";
+// The rest of the read after the repeats that are answered at once, all
+// at `now`, of a reading shown until `shown_until`.
+Time FirstRestingRead(RestPlan& plan, Time shown_until) {
+  for (int i = 1; i <= RestPlan::kRepeatsAtOnce; ++i) {
+    EXPECT_EQ(plan.ClockRead(kNow, shown_until), kNow) << "repeat " << i;
+  }
   return plan.ClockRead(kNow, shown_until);
 }
 
@@ -30,34 +31,32 @@ TEST(RestPlan, AClockReadRestsOnlyWhileTheReadingCannotChange) {
       {"never read", Time(), kNow},
       {"changed since", kNow - microseconds(1), kNow},
       {"changes now", kNow, kNow},
-      // Early in the hundredth: rest until just before the change, so that
-      // this read still shows the time that the game saw.
-      {"9 ms before", kNow + milliseconds(9), kNow + milliseconds(8)},
-      {"just over 1 ms before", kNow + microseconds(1001), kNow + microseconds(1)},
-      // Close to the change: rest past it, so that the busy wait sees the
-      // new hundredth as it comes, not up to a rest later.
-      {"1 ms before", kNow + milliseconds(1), kNow + microseconds(1050)},
+      // Otherwise until just after the change, so that the busy wait sees
+      // the new hundredth as it comes.
+      {"9 ms before", kNow + milliseconds(9), kNow + milliseconds(9) + RestPlan::kPastChange},
       {"10 us before", kNow + microseconds(10), kNow + microseconds(60)},
   };
   for (const Case& c : cases) {
     RestPlan plan;
-    EXPECT_EQ(ThirdRead(plan, c.shown_until), c.rests_until) << c.what;
+    EXPECT_EQ(FirstRestingRead(plan, c.shown_until), c.rests_until) << c.what;
   }
 }
 
-TEST(RestPlan, AWaitOfNothingAfterAWaitEndsWithoutARest) {
+TEST(RestPlan, AWaitNeverRestsOnItsStart) {
   // A wait ends on the read that rests past a change and so returns a new
-  // reading; a wait of 0 right after it reads that reading twice more and
-  // must not rest on either read.
+  // reading. A wait of 0 right after it reads that reading twice, and the
+  // wait after that starts on its third read: none of them may rest.
   RestPlan plan;
   const Time change = kNow + microseconds(500);
   const Time next_change = change + milliseconds(10);
-  EXPECT_EQ(ThirdRead(plan, change), change + RestPlan::kPastChange);  // the wait's end
+  EXPECT_EQ(FirstRestingRead(plan, change), change + RestPlan::kPastChange);  // a wait's end
   const Time after = change + RestPlan::kPastChange;
-  EXPECT_EQ(plan.ClockRead(after, next_change), after);  // start of the wait of 0
-  EXPECT_EQ(plan.ClockRead(after, next_change), after);  // its end
-  // A wait that goes on rests again.
-  EXPECT_EQ(plan.ClockRead(after, next_change), next_change - RestPlan::kNearChange);
+  EXPECT_EQ(plan.ClockRead(after, next_change), after);  // the wait of 0: start
+  EXPECT_EQ(plan.ClockRead(after, next_change), after);  // and end
+  EXPECT_EQ(plan.ClockRead(after, next_change), after);  // the next wait's start
+  EXPECT_EQ(plan.ClockRead(after, next_change), after);  // its first look
+  // From here on the next wait is only waiting.
+  EXPECT_EQ(plan.ClockRead(after, next_change), next_change + RestPlan::kPastChange);
 }
 
 TEST(RestPlan, NoClockReadRestsLongerThanAHundredth) {
@@ -65,8 +64,8 @@ TEST(RestPlan, NoClockReadRestsLongerThanAHundredth) {
   // little that a rest past the change adds.
   for (int us = 1; us <= 10000; us += 37) {
     RestPlan plan;
-    const Time until = ThirdRead(plan, kNow + microseconds(us));
-    EXPECT_LE(until - kNow, milliseconds(10)) << us;
+    const Time until = FirstRestingRead(plan, kNow + microseconds(us));
+    EXPECT_LE(until - kNow, milliseconds(10) + RestPlan::kPastChange) << us;
     EXPECT_LE(until - (kNow + microseconds(us)), RestPlan::kPastChange) << us;
   }
 }

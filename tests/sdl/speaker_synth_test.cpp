@@ -202,6 +202,25 @@ TEST(SpeakerSynth, StartsAndStopsDoNotClick) {
   }
 }
 
+TEST(SpeakerSynth, AfterALongSilenceTheNextNoteSoundsAsAFreshOne) {
+  // Once a note has rung down the speaker only writes zeros; the note after
+  // that rest starts exactly as the first note of a new speaker does.
+  for (uint16_t hz : {40, 196, 19000}) {
+    SpeakerSynth synth(kRate);
+    synth.SetTone(hz);
+    Render(synth, 0.1);
+    synth.Silence();
+    Render(synth, 0.5);
+    const std::vector<float> silence = Render(synth, 0.05);
+    EXPECT_TRUE(std::all_of(silence.begin(), silence.end(), [](float v) { return v == 0.0f; }))
+        << hz << " Hz: " << Peak(silence);
+    synth.SetTone(196);
+    SpeakerSynth fresh(kRate);
+    fresh.SetTone(196);
+    EXPECT_EQ(Render(synth, 0.1), Render(fresh, 0.1)) << "after " << hz << " Hz";
+  }
+}
+
 TEST(SpeakerSynth, AtTheDevicesOwnRateTooTheRestStaysSilentBelow18kHz) {
   constexpr int kCdRate = 44100;
   std::vector<float> rest = SteadyNote(19000, kCdRate);
