@@ -186,6 +186,11 @@ SDL_Rect ScreenWindow::ArrowRect(const PointerView& pointer) const {
           std::max(1, static_cast<int>(std::lround(kArrowHeight * sy)))};
 }
 
+int ScreenWindow::SourceRow(int oy) const {
+  // Nearest pixel, sampled at the output pixel's centre as a texture is.
+  return std::min(kScreenHeight - 1, (2 * oy + 1) * kScreenHeight / (2 * picture_.h));
+}
+
 void ScreenWindow::DrawPictureRows(const uint8_t* screen, int top, int bottom,
                                    const PointerView& pointer) {
   top = std::max(top, 0);
@@ -193,8 +198,7 @@ void ScreenWindow::DrawPictureRows(const uint8_t* screen, int top, int bottom,
   auto* pixels = static_cast<uint8_t*>(surface_->pixels);
   int built_for = -1;
   for (int oy = top; oy < bottom; ++oy) {
-    // Nearest pixel, sampled at the output pixel's centre as a texture is.
-    const int sy = std::min(kScreenHeight - 1, (2 * oy + 1) * kScreenHeight / (2 * picture_.h));
+    const int sy = SourceRow(oy);
     if (sy != built_for) {
       // Each screen column fills the output columns that sample it.
       const uint8_t* source = screen + sy * kScreenWidth;
@@ -244,24 +248,45 @@ void ScreenWindow::PresentOnSurface(const uint8_t* screen, bool screen_changed,
     }
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
   }
-  // What to draw again: everything, the picture, or the rows under the
-  // pointer where it was and where it is.
+  // What to draw again: everything, the picture's rows that differ from
+  // what was shown last, and the rows under the pointer where it was and
+  // where it is.
   std::vector<SDL_Rect> changed;
-  if (surface_fresh_ || screen_changed) {
+  if (surface_fresh_) {
     DrawPictureRows(screen, 0, picture_.h, pointer);
-    if (surface_fresh_) {
-      changed.push_back({0, 0, surface_->w, surface_->h});
-    } else {
-      changed.push_back({picture_.x, picture_.y, picture_.w, picture_.h});
+    changed.push_back({0, 0, surface_->w, surface_->h});
+    shown_screen_.assign(screen, screen + kScreenPixels);
+  } else {
+    std::array<bool, kScreenHeight> row_changed{};
+    if (screen_changed) {
+      for (int sy = 0; sy < kScreenHeight; ++sy) {
+        const size_t at = static_cast<size_t>(sy) * kScreenWidth;
+        row_changed[sy] = std::memcmp(screen + at, shown_screen_.data() + at, kScreenWidth) != 0;
+        if (row_changed[sy]) std::memcpy(shown_screen_.data() + at, screen + at, kScreenWidth);
+      }
     }
-  } else if (!(pointer == drawn_pointer_)) {
-    for (const PointerView& p : {drawn_pointer_, pointer}) {
-      if (!p.visible) continue;
-      const SDL_Rect arrow = ArrowRect(p);
-      const int top = arrow.y - picture_.y, bottom = top + arrow.h;
+    std::vector<bool> dirty(picture_.h);
+    for (int oy = 0; oy < picture_.h; ++oy) dirty[oy] = row_changed[SourceRow(oy)];
+    if (!(pointer == drawn_pointer_)) {
+      for (const PointerView& p : {drawn_pointer_, pointer}) {
+        if (!p.visible) continue;
+        const SDL_Rect arrow = ArrowRect(p);
+        for (int oy = std::max(0, arrow.y - picture_.y);
+             oy < std::min(picture_.h, arrow.y - picture_.y + arrow.h); ++oy) {
+          dirty[oy] = true;
+        }
+      }
+    }
+    for (int top = 0; top < picture_.h;) {
+      if (!dirty[top]) {
+        ++top;
+        continue;
+      }
+      int bottom = top;
+      while (bottom < picture_.h && dirty[bottom]) ++bottom;
       DrawPictureRows(screen, top, bottom, pointer);
-      changed.push_back({picture_.x, picture_.y + std::max(top, 0), picture_.w,
-                         std::max(0, std::min(bottom, picture_.h) - std::max(top, 0))});
+      changed.push_back({picture_.x, picture_.y + top, picture_.w, bottom - top});
+      top = bottom;
     }
   }
   if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);

@@ -8,7 +8,7 @@
 // step with the monitor. Without one (OpenGL would be drawn on the
 // processor) the window draws into its own surface, shared with the X
 // server: each frame converts and scales screen memory in one pass and sends
-// only what changed (the picture, or the rows under the pointer).
+// only the rows that changed (the picture's, and those under the pointer).
 #pragma once
 
 #include <SDL.h>
@@ -71,6 +71,8 @@ class ScreenWindow {
   void DrawPictureRows(const uint8_t* screen, int top, int bottom, const PointerView& pointer);
   // The pointer's arrow in output pixels.
   SDL_Rect ArrowRect(const PointerView& pointer) const;
+  // The screen row that output row `oy` of the picture shows.
+  int SourceRow(int oy) const;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -88,6 +90,7 @@ class ScreenWindow {
   // How many output columns sample each screen column (nearest pixel).
   std::vector<int> column_repeats_;
   std::vector<uint32_t> scaled_row_;
+  std::vector<uint8_t> shown_screen_;  // screen memory as last drawn on the surface
   PixelRect picture_;
   double pixels_per_point_x_ = 1, pixels_per_point_y_ = 1;
 };
