@@ -27,8 +27,8 @@ expect "where the latency goes" \
   "$(sed -n 3p <<<"$latency")"
 
 expect "tone timing" \
-  "tone timing, SpeakerOn to its first samples leaving the audio callback: 3 tones, median 4.50 ms, worst 5.50 ms | goal: every tone under 12 ms | met" \
-  "$("$bench/cuerpo_bench_trace" tones "$fixtures/tones.trace")"
+  "tone timing, SpeakerOn to its first samples leaving the audio callback (a test): 3 tones, median 4.50 ms, worst 5.50 ms | goal: every tone under 12 ms | met" \
+  "$("$bench/cuerpo_bench_trace" tones "$fixtures/tones.trace" "a test")"
 
 expect "start-up" \
   "start-up, exec to the first frame showing muneco0.pcx: 2 starts, median 95.00 ms, worst 140.00 ms | goal: median under 150 ms | met" \

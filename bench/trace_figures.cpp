@@ -1,7 +1,8 @@
 // The figures that come from a host trace (CUERPO_TRACE):
 //
 //   cuerpo_bench_trace latency TRACE      answer latency, clicks and keys
-//   cuerpo_bench_trace tones TRACE        SpeakerOn to the sounding buffer
+//   cuerpo_bench_trace tones TRACE [HOW]  SpeakerOn to the sounding buffer,
+//                                         HOW naming the sound output
 //   cuerpo_bench_trace startup STAMP TRACE...  exec to "muneco0.pcx" shown;
 //                                         STAMP holds one exec time a line,
 //                                         in the order of the traces
@@ -52,13 +53,14 @@ int Latency(const char* path) {
   return 0;
 }
 
-int Tones(const char* path) {
+int Tones(const char* path, const std::string& through) {
   std::vector<double> ns;
   for (const auto& t : bench::ToneDelays(Load(path))) {
     ns.push_back(static_cast<double>(t.sounding_ns - t.asked_ns));
   }
   const double worst = bench::Largest(ns);
-  bench::PrintFigure("tone timing, SpeakerOn to its first samples leaving the audio callback",
+  bench::PrintFigure("tone timing, SpeakerOn to its first samples leaving the audio callback" +
+                         (through.empty() ? "" : " (" + through + ")"),
                      std::to_string(ns.size()) + " tones, median " + bench::Ms(bench::Median(ns)) +
                          ", worst " + bench::Ms(worst),
                      "every tone under 12 ms", !ns.empty() && worst < 12e6);
@@ -93,9 +95,10 @@ int Startup(const char* stamps, int count, char** traces) {
 int main(int argc, char** argv) {
   const std::string what = argc > 1 ? argv[1] : "";
   if (what == "latency" && argc == 3) return Latency(argv[2]);
-  if (what == "tones" && argc == 3) return Tones(argv[2]);
+  if (what == "tones" && (argc == 3 || argc == 4)) return Tones(argv[2], argc == 4 ? argv[3] : "");
   if (what == "startup" && argc >= 4) return Startup(argv[2], argc - 3, argv + 3);
   std::fprintf(stderr,
-               "usage: cuerpo_bench_trace latency TRACE | tones TRACE | startup STAMPS TRACE...\n");
+               "usage: cuerpo_bench_trace latency TRACE | tones TRACE [HOW] | startup STAMPS "
+               "TRACE...\n");
   return 2;
 }

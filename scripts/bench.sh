@@ -104,7 +104,33 @@ wait "$answers_pid" 2>/dev/null || true
 # Tone timing: SpeakerOn to the first samples of its tone leaving the audio
 # callback.
 CUERPO_TRACE="$WORK/tones.trace" "$bench/cuerpo_bench_tones" 200 >/dev/null
-"$bench/cuerpo_bench_trace" tones "$WORK/tones.trace"
+"$bench/cuerpo_bench_trace" tones "$WORK/tones.trace" "SDL's dummy output"
+
+# The same through a sound server of our own, as on a desktop: PulseAudio
+# with a null output, kept running by a stream of silence.
+if command -v pulseaudio >/dev/null && command -v pacat >/dev/null; then
+  (
+    export XDG_RUNTIME_DIR=$WORK/run PULSE_RUNTIME_PATH=$WORK/run/pulse HOME=$WORK/home
+    mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disallow-exit \
+      -L "module-null-sink sink_name=null" -L "module-native-protocol-unix auth-anonymous=1" \
+      >"$WORK/pulse.log" 2>&1 &
+    pulse=$!
+    for _ in $(seq 100); do
+      pactl info >/dev/null 2>&1 && break
+      sleep 0.05
+    done
+    pacat --raw --rate=44100 --channels=1 --format=s16le -d null /dev/zero 2>/dev/null &
+    keep_alive=$!
+    sleep 0.3
+    SDL_AUDIODRIVER=pulseaudio CUERPO_TRACE="$WORK/pulse-tones.trace" \
+      "$bench/cuerpo_bench_tones" 200 >/dev/null
+    kill "$keep_alive" "$pulse" 2>/dev/null
+    wait "$keep_alive" "$pulse" 2>/dev/null
+    "$bench/cuerpo_bench_trace" tones "$WORK/pulse-tones.trace" "PulseAudio, null output"
+  ) || true
+fi
 
 # Wait accuracy on the real host.
 if [ "${BENCH_ALL_WAITS:-0}" = 1 ]; then
