@@ -18,7 +18,11 @@ int main(int argc, char** argv) {
   host::sdl::SdlMachine machine;
   host::SetMachine(&machine);
   if (MousePresent()) StartGraphics();  // as in the game; the sound needs no window
-  WaitHundredths(10);
+  // The game's first tone comes after its opening pictures, 6 seconds in;
+  // a sound server may take a second or two to start asking for sound (a
+  // null output of PulseAudio does), and that start is not what a tone
+  // waits for in play.
+  WaitHundredths(300);
   for (int i = 0; i < tones; ++i) {
     host::machine().SpeakerOn(static_cast<uint16_t>(200 + i));
     WaitHundredths(3);
