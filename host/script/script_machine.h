@@ -167,4 +167,16 @@ class ScriptMachine : public Machine {
   PollKind current_poll_ = PollKind::kNone;
 };
 
+// Runs f (the program, or part of it) until the program ends; returns the
+// exit code, or -1 if f returned without ending it.
+template <typename F>
+int ExitCodeOf(F f) {
+  try {
+    f();
+  } catch (const ProgramEnded& e) {
+    return e.code;
+  }
+  return -1;
+}
+
 }  // namespace host

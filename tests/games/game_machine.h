@@ -55,13 +55,4 @@ struct SoloGame {
   size_t start = 0;
 };
 
-// Runs f; the exit code if the program ended, -1 if f returned.
-template <typename F>
-int ExitCodeOf(F f) {
-  try {
-    f();
-  } catch (const host::ProgramEnded& e) {
-    return e.code;
-  }
-  return -1;
-}
+using host::ExitCodeOf;

@@ -30,16 +30,7 @@ class TestMachine {
   host::ScriptMachine machine_;
 };
 
-// Runs f until the program ends; returns its exit code, or -1 if f returned.
-template <typename F>
-int ExitCodeOf(F f) {
-  try {
-    f();
-  } catch (const host::ProgramEnded& e) {
-    return e.code;
-  }
-  return -1;
-}
+using host::ExitCodeOf;
 
 // A fresh, empty folder for the files of one test; tests run in parallel
 // processes, so the name carries the process id.

@@ -26,11 +26,5 @@ differ=$(pixels_differing "$WORK/feedback.png" "$WORK/mal.png")
 [ "$differ" = 0 ] || fail "$differ pixels of the feedback area differ from mal.pcx"
 
 sleep 2.5
-for i in $(seq 60); do
-  kill -0 "$APP_PID" 2>/dev/null || break
-  xdotool key Escape
-  sleep 0.25
-done
-wait_app "$APP_PID" 10 || fail "the run did not end"
-[ "$APP_RC" = 1 ] || fail "exit code $APP_RC"
+escape_to_the_end
 echo "PASS (mal.pcx on screen, exit code $APP_RC)"

@@ -24,14 +24,7 @@ convert -size "${WIDTH}x${HEIGHT}" xc:black \( "$WORK/muneco0.ppm" -sample "$((1
 differ=$(pixels_differing "$WORK/shot.png" "$WORK/want.png")
 [ "$differ" = 0 ] || fail "$differ pixels differ from muneco0.pcx at ${WIDTH}x${HEIGHT} (scale $k)"
 
-# After the opening: Esc until the run ends. Keys typed while a game draws
-# are drained before it asks, so Esc is pressed again until it counts.
+# After the opening: Esc until the run ends.
 sleep 5
-for i in $(seq 60); do
-  kill -0 "$APP_PID" 2>/dev/null || break
-  xdotool key Escape
-  sleep 0.25
-done
-wait_app "$APP_PID" 10 || fail "the run did not end"
-[ "$APP_RC" = 1 ] || fail "exit code $APP_RC"
+escape_to_the_end
 echo "PASS (exit code $APP_RC)"

@@ -103,6 +103,20 @@ wait_line() {
   return 1
 }
 
+# Presses Esc until the game ends (Esc leaves each game; in the third it
+# ends the program), then checks the exit code is 1. Keys typed while a game
+# draws are drained before it asks, so Esc is pressed again until it counts.
+escape_to_the_end() {
+  local i
+  for i in $(seq 60); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    xdotool key Escape
+    sleep 0.25
+  done
+  wait_app "$APP_PID" 10 || fail "the run did not end"
+  [ "$APP_RC" = 1 ] || fail "exit code $APP_RC"
+}
+
 # Number of pixels that differ between two images.
 pixels_differing() {
   compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1
