@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 
 #include "host/machine.h"
 
@@ -14,6 +15,21 @@ constexpr int kPlanes = 4;
 // picture placed left of the screen starts its visible columns part-way
 // into a byte, so 640 columns can touch one byte more than 640 / 8.
 constexpr int kKeptBytesPerPlane = host::kScreenWidth / 8 + 1;
+
+// For each byte of a plane line, its eight bits as eight bytes of 0 or 1 in
+// memory order, the leftmost pixel (bit 7) first. Each byte of the result
+// stays below 16 when four planes are shifted and combined, so the lanes
+// never mix, whatever the machine's byte order.
+std::array<uint64_t, 256> MakeSpread() {
+  std::array<uint64_t, 256> spread{};
+  for (int v = 0; v < 256; ++v) {
+    uint8_t bytes[8];
+    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>((v >> (7 - i)) & 1);
+    std::memcpy(&spread[v], bytes, sizeof bytes);
+  }
+  return spread;
+}
+const std::array<uint64_t, 256> kSpread = MakeSpread();
 
 struct PcxLayout {
   int width = 0;
@@ -121,16 +137,19 @@ int16_t DecodeOnto(Source& source, const PcxLayout& layout, uint8_t* screen, int
     }
     const int y = top + row;
     if (y < 0) continue;
-    uint8_t* out = screen + y * host::kScreenWidth;
-    for (int col = first; col < end; ++col) {
-      const int byte = (col >> 3) - first_byte;
-      const int shift = 7 - (col & 7);
-      int colour = 0;
-      for (int plane = 0; plane < kPlanes; ++plane) {
-        colour |= ((line[plane * kKeptBytesPerPlane + byte] >> shift) & 1) << plane;
-      }
-      out[left + col] = static_cast<uint8_t>(colour);
+    if (end <= first) continue;
+    // Eight pixels at a time: each plane byte spread to one bit in each of
+    // eight pixel bytes, the four planes shifted into place and combined.
+    const int bytes = ((end - 1) >> 3) - first_byte + 1;
+    std::array<uint8_t, kKeptBytesPerPlane * 8> pixels;
+    for (int b = 0; b < bytes; ++b) {
+      const uint64_t eight = kSpread[line[b]] | kSpread[line[kKeptBytesPerPlane + b]] << 1 |
+                             kSpread[line[2 * kKeptBytesPerPlane + b]] << 2 |
+                             kSpread[line[3 * kKeptBytesPerPlane + b]] << 3;
+      std::memcpy(pixels.data() + 8 * b, &eight, sizeof eight);
     }
+    std::memcpy(screen + y * host::kScreenWidth + left + first,
+                pixels.data() + (first - first_byte * 8), end - first);
   }
   return kPictureOk;
 }
