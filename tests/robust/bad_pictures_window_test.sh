@@ -53,12 +53,6 @@ shot_matches "game-1" "$WORK/framed.ppm" 160
 kill -0 "$APP_PID" 2>/dev/null || fail "the game ended in game 1"
 
 # Esc until the run ends: game 1, game 2 (the silhouette a folder), game 3.
-for i in $(seq 80); do
-  kill -0 "$APP_PID" 2>/dev/null || break
-  xdotool key Escape
-  sleep 0.25
-done
-wait_app "$APP_PID" 10 || fail "the run did not end"
-[ "$APP_RC" = 1 ] || fail "exit code $APP_RC, want 1 (Esc in game 3)"
+escape_to_the_end "broken pictures" 80
 grep -qi 'sanitizer\|runtime error' "$WORK/cuerpo.err" && fail "$(cat "$WORK/cuerpo.err")"
 echo "PASS (exit code $APP_RC)"

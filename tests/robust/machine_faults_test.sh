@@ -61,14 +61,7 @@ place() {
 # Keeps pressing Esc (keys typed during feedback are drained) until the
 # game ends; checks it ended with exit code 1 (Esc in game 3).
 leave_by_esc() {
-  local i
-  for i in $(seq 80); do
-    kill -0 "$APP_PID" 2>/dev/null || break
-    xdotool key Escape
-    sleep 0.25
-  done
-  wait_app "$APP_PID" 10 || fail "$1: the run did not end"
-  [ "$APP_RC" = 1 ] || fail "$1: exit code $APP_RC"
+  escape_to_the_end "$1" 80
   no_sanitizer_report "$1"
 }
 

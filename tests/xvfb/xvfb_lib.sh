@@ -106,15 +106,16 @@ wait_line() {
 # Presses Esc until the game ends (Esc leaves each game; in the third it
 # ends the program), then checks the exit code is 1. Keys typed while a game
 # draws are drained before it asks, so Esc is pressed again until it counts.
+#   escape_to_the_end [WHAT [PRESSES]]   WHAT starts the failure messages
 escape_to_the_end() {
-  local i
-  for i in $(seq 60); do
+  local what=${1:-the run} presses=${2:-60} i
+  for i in $(seq "$presses"); do
     kill -0 "$APP_PID" 2>/dev/null || break
     xdotool key Escape
     sleep 0.25
   done
-  wait_app "$APP_PID" 10 || fail "the run did not end"
-  [ "$APP_RC" = 1 ] || fail "exit code $APP_RC"
+  wait_app "$APP_PID" 10 || fail "$what: the run did not end"
+  [ "$APP_RC" = 1 ] || fail "$what: exit code $APP_RC, want 1 (Esc in game 3)"
 }
 
 # Number of pixels that differ between two images.
