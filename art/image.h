@@ -7,27 +7,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/colours.h"
+
 namespace art {
 
-// The sixteen colours, by the index the screen stores.
-enum Colour : uint8_t {
-  kBlack = 0,
-  kBlue = 1,
-  kGreen = 2,
-  kCyan = 3,
-  kRed = 4,
-  kMagenta = 5,
-  kBrown = 6,
-  kLightGrey = 7,
-  kDarkGrey = 8,
-  kLightBlue = 9,
-  kLightGreen = 10,
-  kLightCyan = 11,
-  kLightRed = 12,
-  kLightMagenta = 13,
-  kYellow = 14,
-  kWhite = 15,
-};
+// The sixteen colours, named once for the game and the generator.
+using ::Colour;
+using enum ::Colour;
 
 // Everything that is not doll, palette or feedback drawing.
 inline constexpr Colour kBackground = kLightBlue;

@@ -3,16 +3,11 @@
 // means the same colour on screen.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
-namespace host::sdl {
+#include "host/colours.h"
 
-// 0xRRGGBB per colour index.
-inline constexpr std::array<uint32_t, 16> kStandardPalette = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
+namespace host::sdl {
 
 // The opaque ARGB8888 pixel for a colour index; only the low four bits of
 // a screen byte count, as on the four-plane screen.

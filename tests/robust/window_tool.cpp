@@ -87,7 +87,7 @@ int Screen(int argc, char** argv) {
   if (out == nullptr) return 1;
   std::fprintf(out, "P6\n%d %d\n255\n", host::kScreenWidth, host::kScreenHeight);
   for (uint8_t index : screen) {
-    const uint32_t rgb = host::sdl::kStandardPalette[index & 15];
+    const uint32_t rgb = kStandardPalette[index & 15];
     const unsigned char px[3] = {static_cast<unsigned char>(rgb >> 16),
                                  static_cast<unsigned char>(rgb >> 8),
                                  static_cast<unsigned char>(rgb)};

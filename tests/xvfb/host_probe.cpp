@@ -35,7 +35,7 @@ void WritePpm(const char* path, const uint8_t* screen) {
   if (f == nullptr) return;
   std::fprintf(f, "P6\n%d %d\n255\n", host::kScreenWidth, host::kScreenHeight);
   for (int i = 0; i < host::kScreenPixels; ++i) {
-    uint32_t rgb = host::sdl::kStandardPalette[screen[i] & 15];
+    uint32_t rgb = kStandardPalette[screen[i] & 15];
     unsigned char px[3] = {static_cast<unsigned char>(rgb >> 16),
                            static_cast<unsigned char>(rgb >> 8), static_cast<unsigned char>(rgb)};
     std::fwrite(px, 1, 3, f);
