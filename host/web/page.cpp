@@ -1,0 +1,74 @@
+#include "host/web/page.h"
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+// Each function hands over to the page's object `Module.page` (app.js).
+// Strings go as a pointer and a length: they need not end in a zero.
+
+// clang-format off
+EM_JS(void, cuerpo_put_rows, (const uint8_t* rgba, int y_begin, int y_end), {
+  Module.page.putRows(HEAPU8, rgba, y_begin, y_end);
+});
+EM_JS(void, cuerpo_place_screen, (int x, int y, int w, int h), {
+  Module.page.placeScreen(x, y, w, h);
+});
+EM_JS(void, cuerpo_set_pointer_picture, (const uint8_t* rgba, int w, int h), {
+  Module.page.setPointerPicture(HEAPU8.slice(rgba, rgba + w * h * 4), w, h);
+});
+EM_JS(void, cuerpo_show_pointer, (int visible, int x, int y), {
+  Module.page.showPointer(visible != 0, x, y);
+});
+EM_JS(void, cuerpo_sound, (int hz, double game_ms), {
+  Module.page.sound(hz, game_ms);
+});
+EM_JS(void, cuerpo_trace, (const char* text, int length), {
+  Module.page.trace(UTF8ToString(text, length));
+});
+EM_JS(void, cuerpo_graphics, (int on), {
+  Module.page.graphics(on != 0);
+});
+EM_JS(void, cuerpo_text, (const char* text, int length), {
+  Module.page.text(UTF8ToString(text, length));
+});
+EM_JS(void, cuerpo_clear_text, (), {
+  Module.page.clearText();
+});
+EM_JS(int, cuerpo_has_pointing_device, (), {
+  return Module.page.hasPointingDevice() ? 1 : 0;
+});
+EM_JS(void, cuerpo_ended, (int code), {
+  Module.page.ended(code);
+});
+EM_ASYNC_JS(void, cuerpo_rest, (double ms), {
+  await Module.page.rest(ms);
+});
+EM_ASYNC_JS(void, cuerpo_halt, (), {
+  await new Promise(() => {});
+});
+// clang-format on
+
+namespace host::web {
+
+void PagePutRows(const uint8_t* rgba, int y_begin, int y_end) {
+  cuerpo_put_rows(rgba, y_begin, y_end);
+}
+void PagePlaceScreen(int x, int y, int w, int h) { cuerpo_place_screen(x, y, w, h); }
+void PageSetPointerPicture(const uint8_t* rgba, int width, int height) {
+  cuerpo_set_pointer_picture(rgba, width, height);
+}
+void PageShowPointer(bool visible, int x, int y) { cuerpo_show_pointer(visible ? 1 : 0, x, y); }
+void PageSound(int hz, double game_ms) { cuerpo_sound(hz, game_ms); }
+void PageTrace(std::string_view line) { cuerpo_trace(line.data(), static_cast<int>(line.size())); }
+void PageGraphics(bool on) { cuerpo_graphics(on ? 1 : 0); }
+void PageText(std::string_view utf8) { cuerpo_text(utf8.data(), static_cast<int>(utf8.size())); }
+void PageClearText() { cuerpo_clear_text(); }
+bool PageHasPointingDevice() { return cuerpo_has_pointing_device() != 0; }
+void PageEnded(int code) { cuerpo_ended(code); }
+void PageRest(double ms) { cuerpo_rest(ms); }
+void PageHalt() {
+  for (;;) cuerpo_halt();
+}
+
+}  // namespace host::web

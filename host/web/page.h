@@ -1,0 +1,49 @@
+// What the web machine asks of the page around it (host/web/page/app.js):
+// each call is one small JavaScript function on the page's side. The page
+// owns the canvas, the pointer's picture, the audio context and the
+// screens before and after a run; the machine tells it what to show.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace host::web {
+
+// Puts rows y_begin..y_end-1 of a 640-pixel-wide RGBA picture onto the
+// canvas; `rgba` points at row 0.
+void PagePutRows(const uint8_t* rgba, int y_begin, int y_end);
+
+// Where the 640x480 picture goes in the page, in device pixels.
+void PagePlaceScreen(int x, int y, int w, int h);
+
+// The pointer's picture (RGBA, width x height) and where its tip is now.
+void PageSetPointerPicture(const uint8_t* rgba, int width, int height);
+void PageShowPointer(bool visible, int x, int y);
+
+// The speaker: `hz` from game time `game_ms` on (0 is silence).
+void PageSound(int hz, double game_ms);
+
+// A line of the trace the tests and the benchmark read.
+void PageTrace(std::string_view line);
+
+// The 640x480 screen is on, or gone back to text.
+void PageGraphics(bool on);
+// Text for the text screen, UTF-8, and a clearing of it.
+void PageText(std::string_view utf8);
+void PageClearText();
+
+// Whether the page has a mouse, a touch screen or a pen.
+bool PageHasPointingDevice();
+
+// The program ended with this code: the page shows its end screen.
+void PageEnded(int code);
+
+// Rests up to `ms` milliseconds, less when input or a change of the tab's
+// visibility wakes it; a hidden tab rests until it is shown again. The
+// game's stack is kept meanwhile (asyncify) and the browser runs.
+void PageRest(double ms);
+
+// Never returns: the program is over and its instance is left to go.
+[[noreturn]] void PageHalt();
+
+}  // namespace host::web

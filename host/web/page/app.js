@@ -1,0 +1,334 @@
+'use strict';
+// The page around the game: loads the program and its pictures, shows the
+// start screen, turns the browser's events into the machine's input,
+// puts the machine's frames on the canvas, plays the speaker and shows the
+// end screen. One run is one instance of the program: "Jugar otra vez"
+// starts a fresh one from the same compiled code and data.
+(() => {
+  const $ = (id) => document.getElementById(id);
+  const stage = $('stage');
+  const screenCanvas = $('screen');
+  const screenContext = screenCanvas.getContext('2d', {alpha: false});
+  const pointerCanvas = $('pointer');
+  const textScreen = $('text-screen');
+  const startCover = $('start');
+  const endCover = $('end');
+  const noPointerCover = $('no-pointer');
+  const fullScreenButton = $('full-screen');
+  const pictureCanvases = [$('start-picture'), $('end-picture')];
+
+  // The trace the tests and the benchmark read: "<nanoseconds> <what>".
+  const trace = [];
+  function traceLine(what) {
+    trace.push(`${Math.round(performance.now() * 1e6)} ${what}`);
+    if (trace.length > 40000) trace.splice(0, 20000);
+  }
+
+  // Fetched and compiled once, at the page's opening, for every run.
+  const compiled = (async () => {
+    const response = fetch('cuerpo.wasm');
+    try {
+      return await WebAssembly.compileStreaming(response);
+    } catch (e) {
+      // A server that does not say application/wasm.
+      return WebAssembly.compile(await (await fetch('cuerpo.wasm')).arrayBuffer());
+    }
+  })();
+  const pictures = fetch('cuerpo.data').then((r) => {
+    if (!r.ok) throw new Error(`cuerpo.data: ${r.status}`);
+    return r.arrayBuffer();
+  });
+
+  let instance = null;  // the program of the current run
+  let running = false;
+  let audio = null;
+  let speaker = null;
+  let place = {x: 0, y: 0, w: 640, h: 480};  // the screen in device pixels
+
+  // The resting read's wake-up, if the game is resting.
+  let wakeRest = null;
+  let restTimer = 0;
+  // Timers set from a timer are held to 4 ms at least after a few in a
+  // row; a message in between starts every rest afresh.
+  const restChannel = new MessageChannel();
+  let restMs = 0;
+  restChannel.port1.onmessage = () => {
+    if (wakeRest && !document.hidden) restTimer = setTimeout(wake, restMs);
+  };
+  function wake() {
+    clearTimeout(restTimer);
+    const resume = wakeRest;
+    wakeRest = null;
+    if (resume) resume();
+  }
+
+  function hasPointingDevice() {
+    return !window.matchMedia('(any-pointer: none)').matches;
+  }
+
+  // What the machine calls (host/web/page.cpp).
+  const page = {
+    putRows(heap, rgba, begin, end) {
+      const bytes = new Uint8ClampedArray(heap.buffer, rgba + begin * 2560, (end - begin) * 2560);
+      screenContext.putImageData(new ImageData(bytes, 640, end - begin), 0, begin);
+    },
+    placeScreen(x, y, w, h) {
+      place = {x, y, w, h};
+      const dpr = window.devicePixelRatio || 1;
+      for (const canvas of [screenCanvas, ...pictureCanvases]) {
+        canvas.style.left = `${x / dpr}px`;
+        canvas.style.top = `${y / dpr}px`;
+        canvas.style.width = `${w / dpr}px`;
+        canvas.style.height = `${h / dpr}px`;
+      }
+      pointerCanvas.style.width = `${(11 * w) / 640 / dpr}px`;
+      pointerCanvas.style.height = `${(18 * h) / 480 / dpr}px`;
+    },
+    setPointerPicture(rgba, w, h) {
+      const bytes = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, w * h * 4);
+      pointerCanvas.getContext('2d').putImageData(new ImageData(bytes, w, h), 0, 0);
+    },
+    showPointer(visible, x, y) {
+      pointerCanvas.style.display = visible ? 'block' : 'none';
+      if (!visible) return;
+      const dpr = window.devicePixelRatio || 1;
+      pointerCanvas.style.left = `${(place.x + (x * place.w) / 640) / dpr}px`;
+      pointerCanvas.style.top = `${(place.y + (y * place.h) / 480) / dpr}px`;
+    },
+    sound(hz, gameMs) {
+      if (speaker) speaker.sound(hz, gameMs);
+    },
+    trace: traceLine,
+    graphics(on) {
+      screenCanvas.hidden = !on;
+      if (!on) pointerCanvas.style.display = 'none';
+    },
+    text(s) {
+      textScreen.textContent += s;
+      textScreen.hidden = false;
+    },
+    clearText() {
+      textScreen.textContent = '';
+    },
+    hasPointingDevice,
+    ended(code) {
+      running = false;
+      traceLine(`ended ${code}`);
+      if (!hasPointingDevice()) {
+        noPointerCover.hidden = false;
+        return;
+      }
+      const picture = pictureCanvases[1].getContext('2d');
+      picture.drawImage(screenCanvas, 0, 0);
+      textScreen.hidden = true;
+      endCover.hidden = false;
+      $('again').focus();
+    },
+    rest(ms) {
+      return new Promise((resolve) => {
+        wakeRest = resolve;
+        restMs = Math.ceil(ms);
+        restChannel.port2.postMessage(0);
+      });
+    },
+  };
+
+  async function createInstance() {
+    const [wasm, data] = await Promise.all([compiled, pictures]);
+    return createCuerpo({
+      noInitialRun: true,
+      page,
+      instantiateWasm(imports, done) {
+        WebAssembly.instantiate(wasm, imports).then((i) => done(i, wasm));
+        return {};
+      },
+      getPreloadedPackage: () => data,
+      print: (s) => traceLine(`stdout ${s}`),
+      printErr: (s) => console.warn(s),
+    });
+  }
+
+  function layout() {
+    const dpr = window.devicePixelRatio || 1;
+    const w = Math.round(stage.clientWidth * dpr);
+    const h = Math.round(stage.clientHeight * dpr);
+    if (instance) instance._cuerpo_resize(w, h);
+  }
+
+  // The synthesiser's settings for a sample rate, from the program.
+  function speakerSettings(module, sampleRate) {
+    const p = module._cuerpo_speaker_settings(sampleRate) / 8;
+    const d = module.HEAPF64;
+    const harmonics = new Float32Array(d[p + 2] + 1);
+    for (let k = 1; k < harmonics.length; k += 2) harmonics[k] = 4 / (Math.PI * k);
+    const section = (at) => ({
+      feedforward: [d[at], d[at + 1], d[at + 2]],
+      feedback: [1, d[at + 3], d[at + 4]],
+    });
+    return {
+      amplitude: d[p],
+      rampSeconds: d[p + 1],
+      harmonics,
+      highPass: {feedforward: [d[p + 3], -d[p + 3]], feedback: [1, -d[p + 3]]},
+      lowPass: [section(p + 4), section(p + 9)],
+    };
+  }
+
+  function drawStartPicture(module) {
+    const rgba = module.ccall('cuerpo_start_picture', 'number', ['string'], ['muneco0.pcx']);
+    if (!rgba) return;
+    const bytes = new Uint8ClampedArray(module.HEAPU8.buffer, rgba, 640 * 480 * 4);
+    pictureCanvases[0].getContext('2d').putImageData(new ImageData(bytes, 640, 480), 0, 0);
+    traceLine('start screen');
+  }
+
+  function run() {
+    running = true;
+    textScreen.textContent = '';
+    textScreen.hidden = true;
+    if (speaker) speaker.restart();
+    instance.callMain([]);
+    layout();
+    if (document.hidden) instance._cuerpo_visibility(1);
+  }
+
+  function begin() {
+    if (running || !instance) return;
+    if (!audio) {
+      // Sound only after a gesture: this tap makes the audio context.
+      const AudioContext = window.AudioContext || window.webkitAudioContext;
+      if (AudioContext) {
+        audio = new AudioContext({latencyHint: 'interactive'});
+        speaker = new Speaker(audio, speakerSettings(instance, audio.sampleRate), {trace: traceLine});
+      }
+    }
+    if (audio && audio.state === 'suspended') audio.resume();
+    startCover.hidden = true;
+    traceLine('begin');
+    run();
+  }
+
+  async function again() {
+    if (running) return;
+    endCover.hidden = true;
+    instance = null;
+    instance = await createInstance();
+    traceLine('again');
+    run();
+  }
+
+  // Pointer Events: mouse, touch and pen alike; the first finger is the
+  // pointer. The browser's compatibility mouse events after a touch are not
+  // listened to, so one tap is one press.
+  const kButtonBits = [1, 4, 2];  // main, middle (wheel), secondary
+  function pointerTo(change, event, bit) {
+    if (!running || !event.isPrimary) return;
+    const dpr = window.devicePixelRatio || 1;
+    instance._cuerpo_pointer(change, event.clientX * dpr, event.clientY * dpr, bit);
+    wake();
+  }
+  function bitOf(event) {
+    return event.pointerType === 'mouse' ? kButtonBits[event.button] || 0 : 1;
+  }
+  stage.addEventListener('pointerdown', (event) => {
+    if (!running || event.target === fullScreenButton) return;
+    event.preventDefault();
+    if (event.pointerType !== 'mouse') stage.setPointerCapture(event.pointerId);
+    pointerTo(1, event, bitOf(event));
+  });
+  stage.addEventListener('pointermove', (event) => pointerTo(0, event, 0));
+  stage.addEventListener('pointerup', (event) => pointerTo(2, event, bitOf(event)));
+  stage.addEventListener('pointercancel', (event) => pointerTo(2, event, bitOf(event)));
+  stage.addEventListener('contextmenu', (event) => event.preventDefault());
+
+  // The keys as the PC's keyboard gives them: characters, and the
+  // extended keys as their scan codes. Ctrl, Alt and Cmd combinations and
+  // the function keys are the browser's (reload, full screen, closing).
+  const kExtended = {
+    Home: 71, ArrowUp: 72, PageUp: 73, ArrowLeft: 75, ArrowRight: 77,
+    End: 79, ArrowDown: 80, PageDown: 81, Insert: 82, Delete: 83,
+  };
+  const kCharacters = {Escape: 27, Enter: 13, Backspace: 8, Tab: 9};
+  window.addEventListener('keydown', (event) => {
+    if (!running || event.isComposing) return;
+    if (event.ctrlKey || event.altKey || event.metaKey || /^F\d+$/.test(event.key)) return;
+    let taken = true;
+    if (event.key === 'Tab' && event.shiftKey) {
+      instance._cuerpo_key_extended(15);
+    } else if (event.key in kCharacters) {
+      instance._cuerpo_key_char(kCharacters[event.key]);
+    } else if (event.key in kExtended && event.location !== KeyboardEvent.DOM_KEY_LOCATION_NUMPAD) {
+      instance._cuerpo_key_extended(kExtended[event.key]);
+    } else if ([...event.key].length === 1) {
+      instance.ccall('cuerpo_text_typed', null, ['string'], [event.key]);
+    } else {
+      taken = false;
+    }
+    if (taken) {
+      event.preventDefault();
+      wake();
+    }
+  });
+
+  document.addEventListener('visibilitychange', () => {
+    if (audio) {
+      if (document.hidden) audio.suspend();
+      else audio.resume();
+    }
+    if (running) {
+      instance._cuerpo_visibility(document.hidden ? 1 : 0);
+      wake();
+    }
+  });
+
+  window.addEventListener('resize', layout);
+
+  // Full screen where the browser allows it; landscape when it goes there.
+  if (!document.fullscreenEnabled) fullScreenButton.hidden = true;
+  fullScreenButton.addEventListener('click', () => {
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+      return;
+    }
+    stage.requestFullscreen({navigationUI: 'hide'}).then(() => {
+      if (screen.orientation && screen.orientation.lock) {
+        screen.orientation.lock('landscape').catch(() => {});
+      }
+    }, () => {});
+  });
+
+  $('play').addEventListener('click', begin);
+  startCover.addEventListener('click', begin);
+  $('again').addEventListener('click', again);
+  endCover.addEventListener('click', again);
+
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('service worker:', e));
+  }
+
+  // For tests and the benchmark: the trace, and the speaker's graph
+  // rendered offline.
+  window.cuerpo = {
+    trace,
+    get running() {
+      return running;
+    },
+    renderSpeaker(changes, sampleRate, seconds) {
+      return Speaker.renderOffline((rate) => speakerSettings(instance, rate), changes, sampleRate,
+                                   seconds);
+    },
+  };
+
+  createInstance().then((module) => {
+    instance = module;
+    layout();
+    drawStartPicture(module);
+    if (!hasPointingDevice()) {
+      // The game says so itself on its text screen, in Spanish.
+      begin();
+    }
+  }, (e) => {
+    traceLine(`load failed ${e}`);
+    console.error(e);
+  });
+})();

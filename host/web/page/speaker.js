@@ -1,0 +1,131 @@
+'use strict';
+// The PC speaker in WebAudio, sounding as the desktop's synthesiser does: a
+// band-limited square wave (odd harmonics, their amplitudes 4/(pi k)) at the
+// synthesiser's amplitude, started and stopped through its 1 ms smooth
+// ramp, through the same first-order high-pass and fourth-order low-pass.
+// The filters' coefficients and the settings come from the game's module
+// (cuerpo_speaker_settings), computed for this context's sample rate.
+//
+// Each change is scheduled at the audio time that matches the game time it
+// was asked for: audio time = game time + a fixed lead, so tones keep their
+// lengths to the sample however late the browser runs the game. A change
+// that would fall in the past moves the lead on.
+class Speaker {
+  // settings: { amplitude, rampSeconds, harmonics (Float32Array of sine
+  // amplitudes, index = harmonic), highPass: {feedforward, feedback},
+  // lowPass: [{feedforward, feedback}, ...] }
+  constructor(context, settings, options = {}) {
+    this.context = context;
+    this.settings = settings;
+    this.trace = options.trace || (() => {});
+    // How far ahead of the context's clock a change is put: the context
+    // renders in blocks, and a change put inside a block already rendered
+    // would be late by up to a block.
+    this.lead = options.lead ?? Math.max(0.02, 2 * (context.baseLatency || 0.01));
+    const real = new Float32Array(settings.harmonics.length);
+    this.wave = context.createPeriodicWave(real, settings.harmonics, {
+      disableNormalization: true,
+    });
+    const highPass = context.createIIRFilter(settings.highPass.feedforward,
+                                             settings.highPass.feedback);
+    let last = highPass;
+    for (const section of settings.lowPass) {
+      const node = context.createIIRFilter(section.feedforward, section.feedback);
+      last.connect(node);
+      last = node;
+    }
+    last.connect(context.destination);
+    this.input = highPass;
+    this.oscillator = null;
+    this.gain = null;
+    this.stopAt = 0;
+    this.level = 0;  // the envelope's level after the changes put so far
+    this.base = options.base || null;  // {game (ms), audio (s)}
+  }
+
+  // A smooth step from `from` to `to` (the synthesiser's 3s^2 - 2s^3).
+  static smoothCurve(from, to) {
+    const points = 24;
+    const curve = new Float32Array(points);
+    for (let i = 0; i < points; ++i) {
+      const s = i / (points - 1);
+      curve[i] = from + (to - from) * s * s * (3 - 2 * s);
+    }
+    return curve;
+  }
+
+  // The game moved on without the audio: forget the old lead.
+  restart() {
+    this.base = null;
+  }
+
+  audioTimeOf(gameMs) {
+    const now = this.context.currentTime;
+    if (!this.base) this.base = {game: gameMs, audio: now + this.lead};
+    let at = this.base.audio + (gameMs - this.base.game) / 1000;
+    if (at < now) {
+      this.trace(`speaker late ${((now - at) * 1000).toFixed(1)}`);
+      this.base.audio += now + this.lead - at;
+      at = now + this.lead;
+    }
+    return at;
+  }
+
+  // The envelope from its level now to `to` (0 or 1) in the ramp's time, as
+  // a smooth step of short straight pieces (which never overlap other
+  // changes, unlike a value curve).
+  ramp(at, to) {
+    const gain = this.gain.gain;
+    const curve = Speaker.smoothCurve(this.level * this.settings.amplitude,
+                                      to * this.settings.amplitude);
+    const step = this.settings.rampSeconds / (curve.length - 1);
+    gain.cancelScheduledValues(at);
+    gain.setValueAtTime(curve[0], at);
+    for (let i = 1; i < curve.length; ++i) gain.linearRampToValueAtTime(curve[i], at + i * step);
+    this.level = to;
+  }
+
+  // `hz` from game time `gameMs` on; 0 is silence.
+  sound(hz, gameMs) {
+    const at = this.audioTimeOf(gameMs);
+    const sounding = this.oscillator && at < this.stopAt;
+    if (hz > 0) {
+      if (!sounding) {
+        // A fresh start begins a period, as the synthesiser's does.
+        this.oscillator = this.context.createOscillator();
+        this.oscillator.setPeriodicWave(this.wave);
+        this.gain = this.context.createGain();
+        this.gain.gain.value = 0;
+        this.level = 0;
+        this.oscillator.connect(this.gain).connect(this.input);
+        this.oscillator.frequency.value = hz;
+        this.oscillator.start(at);
+      } else {
+        this.oscillator.frequency.setValueAtTime(hz, at);
+      }
+      if (this.level < 1) this.ramp(at, 1);
+      this.stopAt = Infinity;
+      this.oscillator.stop(at + 3600);
+      this.trace(`sounding ${hz} ${at.toFixed(6)}`);
+    } else if (sounding) {
+      this.ramp(at, 0);
+      this.stopAt = at + this.settings.rampSeconds;
+      this.oscillator.stop(this.stopAt + 0.001);
+      this.trace(`sounding 0 ${at.toFixed(6)}`);
+    }
+  }
+
+  // The speaker's sound for a list of changes [{hz, ms}], rendered offline
+  // from game time changes[0].ms on: what the speaker plays, sample by
+  // sample, with the same graph.
+  static async renderOffline(settingsFor, changes, sampleRate, seconds) {
+    const context = new OfflineAudioContext(1, Math.ceil(seconds * sampleRate), sampleRate);
+    const speaker = new Speaker(context, settingsFor(sampleRate), {
+      lead: 0,
+      base: {game: changes[0].ms, audio: 0},
+    });
+    for (const change of changes) speaker.sound(change.hz, change.ms);
+    const buffer = await context.startRendering();
+    return buffer.getChannelData(0);
+  }
+}

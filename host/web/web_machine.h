@@ -1,0 +1,132 @@
+// The machine the game runs on in a web browser: a canvas for the screen,
+// Pointer Events for the mouse driver (a touch is a left click), the page's
+// keyboard, WebAudio as the speaker and the page's steady clock as the time
+// of day.
+//
+// The game polls and busy-waits as it did on the PC; with asyncify, a read
+// that has nothing new to answer rests in the browser as the rest plan says
+// (until the clock's next hundredth, a growing rest for a poll), and input
+// wakes the rest at once. While the tab is hidden the game's clock stands
+// still and its reads rest until the tab is shown again, so no wait ends
+// early and no tune is cut into pieces.
+//
+// The page calls in through the functions of web_input.cpp.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/key_buffer.h"
+#include "host/machine.h"
+#include "host/mouse_driver.h"
+#include "host/sdl/anchored_clock.h"
+#include "host/sdl/rest_plan.h"
+#include "host/sdl/screen_fit.h"
+#include "host/text_terminal.h"
+#include "host/web/frame_rows.h"
+
+namespace host::web {
+
+class WebMachine final : public Machine {
+ public:
+  using Steady = std::chrono::steady_clock;
+
+  WebMachine();
+
+  void ReadTimeOfDay(uint16_t& hour, uint16_t& minute, uint16_t& second,
+                     uint16_t& hundredths) override;
+
+  bool MouseReset() override;
+  void MouseShow() override;
+  void MouseHide() override;
+  void MouseRead(int16_t& x, int16_t& y, uint16_t& buttons) override;
+  void MouseSetXRange(int16_t min, int16_t max) override;
+  void MouseSetYRange(int16_t min, int16_t max) override;
+
+  bool KeyWaiting() override;
+  uint8_t ReadKeyChar() override;
+
+  void SpeakerOn(uint16_t hz) override;
+  void SpeakerOff() override;
+
+  void StartGraphics() override;
+  uint8_t* ScreenMemory() override { return screen_.data(); }
+  void ScreenChanged() override { screen_changed_ = true; }
+
+  std::string LocatePicture(std::string_view name) override;
+  void Record(const DrawRecord& record) override;
+
+  void SetTextColor(int colour) override;
+  void ClearTextScreen() override;
+  void SetCursor(int column, int row) override;
+  void WriteText(std::string_view cp437) override;
+  void RestoreTextMode() override;
+
+  [[noreturn]] void EndProgram(int code) override;
+
+  // From the page (web_input.cpp). Positions are in device pixels of the
+  // page; `bit` is the driver's button bit (1 left, 2 right, 4 middle).
+  enum class PointerChange { kMove, kDown, kUp };
+  void OnPointer(PointerChange change, double px, double py, uint16_t bit);
+  void OnKeyChar(uint8_t c);
+  void OnKeyExtended(uint8_t scan);
+  void OnText(std::string_view utf8);
+  void OnResize(int width, int height);
+  void OnVisibility(bool hidden);
+  void Trace(std::string_view what) { PageTraceLine(what); }
+
+ private:
+  enum class Read { kClock, kPoll };
+
+  // The game's steady time: the steady clock without the time the tab was
+  // hidden.
+  Steady::time_point GameNow() const;
+  double GameMilliseconds() const;
+  // What every read does first: presents a changed screen or pointer. True
+  // when anything happened since the last read (input, a frame).
+  bool Serve();
+  bool PresentIfChanged();
+  void Rest(Read read);
+  void Input() { input_came_ = true; }
+  static void PageTraceLine(std::string_view what);
+
+  MouseDriver mouse_;
+  KeyBuffer keys_;
+  TextTerminal terminal_;
+  std::vector<uint8_t> screen_;
+  FrameRows frame_rows_;
+  bool screen_changed_ = false;
+  bool graphics_ = false;
+  struct PointerShown {
+    bool visible = false;
+    int x = -1, y = -1;
+    bool operator==(const PointerShown&) const = default;
+  } pointer_shown_;
+  sdl::PixelRect picture_;  // where the screen is in the page
+  // Buttons pressed where a press is no answer (outside the driver's ranges
+  // or on the bars): their release is no answer either.
+  uint16_t ignored_buttons_ = 0;
+  bool input_came_ = false;
+
+  Steady::duration hidden_total_{};
+  Steady::time_point hidden_since_;
+  bool hidden_ = false;
+  sdl::AnchoredClock clock_;
+  sdl::RestPlan rest_plan_;
+  Steady::time_point shown_until_;
+  struct MouseView {
+    int16_t x = -1, y = -1;
+    uint16_t buttons = 0;
+  } shown_mouse_;
+  int key_waiting_told_ = 0;
+  bool told_news_ = false;
+  static constexpr int kKeyWaitingToldAtOnce = 3;
+  long long frames_ = 0;
+};
+
+// The one machine of this page, for the page's calls.
+WebMachine* CurrentWebMachine();
+
+}  // namespace host::web

@@ -1,0 +1,73 @@
+// A static server for the built site on 127.0.0.1, for scripts/web.sh, the
+// browser tests and the benchmark. Serves one folder with the types a
+// browser needs (WebAssembly, the manifest), gzip when asked for, and can
+// go "offline" (every request refused) for the tests of the second visit.
+//
+//   node serve.mjs SITE_DIR [PORT]   prints "http://127.0.0.1:PORT/"
+import {createServer} from 'node:http';
+import {readFile} from 'node:fs/promises';
+import {extname, join, normalize} from 'node:path';
+import {gzipSync} from 'node:zlib';
+
+const kTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
+};
+
+export function serve(root, port = 0) {
+  const state = {offline: false, requests: [], sentBytes: 0};
+  const server = createServer(async (request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    state.requests.push(path);
+    if (state.offline) {
+      request.socket.destroy();
+      return;
+    }
+    const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
+    if (!file.startsWith(normalize(root))) {
+      response.writeHead(403).end();
+      return;
+    }
+    let body;
+    try {
+      body = await readFile(file);
+    } catch {
+      response.writeHead(404).end();
+      return;
+    }
+    const headers = {
+      'Content-Type': kTypes[extname(file)] || 'application/octet-stream',
+      'Cache-Control': 'no-cache',
+    };
+    if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+      body = gzipSync(body, {level: 9});
+      headers['Content-Encoding'] = 'gzip';
+    }
+    state.sentBytes += body.length;
+    response.writeHead(200, headers).end(body);
+  });
+  return new Promise((resolve) => {
+    server.listen(port, '127.0.0.1', () => {
+      state.url = `http://127.0.0.1:${server.address().port}/`;
+      state.close = () => new Promise((r) => server.close(r));
+      server.closeAllConnections && (state.dropConnections = () => server.closeAllConnections());
+      resolve(state);
+    });
+  });
+}
+
+if (import.meta.url === `file://${process.argv[1]}`) {
+  const root = process.argv[2];
+  if (!root) {
+    console.error('usage: node serve.mjs SITE_DIR [PORT]');
+    process.exit(2);
+  }
+  const state = await serve(root, Number(process.argv[3] || 0));
+  console.log(state.url);
+}
