@@ -154,13 +154,13 @@ uint8_t WebMachine::ReadKeyChar() {
 
 void WebMachine::SpeakerOn(uint16_t hz) {
   const double at = GameMilliseconds();
-  PageTraceLine("speaker " + std::to_string(hz));
+  PageTraceLine("speaker " + std::to_string(hz) + " at " + std::to_string(at));
   PageSound(hz, at);
 }
 
 void WebMachine::SpeakerOff() {
   const double at = GameMilliseconds();
-  PageTraceLine("speaker 0");
+  PageTraceLine("speaker 0 at " + std::to_string(at));
   PageSound(0, at);
 }
 

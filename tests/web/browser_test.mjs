@@ -1,0 +1,418 @@
+// The game's page in headless Chromium, served from 127.0.0.1: one table of
+// cases, each checking what the page shows and what the game's trace says.
+//
+//   node browser_test.mjs --site DIR --reference SPEAKER_REFERENCE.js
+//                         [--desktop DESKTOP_BUILD] [--only NAME]
+//
+// --desktop names a desktop build: its decoder (cuerpo_screen_picture) gives
+// the opening pictures the canvas must match pixel for pixel.
+import {execFileSync} from 'node:child_process';
+import {mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+
+import {launch, traceOf, waitForTrace} from './browser.mjs';
+import * as game from './game_page.mjs';
+import {serve} from './serve.mjs';
+
+const args = {};
+for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].slice(2)] = process.argv[i + 1];
+const work = mkdtempSync(join(tmpdir(), 'cuerpo-web-'));
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+class Failure extends Error {}
+function check(ok, message) {
+  if (!ok) throw new Failure(message);
+}
+
+// The desktop decoder's picture of a PCX file, as RGB bytes.
+function desktopPicture(name) {
+  const tool = join(args.desktop || '', 'tests/xvfb/cuerpo_screen_picture');
+  if (!args.desktop || !existsSync(tool)) return null;
+  const out = join(work, `${name}.ppm`);
+  execFileSync(tool, [join(args.desktop, 'pictures', name), out]);
+  const ppm = readFileSync(out);
+  // "P6\n640 480\n255\n" then the pixels.
+  let newlines = 0;
+  let at = 0;
+  while (newlines < 3) if (ppm[at++] === 10) ++newlines;
+  return ppm.subarray(at);
+}
+
+function differingPixels(a, b) {
+  let n = 0;
+  for (let i = 0; i < a.length; i += 3) {
+    if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) ++n;
+  }
+  return n;
+}
+
+function lines(trace, prefix) {
+  return trace.filter((l) => l.what.startsWith(prefix));
+}
+
+// Plays a wrong and then a right answer to the first question by `how`;
+// returns the trace index where the right answer's picture was drawn.
+async function wrongThenRight(page, how) {
+  const part = await game.waitForQuestion(page);
+  check(part, 'no question of the first game was seen');
+  let from = (await traceOf(page)).length;
+  await game.answer(page, how, game.wrongPartFor(part));
+  await game.waitForPicture(page, 'mal.pcx', from);
+  // The wrong answer's picture is erased by a bar before the game asks
+  // again: two frames after it.
+  for (;;) {
+    const t = await traceOf(page);
+    const mal = t.findIndex((l, i) => i >= from && l.what.startsWith('drawn mal.pcx'));
+    if (lines(t.slice(mal), 'frame ').length >= 2) break;
+    await sleep(20);
+  }
+  let trace = await traceOf(page);
+  check(lines(trace.slice(from), 'drawn bien.pcx').length === 0, 'a wrong answer was taken as right');
+  from = trace.length;
+  await game.answer(page, how, part);
+  await game.waitForPicture(page, 'bien.pcx', from);
+  trace = await traceOf(page);
+  check(lines(trace.slice(from), 'drawn mal.pcx').length === 0, 'the right answer was taken as wrong');
+  return from;
+}
+
+// One tap is one press: every "input down" has one "input up", and no more
+// downs than taps were made.
+function checkPresses(trace, taps) {
+  const downs = lines(trace, 'input down').length;
+  const ups = lines(trace, 'input up').length;
+  check(downs === taps && ups === taps, `${taps} taps gave ${downs} presses and ${ups} releases`);
+}
+
+const kCases = [
+  {
+    name: 'the start tap draws nothing into the game and starts it',
+    viewport: {width: 1024, height: 768},
+    async run(page, url) {
+      await game.openStartScreen(page, url);
+      const expected = desktopPicture('muneco0.pcx');
+      if (expected) {
+        const start = await game.screenPixels(page, 'start-picture');
+        check(differingPixels(start, expected) === 0, 'the start screen is not the opening picture');
+      }
+      await game.startGame(page);
+      await game.waitForPicture(page, 'muneco0.pcx');
+      const trace = await traceOf(page);
+      check(lines(trace, 'input').length === 0, 'the start tap reached the game as input');
+      const order = trace.map((l) => l.what);
+      check(order.indexOf('begin') < order.indexOf('start'), 'the program ran before the tap');
+      check(await page.$eval('#start', (e) => e.hidden), 'the start screen stayed');
+    },
+  },
+  {
+    name: 'the two opening pictures are the desktop decoder\'s, pixel for pixel',
+    viewport: {width: 1920, height: 1080},
+    async run(page, url) {
+      await game.openStartScreen(page, url);
+      await game.startGame(page);
+      for (const name of ['muneco0.pcx', 'muneco1.pcx']) {
+        const drawn = await game.waitForPicture(page, name);
+        const trace = await traceOf(page);
+        await waitForTrace(page, (l) => l.what.startsWith('frame ') && l.ns >= drawn.ns, 5000);
+        const pixels = await game.screenPixels(page);
+        const expected = desktopPicture(name);
+        check(expected, 'no desktop build to compare with (--desktop)');
+        const wrong = differingPixels(pixels, expected);
+        check(wrong === 0, `${name}: ${wrong} pixels differ from the desktop decoder's`);
+        check(trace.length > 0, 'no trace');
+      }
+      // 1920x1080 shows the screen at twice its size with even bars.
+      const box = await page.$eval('#screen', (e) => e.getBoundingClientRect().toJSON());
+      check(box.width === 1280 && box.height === 960 && box.left === 320 && box.top === 60,
+            `the screen is at ${JSON.stringify(box)}`);
+    },
+  },
+  {
+    name: 'a wrong and a right answer by mouse click',
+    viewport: {width: 1024, height: 768},
+    speed: 5,
+    async run(page, url) {
+      await game.openStartScreen(page, url);
+      await game.startGame(page);
+      await wrongThenRight(page, 'mouse');
+      checkPresses(await traceOf(page), 2);
+    },
+  },
+  {
+    name: 'a wrong and a right answer by digit key',
+    viewport: {width: 1024, height: 768},
+    speed: 5,
+    async run(page, url) {
+      await game.openStartScreen(page, url);
+      await game.startGame(page);
+      await wrongThenRight(page, 'key');
+    },
+  },
+  {
+    name: 'a wrong and a right answer by touch on a wide page (bars left and right)',
+    viewport: {width: 1200, height: 600, hasTouch: true, isMobile: true},
+    speed: 5,
+    async run(page, url) {
+      await game.openStartScreen(page, url);
+      await game.startGame(page, {touch: true});
+      await wrongThenRight(page, 'touch');
+      checkPresses(await traceOf(page), 2);
+      const box = await page.$eval('#screen', (e) => e.getBoundingClientRect().toJSON());
+      check(box.height === 600 && box.width === 800 && box.left === 200, `screen at ${JSON.stringify(box)}`);
+    },
+  },
+  {
+    name: 'a wrong and a right answer by touch on a portrait page (bars above and below)',
+    viewport: {width: 600, height: 1000, hasTouch: true, isMobile: true},
+    speed: 5,
+    async run(page, url) {
+      await game.openStartScreen(page, url);
+      await game.startGame(page, {touch: true});
+      await wrongThenRight(page, 'touch');
+      checkPresses(await traceOf(page), 2);
+      const box = await page.$eval('#screen', (e) => e.getBoundingClientRect().toJSON());
+      check(box.width === 600 && box.height === 450 && box.top === 275, `screen at ${JSON.stringify(box)}`);
+    },
+  },
+  {
+    name: 'a tap on the doll or on the bars is no answer',
+    viewport: {width: 1200, height: 600, hasTouch: true, isMobile: true},
+    speed: 5,
+    async run(page, url) {
+      await game.openStartScreen(page, url);
+      await game.startGame(page, {touch: true});
+      const part = await game.waitForQuestion(page);
+      const from = (await traceOf(page)).length;
+      await game.pressAt(page, 'touch', 400, game.kBands[part].row);  // on the doll, in the band's rows
+      await game.pressAt(page, 'touch', -50, game.kBands[part].row);  // on the bar left of the palette
+      await sleep(600);
+      let trace = (await traceOf(page)).slice(from);
+      check(lines(trace, 'ignored press').length === 2, 'the presses were not both turned down');
+      check(lines(trace, 'drawn ').length === 0, 'a press outside the palette was answered');
+      const next = (await traceOf(page)).length;
+      await game.answer(page, 'touch', part);
+      await game.waitForPicture(page, 'bien.pcx', next);
+      trace = await traceOf(page);
+      check(lines(trace.slice(from), 'drawn mal.pcx').length === 0, 'a press outside was taken as wrong');
+    },
+  },
+  {
+    name: 'Esc through to the end screen, and "Jugar otra vez" plays again without reloading',
+    viewport: {width: 1024, height: 768},
+    speed: 5,
+    async run(page, url) {
+      await game.openStartScreen(page, url);
+      await game.startGame(page);
+      await game.waitForQuestion(page);
+      for (let i = 0; i < 40 && !(await traceOf(page)).some((l) => l.what === 'ended 1'); ++i) {
+        await page.keyboard.press('Escape');
+        await sleep(250);
+      }
+      await waitForTrace(page, (l) => l.what === 'ended 1', 20000);
+      check(!(await page.$eval('#end', (e) => e.hidden)), 'no end screen');
+      const caption = await page.$eval('#end .caption', (e) => e.textContent);
+      check(caption === 'Jugar otra vez', `end screen says "${caption}"`);
+      const navigations = await page.evaluate(() => performance.getEntriesByType('navigation').length);
+      const from = (await traceOf(page)).length;
+      await page.click('#again');
+      await waitForTrace(page, (l) => l.what === 'again', 5000, from);
+      await game.waitForPicture(page, 'muneco0.pcx', from);
+      await game.waitForQuestion(page, from);
+      check(await page.$eval('#end', (e) => e.hidden), 'the end screen stayed');
+      const still = await page.evaluate(() => performance.getEntriesByType('navigation').length);
+      check(still === navigations && (await page.evaluate(() => !!window.cuerpo)), 'the page was reloaded');
+    },
+  },
+  {
+    name: 'the speaker\'s tones are on the game\'s time and sound like the desktop synthesiser',
+    viewport: {width: 1024, height: 768},
+    async run(page, url) {
+      await game.openStartScreen(page, url);
+      await game.startGame(page);
+      const from = await wrongThenRight(page, 'mouse');
+      await sleep(1500);  // the jingle
+      const trace = await traceOf(page);
+      // Each change is put at game time plus one lead: the lead is the same
+      // for every change (within 5 ms) unless the audio had to catch up.
+      const speaker = lines(trace, 'speaker ').filter((l) => / at /.test(l.what));
+      const sounding = lines(trace, 'sounding ');
+      check(speaker.length >= 4, `only ${speaker.length} speaker changes`);
+      const leads = [];
+      let s = 0;
+      for (const l of trace) {
+        if (l.what.startsWith('speaker late')) leads.push(null);
+        if (!l.what.startsWith('sounding ')) continue;
+        // The speaker change this was scheduled for is the last one before it.
+        const change = speaker.filter((c) => c.ns <= l.ns).pop();
+        const gameMs = Number(change.what.split(' ')[3]);
+        leads.push(Number(l.what.split(' ')[2]) * 1000 - gameMs);
+        ++s;
+      }
+      check(s === sounding.length && s > 0, 'no scheduled tones');
+      let runs = [[]];
+      for (const lead of leads) lead === null ? runs.push([]) : runs[runs.length - 1].push(lead);
+      for (const run of runs) {
+        if (run.length < 2) continue;
+        const spread = Math.max(...run) - Math.min(...run);
+        check(spread < 5, `tones drift ${spread.toFixed(2)} ms from the game's clock`);
+      }
+      // The jingle after the right answer, rendered offline by the page's
+      // graph and by the desktop synthesiser, from the same game times.
+      const changes = speaker.filter((c) => trace.indexOf(c) >= from).map((c) => ({
+        hz: Number(c.what.split(' ')[1]),
+        ms: Number(c.what.split(' ')[3]),
+      }));
+      const seconds = (changes[changes.length - 1].ms - changes[0].ms) / 1000 + 0.2;
+      const web = Float32Array.from(await page.evaluate(
+          async (c, sec) => Array.from(await window.cuerpo.renderSpeaker(c, 48000, sec)), changes, seconds));
+      const list = join(work, 'changes.txt');
+      writeFileSync(list, changes.map((c) => `${c.ms} ${c.hz}`).join('\n') + '\n');
+      const out = join(work, 'desktop.f32');
+      execFileSync(process.execPath, [args.reference, list, out, String(seconds)]);
+      const raw = readFileSync(out);
+      const desktop = new Float32Array(raw.buffer, raw.byteOffset, raw.length / 4);
+      compareSounds(web, desktop, changes);
+    },
+  },
+  {
+    name: 'a hidden tab holds the game\'s waits and goes on where it was',
+    viewport: {width: 1024, height: 768},
+    async run(page, url) {
+      await game.openStartScreen(page, url);
+      await game.startGame(page);
+      const first = await game.waitForPicture(page, 'muneco0.pcx');
+      await sleep(1000);
+      const setHidden = (hidden) => page.evaluate((h) => {
+        Object.defineProperty(document, 'hidden', {configurable: true, get: () => h});
+        Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => (h ? 'hidden' : 'visible')});
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, hidden);
+      await setHidden(true);
+      const hiddenAt = Date.now();
+      await sleep(3000);
+      let trace = await traceOf(page);
+      check(lines(trace, 'drawn muneco1').length === 0, 'the opening\'s wait ended while the tab was hidden');
+      await setHidden(false);
+      const hiddenMs = Date.now() - hiddenAt;
+      const second = await game.waitForPicture(page, 'muneco1.pcx');
+      const shownMs = (second.ns - first.ns) / 1e6 - hiddenMs;
+      check(Math.abs(shownMs - 3000) < 150, `the 3 s wait lasted ${shownMs.toFixed(0)} ms of shown time`);
+      trace = await traceOf(page);
+      check(lines(trace, 'hidden').length === 1 && lines(trace, 'shown').length === 1, 'visibility not traced');
+    },
+  },
+  {
+    name: 'a second visit plays with the network off (service worker)',
+    viewport: {width: 1024, height: 768},
+    server: 'own',
+    async run(page, url, server) {
+      await game.openStartScreen(page, url);
+      await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.ready;
+        return registration.active.state;
+      });
+      const before = server.requests.length;
+      await server.close();
+      server.dropConnections && server.dropConnections();
+      server.offline = true;
+      await page.reload();
+      await waitForTrace(page, (l) => l.what === 'start screen', 10000);
+      await game.startGame(page);
+      await game.waitForPicture(page, 'muneco0.pcx');
+      const controlled = await page.evaluate(() => !!navigator.serviceWorker.controller);
+      check(controlled, 'the page is not served by the service worker');
+      check(server.requests.length === before, 'requests reached the server after it went away');
+    },
+  },
+];
+
+// The two renderings of the same changes: the same wave at the same times
+// (the envelopes line up best without a shift, within 5 ms, and the
+// samples correlate), each tone equally loud (within 1 dB).
+function compareSounds(web, desktop, changes) {
+  const rate = 48000;
+  const n = Math.min(web.length, desktop.length);
+  const perMs = rate / 1000;
+  const envelope = (x) => {
+    const e = [];
+    for (let i = 0; i + perMs <= n; i += perMs) {
+      let sum = 0;
+      for (let j = i; j < i + perMs; ++j) sum += x[j] * x[j];
+      e.push(Math.sqrt(sum / perMs));
+    }
+    return e;
+  };
+  const ew = envelope(web);
+  const ed = envelope(desktop);
+  let bestLag = 0;
+  let best = -Infinity;
+  for (let lag = -20; lag <= 20; ++lag) {
+    let sum = 0;
+    for (let i = Math.max(0, -lag); i < ew.length && i + lag < ed.length; ++i) sum += ew[i] * ed[i + lag];
+    if (sum > best) {
+      best = sum;
+      bestLag = lag;
+    }
+  }
+  check(Math.abs(bestLag) <= 5, `the page's tones are ${-bestLag} ms off the desktop's`);
+  let sw = 0, sd = 0, cross = 0;
+  for (let i = 0; i < n; ++i) {
+    sw += web[i] * web[i];
+    sd += desktop[i] * desktop[i];
+    cross += web[i] * desktop[i];
+  }
+  const correlation = cross / Math.sqrt(sw * sd);
+  check(correlation > 0.95, `the waves correlate only ${correlation.toFixed(3)}`);
+  // Each tone's loudness, away from its edges.
+  for (let i = 0; i + 1 < changes.length; ++i) {
+    if (changes[i].hz === 0) continue;
+    const begin = Math.round(changes[i].ms - changes[0].ms) + 3;
+    const end = Math.round(changes[i + 1].ms - changes[0].ms) - 1;
+    if (end - begin < 5) continue;
+    let a = 0, b = 0;
+    for (let k = begin; k < end; ++k) {
+      a += ew[k] * ew[k];
+      b += ed[k] * ed[k];
+    }
+    const db = 10 * Math.log10(a / b);
+    check(Math.abs(db) < 1, `the ${changes[i].hz} Hz tone is ${db.toFixed(2)} dB from the desktop's`);
+  }
+  console.log(`      ${changes.length} changes: best shift ${bestLag} ms, correlation ${correlation.toFixed(4)}`);
+}
+
+async function runCase(browser, c, sharedServer) {
+  const server = c.server === 'own' ? await serve(args.site) : sharedServer;
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  try {
+    await page.setViewport(c.viewport);
+    if (c.speed) await game.speedUp(page, c.speed);
+    await c.run(page, server.url, server);
+    check(errors.length === 0, `page errors: ${errors.join('; ')}`);
+  } finally {
+    await context.close();
+    if (server !== sharedServer && !server.offline) await server.close();
+  }
+}
+
+const server = await serve(args.site);
+const browser = await launch();
+let failed = 0;
+for (const c of kCases) {
+  if (args.only && !c.name.includes(args.only)) continue;
+  const start = Date.now();
+  try {
+    await runCase(browser, c, server);
+    console.log(`ok    ${c.name} (${((Date.now() - start) / 1000).toFixed(1)} s)`);
+  } catch (e) {
+    ++failed;
+    console.log(`FAIL  ${c.name}: ${e instanceof Failure ? e.message : e.stack}`);
+  }
+}
+await browser.close();
+await server.close();
+rmSync(work, {recursive: true, force: true});
+process.exit(failed ? 1 : 0);

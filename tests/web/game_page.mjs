@@ -1,0 +1,123 @@
+// Playing the game's page as a child would, for the browser tests and the
+// benchmark: opening it, starting it, pointing at the palette's bands by
+// mouse, touch or digit key, and reading what the trace says it showed.
+import {traceOf, waitForTrace} from './browser.mjs';
+
+// The palette's six bands: the digit that chooses each and a row inside it.
+export const kBands = {
+  piernas: {digit: 1, row: 50},
+  manos: {digit: 2, row: 122},
+  tronco: {digit: 3, row: 195},
+  cabeza: {digit: 4, row: 283},
+  pies: {digit: 5, row: 351},
+  brazos: {digit: 6, row: 430},
+};
+const kPaletteColumn = 60;
+
+// The part each picture of the first game lacks.
+const kMissing = {
+  sincabe: 'cabeza', sintron: 'tronco', sinbra: 'brazos', sinbrade: 'brazos',
+  sinbraiz: 'brazos', sinpier: 'piernas', sinpide: 'piernas', sinpiiz: 'piernas',
+  sinmanos: 'manos', sinmade: 'manos', sinmaiz: 'manos', sinpies: 'pies',
+  sinpiede: 'pies', sinpieiz: 'pies',
+};
+
+// Runs the page's clocks `factor` times faster (the test's virtual time):
+// the program's steady clock is performance.now and its rests are timers.
+// Installed before the page's own scripts run.
+export function speedUp(page, factor) {
+  return page.evaluateOnNewDocument((f) => {
+    const realNow = performance.now.bind(performance);
+    const start = realNow();
+    performance.now = () => start + (realNow() - start) * f;
+    const realSetTimeout = window.setTimeout.bind(window);
+    window.setTimeout = (fn, ms = 0, ...rest) => realSetTimeout(fn, ms / f, ...rest);
+  }, factor);
+}
+
+export async function openStartScreen(page, url) {
+  await page.goto(url);
+  await waitForTrace(page, (l) => l.what === 'start screen');
+}
+
+// Taps or clicks the big play button; waits until the game's first
+// question (its palette) is on screen.
+export async function startGame(page, {touch = false} = {}) {
+  const box = await (await page.$('#play')).boundingBox();
+  const x = box.x + box.width / 2;
+  const y = box.y + box.height / 2;
+  if (touch) {
+    await page.touchscreen.tap(x, y);
+  } else {
+    await page.mouse.click(x, y);
+  }
+  await waitForTrace(page, (l) => l.what === 'begin', 5000);
+}
+
+export async function waitForQuestion(page, from = 0) {
+  await waitForTrace(page, (l) => l.what.startsWith('drawn partes.pcx'), 20000, from);
+  return questionOf(await traceOf(page));
+}
+
+// The part the last picture of the first game lacks.
+export function questionOf(trace) {
+  for (let i = trace.length - 1; i >= 0; --i) {
+    const m = /^drawn (sin\w+)\.pcx/.exec(trace[i].what);
+    if (m) return kMissing[m[1]];
+  }
+  return null;
+}
+
+export function wrongPartFor(part) {
+  return Object.keys(kBands).find((p) => p !== part);
+}
+
+// The page position of screen pixel (x, y).
+export async function pagePoint(page, x, y) {
+  const r = await page.evaluate(() => {
+    const b = document.getElementById('screen').getBoundingClientRect();
+    return {left: b.left, top: b.top, width: b.width, height: b.height};
+  });
+  return {x: r.left + ((x + 0.5) * r.width) / 640, y: r.top + ((y + 0.5) * r.height) / 480};
+}
+
+// Points at screen pixel (x, y) the way `how` says: 'mouse' or 'touch'.
+export async function pressAt(page, how, x, y) {
+  const p = await pagePoint(page, x, y);
+  if (how === 'touch') {
+    await page.touchscreen.tap(p.x, p.y);
+  } else {
+    await page.mouse.move(p.x, p.y);
+    await page.mouse.down();
+    await new Promise((r) => setTimeout(r, 30));
+    await page.mouse.up();
+  }
+}
+
+// Answers with `part` by 'mouse', 'touch' or 'key'.
+export async function answer(page, how, part) {
+  if (how === 'key') {
+    await page.keyboard.press(`Digit${kBands[part].digit}`);
+  } else {
+    await pressAt(page, how, kPaletteColumn, kBands[part].row);
+  }
+}
+
+// Waits for the picture `name` to be drawn after trace line `from`.
+export function waitForPicture(page, name, from = 0, timeoutMs = 15000) {
+  return waitForTrace(page, (l) => l.what.startsWith(`drawn ${name} `), timeoutMs, from);
+}
+
+// The canvas's pixels as RGB bytes, 640 x 480.
+export async function screenPixels(page, id = 'screen') {
+  const data = await page.evaluate((canvasId) => {
+    const c = document.getElementById(canvasId);
+    const rgba = c.getContext('2d').getImageData(0, 0, 640, 480).data;
+    let s = '';
+    for (let i = 0; i < rgba.length; i += 4) {
+      s += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
+    }
+    return btoa(s);
+  }, id);
+  return Buffer.from(data, 'base64');
+}

@@ -1,0 +1,18 @@
+# cmake -DWEB=dir -DDESKTOP=dir -P same_pictures.cmake: fails unless both
+# folders hold the same 43 pictures, byte for byte.
+file(GLOB web_files RELATIVE ${WEB} ${WEB}/*.pcx)
+file(GLOB desktop_files RELATIVE ${DESKTOP} ${DESKTOP}/*.pcx)
+list(SORT web_files)
+list(SORT desktop_files)
+list(LENGTH web_files count)
+if(NOT web_files STREQUAL desktop_files OR NOT count EQUAL 43)
+  message(FATAL_ERROR "different picture lists (${count} here):\n${web_files}\n${desktop_files}")
+endif()
+foreach(f ${web_files})
+  file(SHA256 ${WEB}/${f} a)
+  file(SHA256 ${DESKTOP}/${f} b)
+  if(NOT a STREQUAL b)
+    message(FATAL_ERROR "${f} differs from the desktop build's")
+  endif()
+endforeach()
+message(STATUS "43 pictures, byte for byte the same")
