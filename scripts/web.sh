@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The game for web browsers: sets up what is missing, builds the static
+# folder build-web/site/ with emscripten and serves it on 127.0.0.1.
+#
+#   scripts/web.sh          build, then serve until Ctrl+C (prints the address)
+#   scripts/web.sh --build  only build
+#   scripts/web.sh --test   build, then run the web build's tests: the logic's
+#                           suites under node and the page in headless Chromium
+#
+# The folder build-web/site/ is the whole game: copy it to any web server.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+mode=serve
+case "${1:-}" in
+  "") ;;
+  --build) mode=build ;;
+  --test) mode=test ;;
+  *)
+    echo "usage: scripts/web.sh [--build | --test]" >&2
+    exit 2
+    ;;
+esac
+
+# Debian packages: the compiler, node (which it runs and which serves the
+# folder), GoogleTest's sources for the suites, and Chromium for the tests.
+need=(cmake:cmake ninja:ninja-build emcc:emscripten node:nodejs)
+[[ $mode == test ]] && need+=(npm:npm chromium:chromium)
+missing=()
+for pair in "${need[@]}"; do
+  command -v "${pair%%:*}" >/dev/null || missing+=("${pair#*:}")
+done
+[[ -f /usr/src/googletest/CMakeLists.txt ]] || missing+=(googletest)
+if ((${#missing[@]} > 0)); then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# emcc's optimiser runs JavaScript tools that look for their modules here.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+emscripten_root=$(em-config EMSCRIPTEN_ROOT)
+configure=(-G Ninja -DCMAKE_BUILD_TYPE=Release
+  -DCMAKE_TOOLCHAIN_FILE="$emscripten_root/cmake/Modules/Platform/Emscripten.cmake"
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)")
+# The tests compare the site with a desktop build's pictures and decoder.
+if [[ $mode == test && -d "$top/build/pictures" ]]; then
+  configure+=(-DCUERPO_DESKTOP_BUILD="$top/build")
+fi
+cmake -S "$top" -B "$top/build-web" "${configure[@]}" >/dev/null
+cmake --build "$top/build-web" -j "$(nproc)"
+
+case $mode in
+  build)
+    echo "The site is in $top/build-web/site/"
+    ;;
+  test)
+    # puppeteer-core, at the version the lock file pins.
+    (cd "$top/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
+    ctest --test-dir "$top/build-web" --output-on-failure -j "$(nproc)"
+    ;;
+  serve)
+    echo "Open this address in a browser (Ctrl+C stops):"
+    exec node "$top/tests/web/serve.mjs" "$top/build-web/site" "${CUERPO_WEB_PORT:-0}"
+    ;;
+esac
