@@ -13,7 +13,7 @@ namespace host::web {
 // canvas; `rgba` points at row 0.
 void PagePutRows(const uint8_t* rgba, int y_begin, int y_end);
 
-// Where the 640x480 picture goes in the page, in device pixels.
+// Where the 640x480 picture goes in the page, in CSS pixels.
 void PagePlaceScreen(int x, int y, int w, int h);
 
 // The pointer's picture (RGBA, width x height) and where its tip is now.

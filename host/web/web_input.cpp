@@ -14,7 +14,7 @@ using host::web::WebMachine;
 
 extern "C" {
 
-// change: 0 move, 1 down, 2 up; x, y in device pixels of the page.
+// change: 0 move, 1 down, 2 up; x, y in CSS pixels of the page.
 EMSCRIPTEN_KEEPALIVE void cuerpo_pointer(int change, double x, double y, int bit) {
   if (WebMachine* m = CurrentWebMachine()) {
     m->OnPointer(static_cast<WebMachine::PointerChange>(change), x, y, static_cast<uint16_t>(bit));
@@ -34,7 +34,7 @@ EMSCRIPTEN_KEEPALIVE void cuerpo_text_typed(const char* utf8) {
   if (WebMachine* m = CurrentWebMachine()) m->OnText(utf8);
 }
 
-// The page's drawing area in device pixels: the screen's place in it, for
+// The page's drawing area in CSS pixels: the screen's place in it, for
 // the start screen too, before the program runs.
 EMSCRIPTEN_KEEPALIVE void cuerpo_resize(int width, int height) {
   if (WebMachine* m = CurrentWebMachine()) {

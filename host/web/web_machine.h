@@ -66,7 +66,7 @@ class WebMachine final : public Machine {
 
   [[noreturn]] void EndProgram(int code) override;
 
-  // From the page (web_input.cpp). Positions are in device pixels of the
+  // From the page (web_input.cpp). Positions are in CSS pixels of the
   // page; `bit` is the driver's button bit (1 left, 2 right, 4 middle).
   enum class PointerChange { kMove, kDown, kUp };
   void OnPointer(PointerChange change, double px, double py, uint16_t bit);

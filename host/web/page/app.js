@@ -43,7 +43,7 @@
   let running = false;
   let audio = null;
   let speaker = null;
-  let place = {x: 0, y: 0, w: 640, h: 480};  // the screen in device pixels
+  let place = {x: 0, y: 0, w: 640, h: 480};  // the screen in CSS pixels
 
   // The resting read's wake-up, if the game is resting.
   let wakeRest = null;
@@ -74,15 +74,14 @@
     },
     placeScreen(x, y, w, h) {
       place = {x, y, w, h};
-      const dpr = window.devicePixelRatio || 1;
       for (const canvas of [screenCanvas, ...pictureCanvases]) {
-        canvas.style.left = `${x / dpr}px`;
-        canvas.style.top = `${y / dpr}px`;
-        canvas.style.width = `${w / dpr}px`;
-        canvas.style.height = `${h / dpr}px`;
+        canvas.style.left = `${x}px`;
+        canvas.style.top = `${y}px`;
+        canvas.style.width = `${w}px`;
+        canvas.style.height = `${h}px`;
       }
-      pointerCanvas.style.width = `${(11 * w) / 640 / dpr}px`;
-      pointerCanvas.style.height = `${(18 * h) / 480 / dpr}px`;
+      pointerCanvas.style.width = `${(11 * w) / 640}px`;
+      pointerCanvas.style.height = `${(18 * h) / 480}px`;
     },
     setPointerPicture(rgba, w, h) {
       const bytes = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, w * h * 4);
@@ -91,9 +90,8 @@
     showPointer(visible, x, y) {
       pointerCanvas.style.display = visible ? 'block' : 'none';
       if (!visible) return;
-      const dpr = window.devicePixelRatio || 1;
-      pointerCanvas.style.left = `${(place.x + (x * place.w) / 640) / dpr}px`;
-      pointerCanvas.style.top = `${(place.y + (y * place.h) / 480) / dpr}px`;
+      pointerCanvas.style.left = `${place.x + (x * place.w) / 640}px`;
+      pointerCanvas.style.top = `${place.y + (y * place.h) / 480}px`;
     },
     sound(hz, gameMs) {
       if (speaker) speaker.sound(hz, gameMs);
@@ -148,11 +146,11 @@
     });
   }
 
+  // The screen's place is worked out in CSS pixels: on a phone or tablet
+  // (two or three device pixels to one) it then fills the page, where whole
+  // multiples of device pixels would leave wide bars.
   function layout() {
-    const dpr = window.devicePixelRatio || 1;
-    const w = Math.round(stage.clientWidth * dpr);
-    const h = Math.round(stage.clientHeight * dpr);
-    if (instance) instance._cuerpo_resize(w, h);
+    if (instance) instance._cuerpo_resize(stage.clientWidth, stage.clientHeight);
   }
 
   // The synthesiser's settings for a sample rate, from the program.
@@ -223,8 +221,7 @@
   const kButtonBits = [1, 4, 2];  // main, middle (wheel), secondary
   function pointerTo(change, event, bit) {
     if (!running || !event.isPrimary) return;
-    const dpr = window.devicePixelRatio || 1;
-    instance._cuerpo_pointer(change, event.clientX * dpr, event.clientY * dpr, bit);
+    instance._cuerpo_pointer(change, event.clientX, event.clientY, bit);
     wake();
   }
   function bitOf(event) {
