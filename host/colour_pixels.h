@@ -1,6 +1,5 @@
 // The 16 colours (host/colours.h) as the pixels a host draws: opaque
-// ARGB8888, the format of SDL's textures and of a browser's canvas read as
-// 32-bit words.
+// ARGB8888 words (0xAARRGGBB), as the pointer's arrow is drawn too.
 #pragma once
 
 #include <cstdint>
