@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "host/colours.h"
+#include "host/colour_pixels.h"
 #include "host/machine.h"
 
 namespace host::web {
@@ -13,8 +13,7 @@ constexpr int kRowBytes = kScreenWidth * 4;
 
 void ConvertRow(const uint8_t* indices, uint8_t* rgba) {
   for (int x = 0; x < kScreenWidth; ++x) {
-    // Only the low four bits of a screen byte count, as on the four planes.
-    const uint32_t rgb = kStandardPalette[indices[x] & 15];
+    const uint32_t rgb = ArgbOfIndex(indices[x]);
     rgba[4 * x] = static_cast<uint8_t>(rgb >> 16);
     rgba[4 * x + 1] = static_cast<uint8_t>(rgb >> 8);
     rgba[4 * x + 2] = static_cast<uint8_t>(rgb);

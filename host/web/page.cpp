@@ -17,8 +17,8 @@ EM_JS(void, cuerpo_place_screen, (int x, int y, int w, int h), {
 EM_JS(void, cuerpo_set_pointer_picture, (const uint8_t* rgba, int w, int h), {
   Module.page.setPointerPicture(HEAPU8.slice(rgba, rgba + w * h * 4), w, h);
 });
-EM_JS(void, cuerpo_show_pointer, (int visible, int x, int y), {
-  Module.page.showPointer(visible != 0, x, y);
+EM_JS(void, cuerpo_show_pointer, (int visible, int x, int y, int w, int h), {
+  Module.page.showPointer(visible != 0, x, y, w, h);
 });
 EM_JS(void, cuerpo_sound, (int hz, double game_ms), {
   Module.page.sound(hz, game_ms);
@@ -58,7 +58,9 @@ void PagePlaceScreen(int x, int y, int w, int h) { cuerpo_place_screen(x, y, w, 
 void PageSetPointerPicture(const uint8_t* rgba, int width, int height) {
   cuerpo_set_pointer_picture(rgba, width, height);
 }
-void PageShowPointer(bool visible, int x, int y) { cuerpo_show_pointer(visible ? 1 : 0, x, y); }
+void PageShowPointer(bool visible, int x, int y, int w, int h) {
+  cuerpo_show_pointer(visible ? 1 : 0, x, y, w, h);
+}
 void PageSound(int hz, double game_ms) { cuerpo_sound(hz, game_ms); }
 void PageTrace(std::string_view line) { cuerpo_trace(line.data(), static_cast<int>(line.size())); }
 void PageGraphics(bool on) { cuerpo_graphics(on ? 1 : 0); }

@@ -16,9 +16,10 @@ void PagePutRows(const uint8_t* rgba, int y_begin, int y_end);
 // Where the 640x480 picture goes in the page, in CSS pixels.
 void PagePlaceScreen(int x, int y, int w, int h);
 
-// The pointer's picture (RGBA, width x height) and where its tip is now.
+// The pointer's picture (RGBA, width x height), and where it is drawn now
+// (in CSS pixels, scaled with the screen).
 void PageSetPointerPicture(const uint8_t* rgba, int width, int height);
-void PageShowPointer(bool visible, int x, int y);
+void PageShowPointer(bool visible, int x, int y, int w, int h);
 
 // The speaker: `hz` from game time `game_ms` on (0 is silence).
 void PageSound(int hz, double game_ms);

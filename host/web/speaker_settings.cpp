@@ -11,10 +11,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "host/sdl/speaker_synth.h"
+#include "host/speaker_synth.h"
 
 namespace {
-using Synth = host::sdl::SpeakerSynth;
+using Synth = host::SpeakerSynth;
 // As in the synthesiser: harmonics up to 45% of the sample rate, tables
 // from 20 Hz by octaves, a fourth-order Butterworth low-pass in two
 // sections.

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "host/sdl/screen_fit.h"
+#include "host/screen_fit.h"
 #include "host/web/page.h"
 #include "host/web/web_machine.h"
 
@@ -14,19 +14,31 @@ using host::web::WebMachine;
 
 extern "C" {
 
-// change: 0 move, 1 down, 2 up; x, y in CSS pixels of the page.
-EMSCRIPTEN_KEEPALIVE void cuerpo_pointer(int change, double x, double y, int bit) {
+// change: 0 move, 1 down, 2 up; x, y in CSS pixels of the page; touch for
+// a finger or a pen.
+EMSCRIPTEN_KEEPALIVE void cuerpo_pointer(int change, double x, double y, int bit, int touch) {
   if (WebMachine* m = CurrentWebMachine()) {
-    m->OnPointer(static_cast<WebMachine::PointerChange>(change), x, y, static_cast<uint16_t>(bit));
+    m->OnPointer(static_cast<WebMachine::PointerChange>(change), x, y, static_cast<uint16_t>(bit),
+                 touch != 0);
   }
 }
 
-EMSCRIPTEN_KEEPALIVE void cuerpo_key_char(int c) {
-  if (WebMachine* m = CurrentWebMachine()) m->OnKeyChar(static_cast<uint8_t>(c));
-}
-
-EMSCRIPTEN_KEEPALIVE void cuerpo_key_extended(int scan) {
-  if (WebMachine* m = CurrentWebMachine()) m->OnKeyExtended(static_cast<uint8_t>(scan));
+// A key went down: KeyboardEvent's key and code, and its modifiers (bit 0
+// Shift, 1 Ctrl, 2 Alt, 3 Num Lock, 4 repeat). Returns 0 when the key is
+// nobody's, 1 when the game took it, 2 for the page's full-screen switch.
+EMSCRIPTEN_KEEPALIVE int cuerpo_key_down(const char* key, const char* code, int modifiers) {
+  WebMachine* m = CurrentWebMachine();
+  if (m == nullptr) return 0;
+  host::web::BrowserKey browser{key,
+                                code,
+                                (modifiers & 1) != 0,
+                                (modifiers & 2) != 0,
+                                (modifiers & 4) != 0,
+                                (modifiers & 8) != 0};
+  const host::KeyPress press = host::web::KeyPressOf(browser);
+  const host::KeyAction::Kind kind = m->OnKeyDown(browser, (modifiers & 16) != 0);
+  if (kind == host::KeyAction::Kind::kToggleFullScreen) return 2;
+  return host::TranslateKeyDown(press).kind != host::KeyAction::Kind::kNone ? 1 : 0;
 }
 
 // Typed text, UTF-8, ending in a zero.
@@ -41,7 +53,7 @@ EMSCRIPTEN_KEEPALIVE void cuerpo_resize(int width, int height) {
     m->OnResize(width, height);
     return;
   }
-  const host::sdl::PixelRect fit = host::sdl::FitScreen(width, height);
+  const host::PixelRect fit = host::FitScreen(width, height);
   host::web::PagePlaceScreen(fit.x, fit.y, fit.w, fit.h);
 }
 

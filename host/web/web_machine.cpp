@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "host/cp437.h"
-#include "host/sdl/pointer_arrow.h"
+#include "host/pointer_arrow.h"
+#include "host/trace_lines.h"
 #include "host/web/page.h"
 
 namespace host::web {
@@ -13,18 +13,12 @@ namespace {
 
 WebMachine* current = nullptr;
 
-// The arrow's picture as RGBA for the page's pointer.
+// The arrow's picture as the RGBA bytes a canvas takes.
 std::vector<uint8_t> ArrowRgba() {
-  std::vector<uint8_t> rgba(size_t(sdl::kArrowWidth) * sdl::kArrowHeight * 4, 0);
-  for (int y = 0; y < sdl::kArrowHeight; ++y) {
-    for (int x = 0; x < sdl::kArrowWidth; ++x) {
-      const char c = sdl::kArrowRows[y][x];
-      if (c == ' ') continue;
-      uint8_t* p = &rgba[(size_t(y) * sdl::kArrowWidth + x) * 4];
-      const uint8_t level = c == 'W' ? 255 : 0;
-      p[0] = p[1] = p[2] = level;
-      p[3] = 255;
-    }
+  std::vector<uint8_t> rgba;
+  for (uint32_t argb : ArrowArgb()) {
+    rgba.insert(rgba.end(), {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
+                             static_cast<uint8_t>(argb), static_cast<uint8_t>(argb >> 24)});
   }
   return rgba;
 }
@@ -36,10 +30,10 @@ WebMachine* CurrentWebMachine() { return current; }
 WebMachine::WebMachine()
     : terminal_([](std::string_view utf8) { PageText(utf8); }, false),
       screen_(kScreenPixels, 0),
-      clock_(sdl::LocalTimeSinceMidnight(), Steady::now()) {
+      clock_(LocalTimeSinceMidnight(), Steady::now()) {
   current = this;
   const std::vector<uint8_t> arrow = ArrowRgba();
-  PageSetPointerPicture(arrow.data(), sdl::kArrowWidth, sdl::kArrowHeight);
+  PageSetPointerPicture(arrow.data(), kArrowWidth, kArrowHeight);
   PageTraceLine("start");
 }
 
@@ -53,11 +47,16 @@ double WebMachine::GameMilliseconds() const {
   return std::chrono::duration<double, std::milli>(GameNow().time_since_epoch()).count();
 }
 
+void WebMachine::Input() {
+  input_came_ = true;
+  pacing_.InputCame(GameNow());
+}
+
 bool WebMachine::Serve() {
   bool happened = input_came_;
   input_came_ = false;
   happened = PresentIfChanged() || happened;
-  if (happened) rest_plan_.Happened();
+  if (happened) pacing_.Happened();
   return happened;
 }
 
@@ -71,29 +70,26 @@ bool WebMachine::PresentIfChanged() {
       PagePutRows(frame_rows_.Rgba(), rows.begin, rows.end);
       ++frames_;
       presented = true;
-      PageTraceLine("frame " + std::to_string(frames_) + " screen " + std::to_string(rows.begin) +
-                    " " + std::to_string(rows.end));
+      PageTraceLine(FrameTraceLine(frames_, FrameCause::kScreen));
     }
   }
-  PointerShown pointer{mouse_.Visible(), mouse_.X(), mouse_.Y()};
+  PointerShown pointer{mouse_.Visible(), mouse_.X(), mouse_.Y(), picture_};
   if (!pointer.visible) pointer.x = pointer.y = -1;
   if (pointer != pointer_shown_) {
-    PageShowPointer(pointer.visible, pointer.x, pointer.y);
+    const PixelRect place = ArrowPlace(picture_, pointer.x, pointer.y);
+    PageShowPointer(pointer.visible, place.x, place.y, place.w, place.h);
     pointer_shown_ = pointer;
+    if (!presented) {
+      ++frames_;
+      PageTraceLine(FrameTraceLine(frames_, FrameCause::kPointer));
+    }
     presented = true;
   }
   return presented;
 }
 
-void WebMachine::Rest(Read read) {
+void WebMachine::RestUntil(Steady::time_point until) {
   const Steady::time_point now = GameNow();
-  Steady::time_point until;
-  if (read == Read::kClock) {
-    until = rest_plan_.ClockRead(now, shown_until_);
-  } else {
-    shown_until_ = {};  // the next read of the clock is the first of a run
-    until = rest_plan_.Poll(now);
-  }
   if (until <= now && !hidden_) return;
   PageRest(std::chrono::duration<double, std::milli>(until - now).count());
   Serve();
@@ -101,10 +97,10 @@ void WebMachine::Rest(Read read) {
 
 void WebMachine::ReadTimeOfDay(uint16_t& hour, uint16_t& minute, uint16_t& second,
                                uint16_t& hundredths) {
-  if (!Serve()) Rest(Read::kClock);
+  if (!Serve()) RestUntil(pacing_.ClockRest(GameNow()));
   const Steady::time_point now = GameNow();
-  sdl::TimeOfDay t = clock_.At(now);
-  shown_until_ = clock_.NextChange(now);
+  TimeOfDay t = clock_.At(now);
+  pacing_.ClockShown(clock_.NextChange(now));
   hour = t.hour;
   minute = t.minute;
   second = t.second;
@@ -121,46 +117,43 @@ void WebMachine::MouseShow() { mouse_.Show(); }
 void WebMachine::MouseHide() { mouse_.Hide(); }
 
 void WebMachine::MouseRead(int16_t& x, int16_t& y, uint16_t& buttons) {
-  // A read that answers something new does not rest first, nor does the
-  // read after it: the game acts on what it was told.
-  const bool news = mouse_.X() != shown_mouse_.x || mouse_.Y() != shown_mouse_.y ||
-                    mouse_.Buttons() != shown_mouse_.buttons;
-  if (!Serve() && !news && !told_news_) Rest(Read::kPoll);
+  const PointerReading driver{mouse_.X(), mouse_.Y(), mouse_.Buttons()};
+  if (!Serve() && pacing_.MouseReadMayRest(driver)) RestUntil(pacing_.PollRest(GameNow()));
   mouse_.Read(x, y, buttons);
-  told_news_ = x != shown_mouse_.x || y != shown_mouse_.y || buttons != shown_mouse_.buttons;
-  shown_mouse_ = {x, y, buttons};
+  pacing_.MouseTold({x, y, buttons});
 }
 
 void WebMachine::MouseSetXRange(int16_t min, int16_t max) { mouse_.SetXRange(min, max); }
 void WebMachine::MouseSetYRange(int16_t min, int16_t max) { mouse_.SetYRange(min, max); }
 
 bool WebMachine::KeyWaiting() {
-  const bool news = keys_.Waiting() && key_waiting_told_ < kKeyWaitingToldAtOnce;
-  if (!Serve() && !news && !told_news_) Rest(Read::kPoll);
+  if (!Serve() && pacing_.KeyWaitingMayRest(keys_.Waiting())) {
+    RestUntil(pacing_.PollRest(GameNow()));
+  }
   const bool waiting = keys_.Waiting();
-  key_waiting_told_ = waiting ? key_waiting_told_ + 1 : 0;
-  told_news_ = waiting && key_waiting_told_ <= kKeyWaitingToldAtOnce;
+  pacing_.KeyWaitingTold(waiting);
   return waiting;
 }
 
 uint8_t WebMachine::ReadKeyChar() {
+  // The PC's read waits for a key; so does this one, resting meanwhile.
   Serve();
   while (!keys_.Waiting()) {
-    if (!Serve()) Rest(Read::kPoll);
+    if (!Serve()) RestUntil(pacing_.PollRest(GameNow()));
   }
-  key_waiting_told_ = 0;
+  pacing_.KeyRead();
   return keys_.Read();
 }
 
 void WebMachine::SpeakerOn(uint16_t hz) {
   const double at = GameMilliseconds();
-  PageTraceLine("speaker " + std::to_string(hz) + " at " + std::to_string(at));
+  PageTraceLine(SpeakerTraceLine(hz) + " at " + std::to_string(at));
   PageSound(hz, at);
 }
 
 void WebMachine::SpeakerOff() {
   const double at = GameMilliseconds();
-  PageTraceLine("speaker 0 at " + std::to_string(at));
+  PageTraceLine(SpeakerTraceLine(0) + " at " + std::to_string(at));
   PageSound(0, at);
 }
 
@@ -175,7 +168,7 @@ void WebMachine::StartGraphics() {
 std::string WebMachine::LocatePicture(std::string_view name) {
   // The pictures are in the current folder of the page's file system,
   // unpacked there from the site's data file before the program started.
-  PageTraceLine("picture " + std::string(name));
+  PageTraceLine("picture " + std::string(name));  // as the trace's lines name it
   return std::string(name);
 }
 
@@ -210,19 +203,24 @@ void WebMachine::EndProgram(int code) {
   PageHalt();
 }
 
-void WebMachine::OnPointer(PointerChange change, double px, double py, uint16_t bit) {
+void WebMachine::OnPointer(PointerChange change, double px, double py, uint16_t bit, bool touch) {
   Input();
-  const sdl::ScreenPoint p = sdl::ScreenPointAt(picture_, px, py);
-  char line[80];
-  std::snprintf(line, sizeof line, "input %s %d %d %d",
-                change == PointerChange::kMove   ? "move"
-                : change == PointerChange::kDown ? "down"
-                                                 : "up",
-                bit, p.x, p.y);
-  PageTraceLine(line);
-  const bool on_screen = p.x >= 0 && p.x < kScreenWidth && p.y >= 0 && p.y < kScreenHeight;
-  const bool in_ranges = on_screen && p.x >= mouse_.MinX() && p.x <= mouse_.MaxX() &&
-                         p.y >= mouse_.MinY() && p.y <= mouse_.MaxY();
+  const ScreenPoint p = ScreenPointAt(picture_, px, py);
+  const bool down = change == PointerChange::kDown;
+  if (touch) {
+    const FingerChange finger = change == PointerChange::kMove ? FingerChange::kMotion
+                                : down                         ? FingerChange::kDown
+                                                               : FingerChange::kUp;
+    PageTraceLine(FingerTraceLine(finger, (px - picture_.x) / std::max(picture_.w, 1),
+                                  (py - picture_.y) / std::max(picture_.h, 1)));
+  } else if (change == PointerChange::kMove) {
+    PageTraceLine(MotionTraceLine(static_cast<int>(px), static_cast<int>(py)));
+  } else {
+    PageTraceLine(ButtonTraceLine(down, bit, static_cast<int>(px), static_cast<int>(py)));
+  }
+  const bool in_ranges = p.x >= 0 && p.x < kScreenWidth && p.y >= 0 && p.y < kScreenHeight &&
+                         p.x >= mouse_.MinX() && p.x <= mouse_.MaxX() && p.y >= mouse_.MinY() &&
+                         p.y <= mouse_.MaxY();
   switch (change) {
     case PointerChange::kMove:
       mouse_.MoveTo(p.x, p.y);
@@ -249,28 +247,23 @@ void WebMachine::OnPointer(PointerChange change, double px, double py, uint16_t 
   }
 }
 
-void WebMachine::OnKeyChar(uint8_t c) {
+KeyAction::Kind WebMachine::OnKeyDown(const BrowserKey& key, bool repeat) {
   Input();
-  PageTraceLine("input char " + std::to_string(c));
-  keys_.PushChar(c);
-}
-
-void WebMachine::OnKeyExtended(uint8_t scan) {
-  Input();
-  PageTraceLine("input extended " + std::to_string(scan));
-  keys_.PushExtended(scan);
+  const KeyPress press = KeyPressOf(key);
+  PageTraceLine(KeyTraceLine(true, static_cast<int>(press.key) * 256 + press.code,
+                             (press.shift ? 1 : 0) | (press.ctrl ? 2 : 0) | (press.alt ? 4 : 0),
+                             repeat));
+  return key_router_.KeyDown(press, repeat);
 }
 
 void WebMachine::OnText(std::string_view utf8) {
-  for (char c : Utf8ToCp437(utf8)) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte < 32 || byte == 127) continue;  // control characters come as keys
-    OnKeyChar(byte);
-  }
+  Input();
+  PageTraceLine(TextTraceLine(utf8));
+  key_router_.Text(utf8);
 }
 
 void WebMachine::OnResize(int width, int height) {
-  picture_ = sdl::FitScreen(width, height);
+  picture_ = FitScreen(width, height);
   PagePlaceScreen(picture_.x, picture_.y, picture_.w, picture_.h);
 }
 

@@ -5,8 +5,8 @@
 //
 // The game polls and busy-waits as it did on the PC; with asyncify, a read
 // that has nothing new to answer rests in the browser as the rest plan says
-// (until the clock's next hundredth, a growing rest for a poll), and input
-// wakes the rest at once. While the tab is hidden the game's clock stands
+// (host/pacing.h: until the clock's next hundredth, a growing rest for a
+// poll), and input wakes the rest at once. While the tab is hidden the game's clock stands
 // still and its reads rest until the tab is shown again, so no wait ends
 // early and no tune is cut into pieces.
 //
@@ -18,20 +18,22 @@
 #include <string>
 #include <vector>
 
+#include "host/anchored_clock.h"
 #include "host/key_buffer.h"
+#include "host/key_router.h"
 #include "host/machine.h"
 #include "host/mouse_driver.h"
-#include "host/sdl/anchored_clock.h"
-#include "host/sdl/rest_plan.h"
-#include "host/sdl/screen_fit.h"
+#include "host/pacing.h"
+#include "host/screen_fit.h"
 #include "host/text_terminal.h"
 #include "host/web/frame_rows.h"
+#include "host/web/web_keys.h"
 
 namespace host::web {
 
 class WebMachine final : public Machine {
  public:
-  using Steady = std::chrono::steady_clock;
+  using Steady = Pacing::Clock;
 
   WebMachine();
 
@@ -68,18 +70,18 @@ class WebMachine final : public Machine {
 
   // From the page (web_input.cpp). Positions are in CSS pixels of the
   // page; `bit` is the driver's button bit (1 left, 2 right, 4 middle).
+  // `touch`: a finger or a pen rather than a mouse.
   enum class PointerChange { kMove, kDown, kUp };
-  void OnPointer(PointerChange change, double px, double py, uint16_t bit);
-  void OnKeyChar(uint8_t c);
-  void OnKeyExtended(uint8_t scan);
+  void OnPointer(PointerChange change, double px, double py, uint16_t bit, bool touch);
+  // A key went down: what the host does with it (the game's keys go into
+  // its buffer; Alt+Enter is the page's full-screen switch).
+  KeyAction::Kind OnKeyDown(const BrowserKey& key, bool repeat);
   void OnText(std::string_view utf8);
   void OnResize(int width, int height);
   void OnVisibility(bool hidden);
   void Trace(std::string_view what) { PageTraceLine(what); }
 
  private:
-  enum class Read { kClock, kPoll };
-
   // The game's steady time: the steady clock without the time the tab was
   // hidden.
   Steady::time_point GameNow() const;
@@ -88,12 +90,13 @@ class WebMachine final : public Machine {
   // when anything happened since the last read (input, a frame).
   bool Serve();
   bool PresentIfChanged();
-  void Rest(Read read);
-  void Input() { input_came_ = true; }
+  void RestUntil(Steady::time_point until);
+  void Input();
   static void PageTraceLine(std::string_view what);
 
   MouseDriver mouse_;
   KeyBuffer keys_;
+  KeyRouter key_router_{keys_};
   TextTerminal terminal_;
   std::vector<uint8_t> screen_;
   FrameRows frame_rows_;
@@ -102,9 +105,10 @@ class WebMachine final : public Machine {
   struct PointerShown {
     bool visible = false;
     int x = -1, y = -1;
+    PixelRect picture;
     bool operator==(const PointerShown&) const = default;
   } pointer_shown_;
-  sdl::PixelRect picture_;  // where the screen is in the page
+  PixelRect picture_;  // where the screen is in the page
   // Buttons pressed where a press is no answer (outside the driver's ranges
   // or on the bars): their release is no answer either.
   uint16_t ignored_buttons_ = 0;
@@ -113,16 +117,8 @@ class WebMachine final : public Machine {
   Steady::duration hidden_total_{};
   Steady::time_point hidden_since_;
   bool hidden_ = false;
-  sdl::AnchoredClock clock_;
-  sdl::RestPlan rest_plan_;
-  Steady::time_point shown_until_;
-  struct MouseView {
-    int16_t x = -1, y = -1;
-    uint16_t buttons = 0;
-  } shown_mouse_;
-  int key_waiting_told_ = 0;
-  bool told_news_ = false;
-  static constexpr int kKeyWaitingToldAtOnce = 3;
+  AnchoredClock clock_;
+  Pacing pacing_;
   long long frames_ = 0;
 };
 

@@ -64,7 +64,7 @@ async function wrongThenRight(page, how) {
   for (;;) {
     const t = await traceOf(page);
     const mal = t.findIndex((l, i) => i >= from && l.what.startsWith('drawn mal.pcx'));
-    if (lines(t.slice(mal), 'frame ').length >= 2) break;
+    if (t.slice(mal).filter((l) => / screen$/.test(l.what)).length >= 2) break;
     await sleep(20);
   }
   let trace = await traceOf(page);
@@ -80,8 +80,8 @@ async function wrongThenRight(page, how) {
 // One tap is one press: every "input down" has one "input up", and no more
 // downs than taps were made.
 function checkPresses(trace, taps) {
-  const downs = lines(trace, 'input down').length;
-  const ups = lines(trace, 'input up').length;
+  const downs = trace.filter((l) => /^input (button|finger)-down/.test(l.what)).length;
+  const ups = trace.filter((l) => /^input (button|finger)-up/.test(l.what)).length;
   check(downs === taps && ups === taps, `${taps} taps gave ${downs} presses and ${ups} releases`);
 }
 
@@ -114,7 +114,7 @@ const kCases = [
       for (const name of ['muneco0.pcx', 'muneco1.pcx']) {
         const drawn = await game.waitForPicture(page, name);
         const trace = await traceOf(page);
-        await waitForTrace(page, (l) => l.what.startsWith('frame ') && l.ns >= drawn.ns, 5000);
+        await waitForTrace(page, (l) => /^frame \d+ screen$/.test(l.what) && l.ns >= drawn.ns, 5000);
         const pixels = await game.screenPixels(page);
         const expected = desktopPicture(name);
         check(expected, 'no desktop build to compare with (--desktop)');

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <vector>
 
-#include "host/sdl/speaker_synth.h"
+#include "host/speaker_synth.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   if (changes.empty()) return 1;
   const auto frames = static_cast<size_t>(std::atof(argv[3]) * kRate);
   std::vector<float> out(frames, 0.0f);
-  host::sdl::SpeakerSynth synth(kRate);
+  host::SpeakerSynth synth(kRate);
   size_t done = 0;
   for (size_t i = 0; i <= changes.size() && done < frames; ++i) {
     // Render up to the sample of the next change, then apply it.

@@ -80,18 +80,18 @@
         canvas.style.width = `${w}px`;
         canvas.style.height = `${h}px`;
       }
-      pointerCanvas.style.width = `${(11 * w) / 640}px`;
-      pointerCanvas.style.height = `${(18 * h) / 480}px`;
     },
     setPointerPicture(rgba, w, h) {
       const bytes = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, w * h * 4);
       pointerCanvas.getContext('2d').putImageData(new ImageData(bytes, w, h), 0, 0);
     },
-    showPointer(visible, x, y) {
+    showPointer(visible, x, y, w, h) {
       pointerCanvas.style.display = visible ? 'block' : 'none';
       if (!visible) return;
-      pointerCanvas.style.left = `${place.x + (x * place.w) / 640}px`;
-      pointerCanvas.style.top = `${place.y + (y * place.h) / 480}px`;
+      pointerCanvas.style.left = `${x}px`;
+      pointerCanvas.style.top = `${y}px`;
+      pointerCanvas.style.width = `${w}px`;
+      pointerCanvas.style.height = `${h}px`;
     },
     sound(hz, gameMs) {
       if (speaker) speaker.sound(hz, gameMs);
@@ -221,7 +221,8 @@
   const kButtonBits = [1, 4, 2];  // main, middle (wheel), secondary
   function pointerTo(change, event, bit) {
     if (!running || !event.isPrimary) return;
-    instance._cuerpo_pointer(change, event.clientX, event.clientY, bit);
+    instance._cuerpo_pointer(change, event.clientX, event.clientY, bit,
+                             event.pointerType === 'mouse' ? 0 : 1);
     wake();
   }
   function bitOf(event) {
@@ -238,30 +239,24 @@
   stage.addEventListener('pointercancel', (event) => pointerTo(2, event, bitOf(event)));
   stage.addEventListener('contextmenu', (event) => event.preventDefault());
 
-  // The keys as the PC's keyboard gives them: characters, and the
-  // extended keys as their scan codes. Ctrl, Alt and Cmd combinations and
-  // the function keys are the browser's (reload, full screen, closing).
-  const kExtended = {
-    Home: 71, ArrowUp: 72, PageUp: 73, ArrowLeft: 75, ArrowRight: 77,
-    End: 79, ArrowDown: 80, PageDown: 81, Insert: 82, Delete: 83,
-  };
-  const kCharacters = {Escape: 27, Enter: 13, Backspace: 8, Tab: 9};
+  // The keys as the desktop takes them (the shared key table): characters,
+  // and the extended keys as their scan codes. Ctrl and Cmd combinations,
+  // Alt combinations but Alt+Enter (full screen, as on the desktop) and the
+  // function keys are the browser's: reload, its own full screen, closing.
   window.addEventListener('keydown', (event) => {
     if (!running || event.isComposing) return;
-    if (event.ctrlKey || event.altKey || event.metaKey || /^F\d+$/.test(event.key)) return;
-    let taken = true;
-    if (event.key === 'Tab' && event.shiftKey) {
-      instance._cuerpo_key_extended(15);
-    } else if (event.key in kCharacters) {
-      instance._cuerpo_key_char(kCharacters[event.key]);
-    } else if (event.key in kExtended && event.location !== KeyboardEvent.DOM_KEY_LOCATION_NUMPAD) {
-      instance._cuerpo_key_extended(kExtended[event.key]);
-    } else if ([...event.key].length === 1) {
-      instance.ccall('cuerpo_text_typed', null, ['string'], [event.key]);
-    } else {
-      taken = false;
-    }
-    if (taken) {
+    if (event.ctrlKey || event.metaKey || /^F\d+$/.test(event.key)) return;
+    if (event.altKey && event.key !== 'Enter') return;
+    const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
+                      (event.getModifierState('NumLock') ? 8 : 0) | (event.repeat ? 16 : 0);
+    const taken = instance.ccall('cuerpo_key_down', 'number', ['string', 'string', 'number'],
+                                 [event.key, event.code, modifiers]);
+    if (taken === 2) toggleFullScreen();
+    // The character the key types follows as text, as typed text follows a
+    // key on the desktop; the key table keeps a key from coming twice.
+    const typed = !event.altKey && [...event.key].length === 1;
+    if (typed) instance.ccall('cuerpo_text_typed', null, ['string'], [event.key]);
+    if (taken || typed) {
       event.preventDefault();
       wake();
     }
@@ -282,7 +277,8 @@
 
   // Full screen where the browser allows it; landscape when it goes there.
   if (!document.fullscreenEnabled) fullScreenButton.hidden = true;
-  fullScreenButton.addEventListener('click', () => {
+  function toggleFullScreen() {
+    if (!document.fullscreenEnabled) return;
     if (document.fullscreenElement) {
       document.exitFullscreen();
       return;
@@ -292,7 +288,8 @@
         screen.orientation.lock('landscape').catch(() => {});
       }
     }, () => {});
-  });
+  }
+  fullScreenButton.addEventListener('click', toggleFullScreen);
 
   $('play').addEventListener('click', begin);
   startCover.addEventListener('click', begin);
