@@ -6,6 +6,9 @@
 #   scripts/web.sh --build  only build
 #   scripts/web.sh --test   build, then run the web build's tests: the logic's
 #                           suites under node and the page in headless Chromium
+#   scripts/web.sh --bench [FIGURES]  build, then print the benchmark's figures;
+#                           FIGURES, the output of scripts/bench.sh, gives the
+#                           desktop's figures for the same work
 #
 # The folder build-web/site/ is the whole game: copy it to any web server.
 set -euo pipefail
@@ -15,8 +18,9 @@ case "${1:-}" in
   "") ;;
   --build) mode=build ;;
   --test) mode=test ;;
+  --bench) mode=bench ;;
   *)
-    echo "usage: scripts/web.sh [--build | --test]" >&2
+    echo "usage: scripts/web.sh [--build | --test | --bench [FIGURES]]" >&2
     exit 2
     ;;
 esac
@@ -24,7 +28,7 @@ esac
 # Debian packages: the compiler, node (which it runs and which serves the
 # folder), GoogleTest's sources for the suites, and Chromium for the tests.
 need=(cmake:cmake ninja:ninja-build emcc:emscripten node:nodejs)
-[[ $mode == test ]] && need+=(npm:npm chromium:chromium)
+[[ $mode == test || $mode == bench ]] && need+=(npm:npm chromium:chromium)
 missing=()
 for pair in "${need[@]}"; do
   command -v "${pair%%:*}" >/dev/null || missing+=("${pair#*:}")
@@ -60,6 +64,10 @@ case $mode in
     # puppeteer-core, at the version the lock file pins.
     (cd "$top/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
     ctest --test-dir "$top/build-web" --output-on-failure -j "$(nproc)"
+    ;;
+  bench)
+    (cd "$top/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
+    node "$top/tests/web/bench.mjs" "$top/build-web/site" "${2:-}" "${BENCH_ANSWERS:-40}"
     ;;
   serve)
     echo "Open this address in a browser (Ctrl+C stops):"

@@ -95,6 +95,17 @@ void WebMachine::RestUntil(Steady::time_point until) {
   Serve();
 }
 
+void WebMachine::RestPolling() {
+  const Steady::time_point now = GameNow();
+  Steady::time_point until = pacing_.PollRest(now);
+  // The desktop's polls rest 16 ms at most so that what its display's
+  // connection does not bring is seen. Here every event of the page wakes
+  // the rest at once, so once the polls rest their longest they rest until
+  // input comes, looking again only a few times a second.
+  if (until - now >= Pacing::kLongestPollRest) until = now + kIdlePollRest;
+  RestUntil(until);
+}
+
 void WebMachine::ReadTimeOfDay(uint16_t& hour, uint16_t& minute, uint16_t& second,
                                uint16_t& hundredths) {
   if (!Serve()) RestUntil(pacing_.ClockRest(GameNow()));
@@ -118,7 +129,7 @@ void WebMachine::MouseHide() { mouse_.Hide(); }
 
 void WebMachine::MouseRead(int16_t& x, int16_t& y, uint16_t& buttons) {
   const PointerReading driver{mouse_.X(), mouse_.Y(), mouse_.Buttons()};
-  if (!Serve() && pacing_.MouseReadMayRest(driver)) RestUntil(pacing_.PollRest(GameNow()));
+  if (!Serve() && pacing_.MouseReadMayRest(driver)) RestPolling();
   mouse_.Read(x, y, buttons);
   pacing_.MouseTold({x, y, buttons});
 }
@@ -128,7 +139,7 @@ void WebMachine::MouseSetYRange(int16_t min, int16_t max) { mouse_.SetYRange(min
 
 bool WebMachine::KeyWaiting() {
   if (!Serve() && pacing_.KeyWaitingMayRest(keys_.Waiting())) {
-    RestUntil(pacing_.PollRest(GameNow()));
+    RestPolling();
   }
   const bool waiting = keys_.Waiting();
   pacing_.KeyWaitingTold(waiting);
@@ -139,7 +150,7 @@ uint8_t WebMachine::ReadKeyChar() {
   // The PC's read waits for a key; so does this one, resting meanwhile.
   Serve();
   while (!keys_.Waiting()) {
-    if (!Serve()) RestUntil(pacing_.PollRest(GameNow()));
+    if (!Serve()) RestPolling();
   }
   pacing_.KeyRead();
   return keys_.Read();

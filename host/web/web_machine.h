@@ -91,6 +91,8 @@ class WebMachine final : public Machine {
   bool Serve();
   bool PresentIfChanged();
   void RestUntil(Steady::time_point until);
+  void RestPolling();
+  static constexpr Steady::duration kIdlePollRest = std::chrono::milliseconds(250);
   void Input();
   static void PageTraceLine(std::string_view what);
 

@@ -4,6 +4,7 @@
 // go "offline" (every request refused) for the tests of the second visit.
 //
 //   node serve.mjs SITE_DIR [PORT]   prints "http://127.0.0.1:PORT/"
+import {createHash} from 'node:crypto';
 import {createServer} from 'node:http';
 import {readFile} from 'node:fs/promises';
 import {extname, join, normalize} from 'node:path';
@@ -41,9 +42,17 @@ export function serve(root, port = 0) {
       response.writeHead(404).end();
       return;
     }
+    // Like most servers: a tag of the contents, and "not modified" when
+    // the browser already has them.
+    const tag = `"${createHash('sha1').update(body).digest('hex')}"`;
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, {ETag: tag, 'Cache-Control': 'no-cache'}).end();
+      return;
+    }
     const headers = {
       'Content-Type': kTypes[extname(file)] || 'application/octet-stream',
       'Cache-Control': 'no-cache',
+      ETag: tag,
     };
     if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
       body = gzipSync(body, {level: 9});

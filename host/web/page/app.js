@@ -55,6 +55,7 @@
   restChannel.port1.onmessage = () => {
     if (wakeRest && !document.hidden) restTimer = setTimeout(wake, restMs);
   };
+  const kShortestTimer = 4;  // ms: what a timer set from a timer may be held to
   function wake() {
     clearTimeout(restTimer);
     const resume = wakeRest;
@@ -126,7 +127,12 @@
       return new Promise((resolve) => {
         wakeRest = resolve;
         restMs = Math.ceil(ms);
-        restChannel.port2.postMessage(0);
+        if (document.hidden) return;  // the tab's being shown wakes it
+        if (restMs < kShortestTimer) {
+          restChannel.port2.postMessage(0);
+        } else {
+          restTimer = setTimeout(wake, restMs);
+        }
       });
     },
   };

@@ -1,0 +1,201 @@
+// The web build's benchmark: prints one line per figure with its goal and
+// the desktop game's figure for the same work. Real time throughout, in
+// headless Chromium on 127.0.0.1. Not a test.
+//
+//   node bench.mjs SITE_DIR [DESKTOP_FIGURES_FILE] [ANSWERS]
+//
+// DESKTOP_FIGURES_FILE is the output of scripts/bench.sh; its lines for the
+// same work are quoted beside each figure.
+import {readFileSync, readdirSync} from 'node:fs';
+import {join} from 'node:path';
+import {gzipSync} from 'node:zlib';
+
+import {launch, traceOf, waitForTrace} from './browser.mjs';
+import * as game from './game_page.mjs';
+import {serve} from './serve.mjs';
+
+const [site, desktopFile, answersArg] = process.argv.slice(2);
+const answers = Number(answersArg || 20);
+const desktop = desktopFile ? readFileSync(desktopFile, 'utf8').split('\n') : [];
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+function desktopFigure(pattern) {
+  const line = desktop.find((l) => pattern.test(l));
+  return line ? `desktop: ${line.split('|')[0].trim()}` : 'desktop: (no scripts/bench.sh figures given)';
+}
+function figure(name, value, goal, met, desktopLine) {
+  console.log(`${name}: ${value} | goal: ${goal} | ${met ? 'met' : 'NOT met'} | ${desktopLine}`);
+}
+function quantile(values, q) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+}
+
+// --- Size: every file of the site, gzipped as the server sends it.
+let gzipped = 0;
+let plain = 0;
+for (const f of readdirSync(site)) {
+  const body = readFileSync(join(site, f));
+  plain += body.length;
+  gzipped += gzipSync(body, {level: 9}).length;
+}
+const server = await serve(site);
+const browser = await launch();
+
+// The first visit's transfer, the service worker's caching included.
+{
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const before = server.sentBytes;
+  await game.openStartScreen(page, server.url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await sleep(500);
+  const sent = server.sentBytes - before;
+  figure('web: site size, gzipped', `${(gzipped / 1024).toFixed(1)} KB (${(plain / 1024).toFixed(0)} KB plain); ` +
+         `first visit transferred ${(sent / 1024).toFixed(1)} KB`, 'under 250 KB', gzipped < 250 * 1024,
+         'desktop: the .deb package (see packaging)');
+  await context.close();
+}
+
+// --- Navigation to the first picture: the start screen's opening picture,
+// and with the start tapped at once, the game's own first frame.
+{
+  const toStart = [];
+  const toGame = [];
+  const warm = [];
+  for (let i = 0; i < 7; ++i) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await game.openStartScreen(page, server.url);
+    toStart.push((await waitForTrace(page, (l) => l.what === 'start screen')).ns / 1e6);
+    await game.startGame(page);
+    const drawn = await game.waitForPicture(page, 'muneco0.pcx');
+    const frame = await waitForTrace(page, (l) => / screen$/.test(l.what) && l.ns >= drawn.ns);
+    toGame.push(frame.ns / 1e6);
+    // The second visit, from the service worker's cache.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    warm.push((await waitForTrace(page, (l) => l.what === 'start screen')).ns / 1e6);
+    await context.close();
+  }
+  const median = (v) => quantile(v, 0.5).toFixed(1);
+  figure('web: navigation to the start screen\'s picture (median of 7)',
+         `${median(toStart)} ms first visit, ${median(warm)} ms second visit`, 'under 150 ms',
+         quantile(toStart, 0.5) < 150, desktopFigure(/^start-up/i));
+  figure('web: navigation to the game\'s first frame, start tapped at once (median of 7)',
+         `${median(toGame)} ms`, 'info', true, desktopFigure(/^start-up/i));
+}
+
+// --- CPU of every browser process while the game waits for an answer.
+function processTree(root) {
+  const children = new Map();
+  for (const pid of readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    try {
+      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+      if (!children.has(ppid)) children.set(ppid, []);
+      children.get(ppid).push(Number(pid));
+    } catch {}
+  }
+  const all = [];
+  const walk = (pid) => {
+    all.push(pid);
+    for (const c of children.get(pid) || []) walk(c);
+  };
+  walk(root);
+  return all;
+}
+function cpuTicks(pids) {
+  let ticks = 0;
+  for (const pid of pids) {
+    try {
+      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      ticks += Number(fields[11]) + Number(fields[12]);  // utime, stime
+    } catch {}
+  }
+  return ticks;
+}
+{
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({width: 1920, height: 1080});
+  await game.openStartScreen(page, server.url);
+  await game.startGame(page);
+  await game.waitForQuestion(page);
+  await sleep(2000);
+  const pids = processTree(browser.process().pid);
+  const seconds = 20;
+  const before = cpuTicks(pids);
+  await sleep(seconds * 1000);
+  const percent = ((cpuTicks(pids) - before) / 100 / seconds) * 100;  // 100 ticks a second
+  figure(`web: CPU of all ${pids.length} browser processes, the game waiting for an answer (${seconds} s)`,
+         `${percent.toFixed(2)}% of one core`, 'under 2.5%', percent < 2.5,
+         desktopFigure(/waiting for the first answer/));
+  await context.close();
+}
+
+// --- From a key or a click to the answer's picture on the canvas: wrong
+// answers (their picture comes at once), alternately by digit key and by
+// click, timed from the event's own time stamp.
+{
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({width: 1920, height: 1080});
+  await page.evaluateOnNewDocument(() => {
+    window.benchEvents = [];
+    // The event's own time stamp, and when the page got to handle it.
+    for (const type of ['keydown', 'pointerup']) {
+      window.addEventListener(type, (e) => window.benchEvents.push([e.timeStamp, performance.now(), type]), true);
+    }
+    // When the frame that holds the canvas's new picture is drawn.
+    window.benchPainted = [];
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+      put.apply(this, args);
+      const at = performance.now();
+      requestAnimationFrame(() => window.benchPainted.push([at, performance.now()]));
+    };
+  });
+  await game.openStartScreen(page, server.url);
+  await game.startGame(page);
+  const part = await game.waitForQuestion(page);
+  const toCanvas = {keydown: [], pointerup: []};
+  const handled = {keydown: [], pointerup: []};
+  const toPaint = [];
+  for (let i = 0; i < answers; ++i) {
+    const from = (await traceOf(page)).length;
+    await sleep(50 + Math.random() * 100);
+    await game.answer(page, i % 2 ? 'mouse' : 'key', game.wrongPartFor(part));
+    const drawn = await game.waitForPicture(page, 'mal.pcx', from);
+    const frame = await waitForTrace(page, (l) => / screen$/.test(l.what) && l.ns >= drawn.ns, 5000, from);
+    const [events, painted] = await page.evaluate(() => [window.benchEvents.slice(), window.benchPainted.slice()]);
+    const [stamp, seen, type] = events.filter(([t]) => t <= frame.ns / 1e6).pop();
+    toCanvas[type].push(frame.ns / 1e6 - stamp);
+    handled[type].push(frame.ns / 1e6 - seen);
+    const paint = painted.find(([at]) => at >= frame.ns / 1e6 - 0.5);
+    if (paint) toPaint.push(paint[1] - stamp);
+    // The wrong answer's 2 s and the bar that erases its picture.
+    for (;;) {
+      const t = await traceOf(page);
+      if (t.slice(from).filter((l) => / screen$/.test(l.what)).length >= 2) break;
+      await sleep(20);
+    }
+  }
+  const ms = (v) => `${v.toFixed(2)} ms`;
+  const all = [...toCanvas.keydown, ...toCanvas.pointerup];
+  const spread = (v) => `median ${ms(quantile(v, 0.5))}, p99 ${ms(quantile(v, 0.99))}`;
+  figure(`web: event (its time stamp) to the answer's picture on the canvas (${answers}: keys and clicks)`,
+         `${spread(all)}; keys ${spread(toCanvas.keydown)}, clicks (release) ${spread(toCanvas.pointerup)}`,
+         'median under 5 ms, p99 under 16.7 ms',
+         quantile(all, 0.5) < 5 && quantile(all, 0.99) < 16.7, desktopFigure(/^answer latency, digit keys/) + '; ' + desktopFigure(/^answer latency, clicks/));
+  const seen = [...handled.keydown, ...handled.pointerup];
+  figure('web: the page\'s handling of the event to the picture on the canvas', spread(seen), 'info', true,
+         'the browser\'s own queueing is the difference to the line above');
+  figure('web: event to the next animation frame after the picture (the page drawn)', spread(toPaint),
+         'info', true, 'desktop: (the window\'s frame is the first line)');
+  await context.close();
+}
+
+await browser.close();
+await server.close();
