@@ -184,9 +184,24 @@ std::string WebMachine::LocatePicture(std::string_view name) {
 }
 
 void WebMachine::Record(const DrawRecord& record) {
-  if (record.kind != DrawRecord::Kind::kPicture) return;
-  PageTraceLine("drawn " + record.name + " " + std::to_string(record.x1) + " " +
-                std::to_string(record.y1) + " " + std::to_string(record.result));
+  // What the game drew, for the tests and the benchmark to follow the game
+  // (the script host records the same).
+  auto number = [](int n) { return " " + std::to_string(n); };
+  switch (record.kind) {
+    case DrawRecord::Kind::kPicture:
+      PageTraceLine("drawn " + record.name + number(record.x1) + number(record.y1) +
+                    number(record.result));
+      break;
+    case DrawRecord::Kind::kBar:
+      PageTraceLine("bar" + number(record.x1) + number(record.y1) + number(record.x2) +
+                    number(record.y2) + number(record.colour));
+      break;
+    case DrawRecord::Kind::kFloodFill:
+      PageTraceLine("fill" + number(record.x1) + number(record.y1) + number(record.colour));
+      break;
+    default:
+      break;
+  }
 }
 
 void WebMachine::SetTextColor(int colour) { terminal_.SetColor(colour); }

@@ -4,7 +4,9 @@ import puppeteer from 'puppeteer-core';
 
 export const kChromium = process.env.CUERPO_CHROMIUM || '/usr/bin/chromium';
 
-export function launch(extraArgs = []) {
+// `pointer`: whether the page is told of a mouse (headless Chromium has no
+// pointing device of its own).
+export function launch({pointer = true} = {}) {
   return puppeteer.launch({
     executablePath: kChromium,
     headless: true,
@@ -12,9 +14,8 @@ export function launch(extraArgs = []) {
       '--no-sandbox',  // CI runs as root
       '--autoplay-policy=no-user-gesture-required',
       '--use-fake-ui-for-media-stream',
-      // Headless Chromium has no pointing device; these say it has a mouse.
-      '--blink-settings=primaryPointerType=4,availablePointerTypes=4',
-      ...extraArgs,
+      pointer ? '--blink-settings=primaryPointerType=4,availablePointerTypes=4'
+              : '--blink-settings=primaryPointerType=1,availablePointerTypes=1',
     ],
   });
 }

@@ -188,8 +188,8 @@ const kCases = [
       await game.pressAt(page, 'touch', -50, game.kBands[part].row);  // on the bar left of the palette
       await sleep(600);
       let trace = (await traceOf(page)).slice(from);
-      check(lines(trace, 'ignored press').length === 2, 'the presses were not both turned down');
       check(lines(trace, 'drawn ').length === 0, 'a press outside the palette was answered');
+      check(lines(trace, 'ignored press').length === 2, 'the presses were not both turned down');
       const next = (await traceOf(page)).length;
       await game.answer(page, 'touch', part);
       await game.waitForPicture(page, 'bien.pcx', next);
@@ -197,6 +197,22 @@ const kCases = [
       check(lines(trace.slice(from), 'drawn mal.pcx').length === 0, 'a press outside was taken as wrong');
     },
   },
+  ...['touch', 'mouse', 'key'].map((how) => ({
+    name: `the whole run with right answers by ${how}, to the end screen`,
+    viewport: how === 'touch' ? {width: 768, height: 1024, hasTouch: true, isMobile: true}
+                              : {width: 1366, height: 768},
+    speed: 8,
+    async run(page, url) {
+      await game.openStartScreen(page, url);
+      await game.startGame(page, {touch: how === 'touch'});
+      await game.playWholeRun(page, how);
+      const trace = await traceOf(page);
+      check(trace.some((l) => l.what === 'ended 0'), 'the program did not end with exit code 0');
+      check(lines(trace, 'drawn mal.pcx').length === 0, 'a right answer was taken as wrong');
+      check(lines(trace, 'drawn bien.pcx').length === 14 + 1 + 6 + 6, 'not every answer was praised');
+      check(!(await page.$eval('#end', (e) => e.hidden)), 'no end screen');
+    },
+  })),
   {
     name: 'Esc through to the end screen, and "Jugar otra vez" plays again without reloading',
     viewport: {width: 1024, height: 768},
@@ -303,6 +319,21 @@ const kCases = [
     },
   },
   {
+    name: 'a page without any pointing device says so in Spanish',
+    viewport: {width: 1024, height: 768},
+    browser: {pointer: false},
+    async run(page, url) {
+      await page.goto(url);
+      await waitForTrace(page, (l) => l.what === 'ended 1', 15000);
+      const text = await page.$eval('#text-screen', (e) => e.textContent);
+      check(text.includes('Este programa necesita tener el ratón instalado para poder funcionar.') &&
+            text.includes('COMPRUEBALO POR FAVOR.'), `the text screen says "${text}"`);
+      check(!(await page.$eval('#no-pointer', (e) => e.hidden)), 'no message of the page');
+      const trace = await traceOf(page);
+      check(lines(trace, 'drawn ').length === 0, 'the game showed pictures without a pointer');
+    },
+  },
+  {
     name: 'a second visit plays with the network off (service worker)',
     viewport: {width: 1024, height: 768},
     server: 'own',
@@ -381,8 +412,9 @@ function compareSounds(web, desktop, changes) {
   console.log(`      ${changes.length} changes: best shift ${bestLag} ms, correlation ${correlation.toFixed(4)}`);
 }
 
-async function runCase(browser, c, sharedServer) {
+async function runCase(sharedBrowser, c, sharedServer) {
   const server = c.server === 'own' ? await serve(args.site) : sharedServer;
+  const browser = c.browser ? await launch(c.browser) : sharedBrowser;
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   const errors = [];
@@ -394,6 +426,7 @@ async function runCase(browser, c, sharedServer) {
     check(errors.length === 0, `page errors: ${errors.join('; ')}`);
   } finally {
     await context.close();
+    if (browser !== sharedBrowser) await browser.close();
     if (server !== sharedServer && !server.offline) await server.close();
   }
 }

@@ -121,3 +121,51 @@ export async function screenPixels(page, id = 'screen') {
   }, id);
   return Buffer.from(data, 'base64');
 }
+
+// Where each arrow of the third game points (its tip), and the part there.
+const kArrowTips = {
+  '358 80': 'cabeza', '414 205': 'tronco', '315 200': 'brazos',
+  '284 286': 'manos', '354 344': 'piernas', '324 427': 'pies',
+};
+
+// The index of the first trace line after `from` that `test` accepts.
+async function waitForLine(page, test, from, timeoutMs = 30000) {
+  const line = await waitForTrace(page, test, timeoutMs, from);
+  const trace = await traceOf(page);
+  return trace.findIndex((l, i) => i >= from && l.ns === line.ns && l.what === line.what);
+}
+
+// A placed part's feedback: "bien.pcx", then the bar that erases it.
+async function waitForPlaced(page, from) {
+  const bien = await waitForLine(page, (l) => l.what.startsWith('drawn bien.pcx'), from);
+  return 1 + (await waitForLine(page, (l) => l.what.startsWith('bar 137 360 280 475'), bien));
+}
+
+// Plays the whole run with right answers only, by `how` ('mouse', 'touch'
+// or 'key'), from the first question to the program's end.
+export async function playWholeRun(page, how) {
+  let from = 0;
+  // The first game: the part each of the fourteen pictures lacks.
+  for (let turn = 0; turn < 14; ++turn) {
+    const partes = await waitForLine(page, (l) => l.what.startsWith('drawn partes.pcx'), from);
+    const part = questionOf((await traceOf(page)).slice(0, partes + 1));
+    await answer(page, how, part);
+    from = 1 + (await waitForLine(page, (l) => l.what.startsWith('drawn bien.pcx'), partes));
+  }
+  // The second game: every part once.
+  from = 1 + (await waitForLine(page, (l) => l.what.startsWith('drawn silueta.pcx'), from, 60000));
+  for (const part of Object.keys(kBands)) {
+    await new Promise((r) => setTimeout(r, 50));
+    await answer(page, how, part);
+    from = await waitForPlaced(page, from);
+  }
+  // The third game: the part each arrow points at.
+  from = 1 + (await waitForLine(page, (l) => l.what.startsWith('drawn silueta.pcx'), from, 60000));
+  for (let turn = 0; turn < 6; ++turn) {
+    const fill = await waitForLine(page, (l) => /^fill \d+ \d+ 10$/.test(l.what), from);
+    const [, x, y] = (await traceOf(page))[fill].what.split(' ').map(Number);
+    await answer(page, how, kArrowTips[`${x + 20} ${y}`]);
+    from = await waitForPlaced(page, fill);
+  }
+  await waitForTrace(page, (l) => l.what.startsWith('ended'), 60000, from);
+}
