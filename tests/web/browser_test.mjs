@@ -2,7 +2,10 @@
 // cases, each checking what the page shows and what the game's trace says.
 //
 //   node browser_test.mjs --site DIR --reference SPEAKER_REFERENCE.js
-//                         [--desktop DESKTOP_BUILD] [--only NAME]
+//                         [--desktop DESKTOP_BUILD] [--only NAME] [--group K/N]
+//
+// --group K/N runs every N-th case from the K-th (0-based), so that ctest
+// can run the table in parallel parts.
 //
 // --desktop names a desktop build: its decoder (cuerpo_screen_picture) gives
 // the opening pictures the canvas must match pixel for pixel.
@@ -434,8 +437,10 @@ async function runCase(sharedBrowser, c, sharedServer) {
 const server = await serve(args.site);
 const browser = await launch();
 let failed = 0;
-for (const c of kCases) {
+const [groupIndex, groups] = (args.group || '0/1').split('/').map(Number);
+for (const [i, c] of kCases.entries()) {
   if (args.only && !c.name.includes(args.only)) continue;
+  if (i % groups !== groupIndex) continue;
   const start = Date.now();
   try {
     await runCase(browser, c, server);
