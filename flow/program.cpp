@@ -4,6 +4,7 @@
 #include "display/picture.h"
 #include "display/text_screen.h"
 #include "display/video_mode.h"
+#include "flow/game_state.h"
 #include "flow/reward.h"
 #include "games/build_doll_game.h"
 #include "games/missing_part_game.h"
@@ -12,7 +13,6 @@
 #include "play/quit_request.h"
 #include "play/random.h"
 #include "sound/clock_wait.h"
-#include "sound/sound_switch.h"
 
 namespace {
 
@@ -44,8 +44,9 @@ void ShowOpening() {
 void RunProgram() {
   if (!MousePresent()) ReportMissingMouse();
   SeedRandomFromClock();
-  soundSwitch = 1;
-  quitRequested = 0;
+  // Tunes on (soundSwitch 1), no Esc, no part placed: what a fresh process
+  // holds already, and what a run after another one must find.
+  ResetGameState();
 
   StartGraphics();
   pictureResult = SelectDisplayType(kDisplayTypeVga16);

@@ -11,6 +11,7 @@
 #include "display/pcx_decoder.h"
 #include "display/picture.h"
 #include "display/video_mode.h"
+#include "flow/game_state.h"
 #include "game_machine.h"
 #include "games/doll_strips.h"
 #include "games/point_to_part_game.h"
@@ -28,7 +29,7 @@ class WatchedMachine : public host::ScriptMachine {
   explicit WatchedMachine(uint32_t start_hundredths = 9u * 360000u)
       : ScriptMachine(WithBuildPictures(start_hundredths)) {
     host::SetMachine(this);
-    ResetGameGlobals();
+    ResetGameState();
   }
   ~WatchedMachine() override { host::SetMachine(nullptr); }
 
