@@ -9,6 +9,7 @@
 #include "games/build_doll_game.h"
 #include "games/missing_part_game.h"
 #include "games/point_to_part_game.h"
+#include "host/colours.h"
 #include "input/mouse.h"
 #include "play/quit_request.h"
 #include "play/random.h"
@@ -19,15 +20,15 @@ namespace {
 // Without a mouse the game cannot be played: say so on the text screen. The
 // texts are code page 437 (0xA2 is "ó"); no line end follows either.
 [[noreturn]] void ReportMissingMouse() {
-  SetTextColor(14);
+  SetTextColor(kYellow);
   ClearTextScreen();
   SetCursor(2, 12);
   WriteText("Este programa necesita tener el rat\xA2n instalado para poder funcionar.");
-  SetTextColor(12);
+  SetTextColor(kLightRed);
   SetCursor(25, 14);
   WriteText("COMPRUEBALO POR FAVOR.");
   WaitHundredths(100);
-  SetTextColor(7);
+  SetTextColor(kLightGrey);
   EndProgram(1);
 }
 
