@@ -108,23 +108,56 @@ std::vector<std::string> PaletteAndFrameLines() {
           "bar 0,476-639,479 15"};
 }
 
+std::vector<std::string> ResetDollLines() {
+  std::vector<std::string> lines = {"silueta.pcx 0,0"};
+  Append(lines, PaletteAndFrameLines());
+  lines.push_back("pointer shown");
+  return lines;
+}
+
+std::string PictureLine(const FeedbackFact& feedback) {
+  return At(feedback.picture, feedback.x, feedback.y);
+}
+
+std::string BarLine(const FeedbackFact& feedback) {
+  return "bar " + std::to_string(feedback.bar_x1) + "," + std::to_string(feedback.bar_y1) + "-" +
+         std::to_string(feedback.bar_x2) + "," + std::to_string(feedback.bar_y2) + " " +
+         std::to_string(kLightBlueIndex);
+}
+
+const std::array<TuneFact, 5> kTuneFacts = {{
+    {54, 65, 20},
+    {41, 50, 20},
+    {44, 66, 15},
+    {46, 56, 15},
+    {32, 64, 15},
+}};
+
+int RewardBaseLength(int tune) {
+  return kTuneFacts[static_cast<size_t>(tune - 1)].reward_base_length;
+}
+
+int RewardHundredths(int tune) {
+  return kTuneFacts[static_cast<size_t>(tune - 1)].length_in_t * RewardBaseLength(tune);
+}
+
 std::vector<std::string> WrongAnswerLines() {
-  return {At("mal.pcx", 140, 360), kWrongBuzzLine, "wait 200", "bar 137,360-250,475 9"};
+  return {PictureLine(kMal), kWrongBuzzLine, "wait 200", BarLine(kMal)};
 }
 
 std::vector<std::string> PlacedAnswerLines(BodyPart part, const PartSet& placed) {
   std::vector<std::string> lines = {"pointer hidden"};
   Append(lines, StripLines(part, placed));
   Append(lines, PaletteAndFrameLines());
-  Append(lines, {"pointer shown", At("bien.pcx", 145, 365), kRightJingleLine, "wait 200",
-                 "bar 137,360-280,475 9"});
+  Append(lines,
+         {"pointer shown", PictureLine(kBien), kRightJingleLine, "wait 200", BarLine(kBien)});
   return lines;
 }
 
 std::vector<std::string> MissingPartFoundLines() {
   std::vector<std::string> lines = {At("muneco0.pcx", 0, 0)};
   Append(lines, PaletteAndFrameLines());
-  Append(lines, {At("bien.pcx", 145, 365), kRightJingleLine});
+  Append(lines, {PictureLine(kBien), kRightJingleLine});
   return lines;
 }
 

@@ -77,8 +77,12 @@ const PictureFaultCase& CaseOf(PictureFault fault) {
 const std::vector<GamePicture>& AllGamePictures() {
   static const std::vector<GamePicture> pictures = [] {
     std::vector<GamePicture> all = {
-        {"muneco0.pcx", 0, 0},  {"muneco1.pcx", 0, 0}, {"partes.pcx", 0, 0},
-        {"bien.pcx", 145, 365}, {"mal.pcx", 140, 360}, {"silueta.pcx", 0, 0},
+        {"muneco0.pcx", 0, 0},
+        {"muneco1.pcx", 0, 0},
+        {"partes.pcx", 0, 0},
+        {std::string(kBien.picture), kBien.x, kBien.y},
+        {std::string(kMal.picture), kMal.x, kMal.y},
+        {"silueta.pcx", 0, 0},
     };
     for (const MissingPartTurnFact& turn : kMissingPartPictures)
       all.push_back({std::string(turn.picture), 0, 0});
