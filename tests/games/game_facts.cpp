@@ -80,25 +80,32 @@ const std::array<std::string_view, 23> kStripPictures = {
     "ptm100.pcx",   "ptm101.pcx",   "ptm110.pcx",   "ptm111.pcx",   "pies0.pcx",
 };
 
+int StripRow(std::string_view strip_picture) {
+  if (strip_picture.starts_with("tbmp")) return kUpperStripRow;
+  if (strip_picture.starts_with("ptm")) return kLowerStripRow;
+  if (strip_picture == "pies0.pcx") return kFeetStripRow;
+  return 0;
+}
+
 std::vector<std::string> StripLines(BodyPart part, PartSet placed) {
   placed.insert(part);
   auto digit = [&](BodyPart p) { return placed.contains(p) ? '1' : '0'; };
   // Upper strip digits: trunk, arms, hands, legs; lower: legs, trunk, hands.
   const std::string upper = std::string("tbmp") + digit(BodyPart::Trunk) + digit(BodyPart::Arms) +
-                            digit(BodyPart::Hands) + digit(BodyPart::Legs) + ".pcx 0,133";
+                            digit(BodyPart::Hands) + digit(BodyPart::Legs) + ".pcx";
   const std::string lower = std::string("ptm") + digit(BodyPart::Legs) + digit(BodyPart::Trunk) +
-                            digit(BodyPart::Hands) + ".pcx 0,276";
+                            digit(BodyPart::Hands) + ".pcx";
   switch (part) {
     case BodyPart::Head:
-      return {"cabe0.pcx 0,0"};
+      return {At("cabe0.pcx", 0, 0)};
     case BodyPart::Trunk:
     case BodyPart::Arms:
-      return {upper};
+      return {At(upper, 0, kUpperStripRow)};
     case BodyPart::Hands:
     case BodyPart::Legs:
-      return {lower, upper};
+      return {At(lower, 0, kLowerStripRow), At(upper, 0, kUpperStripRow)};
     case BodyPart::Feet:
-      return {"pies0.pcx 0,407"};
+      return {At("pies0.pcx", 0, kFeetStripRow)};
   }
   return {};
 }

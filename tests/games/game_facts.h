@@ -52,6 +52,12 @@ std::optional<BodyPart> PartPointedAt(int tip_x, int tip_y);
 
 // The 23 strip pictures the growing doll may be drawn from.
 extern const std::array<std::string_view, 23> kStripPictures;
+// The row each strip is drawn at (all at column 0): the head strip at 0,
+// "tbmp...", "ptm..." and "pies0.pcx" below it.
+inline constexpr int kUpperStripRow = 133;
+inline constexpr int kLowerStripRow = 276;
+inline constexpr int kFeetStripRow = 407;
+int StripRow(std::string_view strip_picture);
 
 // The strip pictures (as record lines) that placing `part` draws when the
 // parts in `placed` are already on the doll.

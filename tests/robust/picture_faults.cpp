@@ -87,11 +87,7 @@ const std::vector<GamePicture>& AllGamePictures() {
     for (const MissingPartTurnFact& turn : kMissingPartPictures)
       all.push_back({std::string(turn.picture), 0, 0});
     for (std::string_view strip : kStripPictures) {
-      const int16_t y = strip.starts_with("tbmp")  ? 133
-                        : strip.starts_with("ptm") ? 276
-                        : strip == "pies0.pcx"     ? 407
-                                                   : 0;
-      all.push_back({std::string(strip), 0, y});
+      all.push_back({std::string(strip), 0, static_cast<int16_t>(StripRow(strip))});
     }
     return all;
   }();
