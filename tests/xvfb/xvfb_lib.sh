@@ -15,9 +15,22 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 WORK=$(mktemp -d)
 
 cleanup() {
-  local pid
-  for pid in "${STARTED_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
-  for pid in "${STARTED_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
+  local pid alive i
+  # Also run under `set -e` (scripts/bench.sh): a process that has already
+  # ended, or was waited for already, is no failure here.
+  for pid in "${STARTED_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # A program that does not end on SIGTERM (one blocked for good) is given
+  # two seconds, then killed.
+  for i in $(seq 40); do
+    alive=
+    for pid in "${STARTED_PIDS[@]}"; do
+      if kill -0 "$pid" 2>/dev/null; then alive=$pid; fi
+    done
+    [ -n "$alive" ] || break
+    sleep 0.05
+  done
+  for pid in "${STARTED_PIDS[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  for pid in "${STARTED_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$WORK"
 }
 trap cleanup EXIT
