@@ -6,13 +6,13 @@
 # warnings as warnings.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/setup.sh"
+"$top/scripts/setup.sh" test
 jobs=$(nproc)
 
 configure_and_build() {
   local dir=$1
   shift
-  cmake -S "$top" -B "$dir" -G Ninja -DCUERPO_WERROR=ON "$@" >/dev/null
+  cmake -S "$top" -B "$dir" -G Ninja -DCUERPO_TESTS=ON -DCUERPO_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
 }
 
