@@ -33,7 +33,7 @@ missing=()
 for pair in "${need[@]}"; do
   command -v "${pair%%:*}" >/dev/null || missing+=("${pair#*:}")
 done
-[[ -f /usr/src/googletest/CMakeLists.txt ]] || missing+=(googletest)
+[[ $mode == test && ! -f /usr/src/googletest/CMakeLists.txt ]] && missing+=(googletest)
 if ((${#missing[@]} > 0)); then
   echo "Installing: ${missing[*]}"
   sudo_cmd=()
@@ -49,9 +49,13 @@ emscripten_root=$(em-config EMSCRIPTEN_ROOT)
 configure=(-G Ninja -DCMAKE_BUILD_TYPE=Release
   -DCMAKE_TOOLCHAIN_FILE="$emscripten_root/cmake/Modules/Platform/Emscripten.cmake"
   -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)")
-# The tests compare the site with a desktop build's pictures and decoder.
-if [[ $mode == test && -d "$top/build/pictures" ]]; then
-  configure+=(-DCUERPO_DESKTOP_BUILD="$top/build")
+if [[ $mode == test ]]; then
+  # Every warning an error, as in scripts/test.sh; the tests compare the site
+  # with a desktop build's pictures and decoder when there is one.
+  configure+=(-DCUERPO_TESTS=ON -DCUERPO_WERROR=ON)
+  [[ -d "$top/build/pictures" ]] && configure+=(-DCUERPO_DESKTOP_BUILD="$top/build")
+else
+  configure+=(-DCUERPO_TESTS=OFF)
 fi
 cmake -S "$top" -B "$top/build-web" "${configure[@]}" >/dev/null
 cmake --build "$top/build-web" -j "$(nproc)"

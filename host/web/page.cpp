@@ -35,6 +35,9 @@ EM_JS(void, cuerpo_text, (const char* text, int length), {
 EM_JS(void, cuerpo_clear_text, (), {
   Module.page.clearText();
 });
+EM_JS(int, cuerpo_holds_at_start, (), {
+  return Module.page.holdsAtStart() ? 1 : 0;
+});
 EM_JS(int, cuerpo_has_pointing_device, (), {
   return Module.page.hasPointingDevice() ? 1 : 0;
 });
@@ -66,6 +69,7 @@ void PageTrace(std::string_view line) { cuerpo_trace(line.data(), static_cast<in
 void PageGraphics(bool on) { cuerpo_graphics(on ? 1 : 0); }
 void PageText(std::string_view utf8) { cuerpo_text(utf8.data(), static_cast<int>(utf8.size())); }
 void PageClearText() { cuerpo_clear_text(); }
+bool PageHoldsAtStart() { return cuerpo_holds_at_start() != 0; }
 bool PageHasPointingDevice() { return cuerpo_has_pointing_device() != 0; }
 void PageEnded(int code) { cuerpo_ended(code); }
 void PageRest(double ms) { cuerpo_rest(ms); }

@@ -33,6 +33,10 @@ void PageGraphics(bool on);
 void PageText(std::string_view utf8);
 void PageClearText();
 
+// Whether the page's start screen holds the game on its first picture
+// until the player's tap (cuerpo_hold releases it).
+bool PageHoldsAtStart();
+
 // Whether the page has a mouse, a touch screen or a pen.
 bool PageHasPointingDevice();
 

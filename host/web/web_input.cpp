@@ -57,6 +57,10 @@ EMSCRIPTEN_KEEPALIVE void cuerpo_resize(int width, int height) {
   host::web::PagePlaceScreen(fit.x, fit.y, fit.w, fit.h);
 }
 
+EMSCRIPTEN_KEEPALIVE void cuerpo_hold(int held) {
+  if (WebMachine* m = CurrentWebMachine()) m->OnHold(held != 0);
+}
+
 EMSCRIPTEN_KEEPALIVE void cuerpo_visibility(int hidden) {
   if (WebMachine* m = CurrentWebMachine()) m->OnVisibility(hidden != 0);
 }

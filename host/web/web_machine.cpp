@@ -35,12 +35,13 @@ WebMachine::WebMachine()
   const std::vector<uint8_t> arrow = ArrowRgba();
   PageSetPointerPicture(arrow.data(), kArrowWidth, kArrowHeight);
   PageTraceLine("start");
+  if (PageHoldsAtStart()) OnHold(true);
 }
 
 void WebMachine::PageTraceLine(std::string_view what) { PageTrace(what); }
 
 WebMachine::Steady::time_point WebMachine::GameNow() const {
-  return (hidden_ ? hidden_since_ : Steady::now()) - hidden_total_;
+  return (stopped_ != 0 ? stopped_since_ : Steady::now()) - stopped_total_;
 }
 
 double WebMachine::GameMilliseconds() const {
@@ -90,7 +91,7 @@ bool WebMachine::PresentIfChanged() {
 
 void WebMachine::RestUntil(Steady::time_point until) {
   const Steady::time_point now = GameNow();
-  if (until <= now && !hidden_) return;
+  if (until <= now && stopped_ == 0) return;
   PageRest(std::chrono::duration<double, std::milli>(until - now).count());
   Serve();
 }
@@ -293,16 +294,15 @@ void WebMachine::OnResize(int width, int height) {
   PagePlaceScreen(picture_.x, picture_.y, picture_.w, picture_.h);
 }
 
-void WebMachine::OnVisibility(bool hidden) {
-  if (hidden == hidden_) return;
+void WebMachine::Stop(int reason, bool on) {
+  const int stopped = on ? stopped_ | reason : stopped_ & ~reason;
+  if (stopped == stopped_) return;
   const Steady::time_point now = Steady::now();
-  if (hidden) {
-    hidden_since_ = now;
-  } else {
-    hidden_total_ += now - hidden_since_;
-  }
-  hidden_ = hidden;
-  PageTraceLine(hidden ? "hidden" : "shown");
+  if (stopped_ == 0) stopped_since_ = now;
+  if (stopped == 0) stopped_total_ += now - stopped_since_;
+  stopped_ = stopped;
+  if (reason == kHidden) PageTraceLine(on ? "hidden" : "shown");
+  if (reason == kHeld) PageTraceLine(on ? "held" : "released");
   Input();
 }
 

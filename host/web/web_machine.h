@@ -6,9 +6,10 @@
 // The game polls and busy-waits as it did on the PC; with asyncify, a read
 // that has nothing new to answer rests in the browser as the rest plan says
 // (host/pacing.h: until the clock's next hundredth, a growing rest for a
-// poll), and input wakes the rest at once. While the tab is hidden the game's clock stands
-// still and its reads rest until the tab is shown again, so no wait ends
-// early and no tune is cut into pieces.
+// poll), and input wakes the rest at once. While the tab is hidden the
+// game's clock stands still and its reads rest until the tab is shown again,
+// so no wait ends early and no tune is cut into pieces. The page's start
+// screen holds the game the same way on its first picture until the tap.
 //
 // The page calls in through the functions of web_input.cpp.
 #pragma once
@@ -78,7 +79,9 @@ class WebMachine final : public Machine {
   KeyAction::Kind OnKeyDown(const BrowserKey& key, bool repeat);
   void OnText(std::string_view utf8);
   void OnResize(int width, int height);
-  void OnVisibility(bool hidden);
+  void OnVisibility(bool hidden) { Stop(kHidden, hidden); }
+  // The start screen holds the game until its tap.
+  void OnHold(bool held) { Stop(kHeld, held); }
   void Trace(std::string_view what) { PageTraceLine(what); }
 
  private:
@@ -116,9 +119,13 @@ class WebMachine final : public Machine {
   uint16_t ignored_buttons_ = 0;
   bool input_came_ = false;
 
-  Steady::duration hidden_total_{};
-  Steady::time_point hidden_since_;
-  bool hidden_ = false;
+  // Why the game's clock stands still (bits), since when, and for how long
+  // it stood still before.
+  static constexpr int kHidden = 1, kHeld = 2;
+  void Stop(int reason, bool on);
+  int stopped_ = 0;
+  Steady::duration stopped_total_{};
+  Steady::time_point stopped_since_;
   AnchoredClock clock_;
   Pacing pacing_;
   long long frames_ = 0;

@@ -90,21 +90,25 @@ function checkPresses(trace, taps) {
 
 const kCases = [
   {
-    name: 'the start tap draws nothing into the game and starts it',
+    name: 'the start screen holds the game on its first picture; its tap starts it and is no answer',
     viewport: {width: 1024, height: 768},
     async run(page, url) {
       await game.openStartScreen(page, url);
       const expected = desktopPicture('muneco0.pcx');
       if (expected) {
-        const start = await game.screenPixels(page, 'start-picture');
-        check(differingPixels(start, expected) === 0, 'the start screen is not the opening picture');
+        const start = await game.screenPixels(page);
+        check(differingPixels(start, expected) === 0, 'the start screen is not over the opening picture');
       }
+      await sleep(3500);  // longer than the opening picture's 3 s
+      let trace = await traceOf(page);
+      check(lines(trace, 'drawn muneco1').length === 0, 'the opening went on before the tap');
       await game.startGame(page);
-      await game.waitForPicture(page, 'muneco0.pcx');
-      const trace = await traceOf(page);
+      const released = await waitForTrace(page, (l) => l.what === 'released', 5000);
+      const second = await game.waitForPicture(page, 'muneco1.pcx');
+      const afterTap = (second.ns - released.ns) / 1e6;
+      check(Math.abs(afterTap - 3000) < 100, `the opening picture stayed ${afterTap.toFixed(0)} ms after the tap`);
+      trace = await traceOf(page);
       check(lines(trace, 'input').length === 0, 'the start tap reached the game as input');
-      const order = trace.map((l) => l.what);
-      check(order.indexOf('begin') < order.indexOf('start'), 'the program ran before the tap');
       check(await page.$eval('#start', (e) => e.hidden), 'the start screen stayed');
     },
   },

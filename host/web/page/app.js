@@ -15,7 +15,7 @@
   const endCover = $('end');
   const noPointerCover = $('no-pointer');
   const fullScreenButton = $('full-screen');
-  const pictureCanvases = [$('start-picture'), $('end-picture')];
+  const endPicture = $('end-picture');
 
   // The trace the tests and the benchmark read: "<nanoseconds> <what>".
   const trace = [];
@@ -40,7 +40,8 @@
   });
 
   let instance = null;  // the program of the current run
-  let running = false;
+  let running = false;  // input goes to the game
+  let held = false;     // the start screen holds the game on its first picture
   let audio = null;
   let speaker = null;
   let place = {x: 0, y: 0, w: 640, h: 480};  // the screen in CSS pixels
@@ -53,7 +54,7 @@
   const restChannel = new MessageChannel();
   let restMs = 0;
   restChannel.port1.onmessage = () => {
-    if (wakeRest && !document.hidden) restTimer = setTimeout(wake, restMs);
+    if (wakeRest && !document.hidden && !held) restTimer = setTimeout(wake, restMs);
   };
   const kShortestTimer = 4;  // ms: what a timer set from a timer may be held to
   function wake() {
@@ -75,7 +76,7 @@
     },
     placeScreen(x, y, w, h) {
       place = {x, y, w, h};
-      for (const canvas of [screenCanvas, ...pictureCanvases]) {
+      for (const canvas of [screenCanvas, endPicture]) {
         canvas.style.left = `${x}px`;
         canvas.style.top = `${y}px`;
         canvas.style.width = `${w}px`;
@@ -110,6 +111,7 @@
       textScreen.textContent = '';
     },
     hasPointingDevice,
+    holdsAtStart: () => held,
     ended(code) {
       running = false;
       traceLine(`ended ${code}`);
@@ -117,7 +119,7 @@
         noPointerCover.hidden = false;
         return;
       }
-      const picture = pictureCanvases[1].getContext('2d');
+      const picture = endPicture.getContext('2d');
       picture.drawImage(screenCanvas, 0, 0);
       textScreen.hidden = true;
       endCover.hidden = false;
@@ -127,7 +129,7 @@
       return new Promise((resolve) => {
         wakeRest = resolve;
         restMs = Math.ceil(ms);
-        if (document.hidden) return;  // the tab's being shown wakes it
+        if (document.hidden || held) return;  // the tab's being shown, the tap wake it
         if (restMs < kShortestTimer) {
           restChannel.port2.postMessage(0);
         } else {
@@ -178,16 +180,11 @@
     };
   }
 
-  function drawStartPicture(module) {
-    const rgba = module.ccall('cuerpo_start_picture', 'number', ['string'], ['muneco0.pcx']);
-    if (!rgba) return;
-    const bytes = new Uint8ClampedArray(module.HEAPU8.buffer, rgba, 640 * 480 * 4);
-    pictureCanvases[0].getContext('2d').putImageData(new ImageData(bytes, 640, 480), 0, 0);
-    traceLine('start screen');
-  }
-
-  function run() {
-    running = true;
+  // Runs the program; held, it stops on its first picture (the start
+  // screen's) until begin() lets it go on.
+  function run(hold) {
+    held = hold;
+    running = !hold;
     textScreen.textContent = '';
     textScreen.hidden = true;
     if (speaker) speaker.restart();
@@ -197,7 +194,7 @@
   }
 
   function begin() {
-    if (running || !instance) return;
+    if (!held || !instance) return;
     if (!audio) {
       // Sound only after a gesture: this tap makes the audio context.
       const AudioContext = window.AudioContext || window.webkitAudioContext;
@@ -209,7 +206,10 @@
     if (audio && audio.state === 'suspended') audio.resume();
     startCover.hidden = true;
     traceLine('begin');
-    run();
+    held = false;
+    running = true;
+    instance._cuerpo_hold(0);
+    wake();
   }
 
   async function again() {
@@ -218,7 +218,7 @@
     instance = null;
     instance = await createInstance();
     traceLine('again');
-    run();
+    run(false);
   }
 
   // Pointer Events: mouse, touch and pen alike; the first finger is the
@@ -322,11 +322,14 @@
   createInstance().then((module) => {
     instance = module;
     layout();
-    drawStartPicture(module);
     if (!hasPointingDevice()) {
       // The game says so itself on its text screen, in Spanish.
-      begin();
+      startCover.hidden = true;
+      run(false);
+      return;
     }
+    run(true);
+    traceLine('start screen');
   }, (e) => {
     traceLine(`load failed ${e}`);
     console.error(e);
