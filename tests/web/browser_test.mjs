@@ -118,13 +118,17 @@ const kCases = [
     async run(page, url) {
       await game.openStartScreen(page, url);
       await game.startGame(page);
+      if (!args.desktop) {
+        console.log('      skipped: no desktop build to compare with (--desktop)');
+        return;
+      }
       for (const name of ['muneco0.pcx', 'muneco1.pcx']) {
         const drawn = await game.waitForPicture(page, name);
         const trace = await traceOf(page);
         await waitForTrace(page, (l) => /^frame \d+ screen$/.test(l.what) && l.ns >= drawn.ns, 5000);
         const pixels = await game.screenPixels(page);
         const expected = desktopPicture(name);
-        check(expected, 'no desktop build to compare with (--desktop)');
+        check(expected, `the desktop build has no decoder (${args.desktop})`);
         const wrong = differingPixels(pixels, expected);
         check(wrong === 0, `${name}: ${wrong} pixels differ from the desktop decoder's`);
         check(trace.length > 0, 'no trace');
