@@ -24,4 +24,6 @@ endif()
 target_compile_options(cuerpo_script_host PUBLIC -fexceptions)
 string(APPEND CMAKE_EXE_LINKER_FLAGS
        " -fexceptions -sWASM_ASYNC_COMPILATION=0 -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1"
-       " --js-library ${CMAKE_CURRENT_LIST_DIR}/node_process.js")
+       " -Wl,--wrap=getpid")
+add_library(cuerpo_node_process STATIC ${CMAKE_CURRENT_LIST_DIR}/node_process.cpp)
+link_libraries(cuerpo_node_process)
