@@ -268,7 +268,7 @@ const kCases = [
       const leads = [];
       let s = 0;
       for (const l of trace) {
-        if (l.what.startsWith('speaker late')) leads.push(null);
+        if (/^speaker (late|resumed)/.test(l.what)) leads.push(null);
         if (!l.what.startsWith('sounding ')) continue;
         // The speaker change this was scheduled for is the last one before it.
         const change = speaker.filter((c) => c.ns <= l.ns).pop();

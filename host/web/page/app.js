@@ -269,10 +269,7 @@
   });
 
   document.addEventListener('visibilitychange', () => {
-    if (audio) {
-      if (document.hidden) audio.suspend();
-      else audio.resume();
-    }
+    if (speaker) speaker.block(document.hidden);
     if (running) {
       instance._cuerpo_visibility(document.hidden ? 1 : 0);
       wake();

@@ -41,6 +41,11 @@ class Speaker {
     this.stopAt = 0;
     this.level = 0;  // the envelope's level after the changes put so far
     this.base = options.base || null;  // {game (ms), audio (s)}
+    this.idleMs = options.idleMs ?? (context instanceof OfflineAudioContext ? 0 : 2000);
+    this.idleTimer = 0;
+    this.blocked = false;  // suspended by the page (a hidden tab): not ours to resume
+    this.resting = false;  // suspended by the speaker itself after silence
+    this.restLater();
   }
 
   // A smooth step from `from` to `to` (the synthesiser's 3s^2 - 2s^3).
@@ -57,6 +62,37 @@ class Speaker {
   // The game moved on without the audio: forget the old lead.
   restart() {
     this.base = null;
+  }
+
+  // The page suspends and resumes the context (a hidden tab).
+  block(blocked) {
+    this.blocked = blocked;
+    if (blocked) {
+      this.context.suspend();
+    } else {
+      this.context.resume();
+      this.resting = false;
+      if (this.level === 0) this.restLater();
+    }
+  }
+
+  wakeContext() {
+    clearTimeout(this.idleTimer);
+    if (!this.resting || this.blocked) return;
+    this.resting = false;
+    this.context.resume();
+    this.base = null;
+    this.trace('speaker resumed');
+  }
+
+  restLater() {
+    if (!this.idleMs) return;
+    clearTimeout(this.idleTimer);
+    this.idleTimer = setTimeout(() => {
+      if (this.level !== 0 || this.blocked) return;
+      this.resting = true;
+      this.context.suspend();
+    }, this.idleMs);
   }
 
   audioTimeOf(gameMs) {
@@ -87,6 +123,7 @@ class Speaker {
 
   // `hz` from game time `gameMs` on; 0 is silence.
   sound(hz, gameMs) {
+    if (hz > 0) this.wakeContext();
     const at = this.audioTimeOf(gameMs);
     const sounding = this.oscillator && at < this.stopAt;
     if (hz > 0) {
@@ -112,6 +149,7 @@ class Speaker {
       this.stopAt = at + this.settings.rampSeconds;
       this.oscillator.stop(this.stopAt + 0.001);
       this.trace(`sounding 0 ${at.toFixed(6)}`);
+      this.restLater();
     }
   }
 
