@@ -23,6 +23,12 @@ const kTypes = {
 
 export function serve(root, port = 0) {
   const state = {offline: false, requests: [], sentBytes: 0};
+  // Compressed once per file and contents, as servers keep them ready.
+  const compressed = new Map();
+  const gzipped = (tag, body) => {
+    if (!compressed.has(tag)) compressed.set(tag, gzipSync(body, {level: 9}));
+    return compressed.get(tag);
+  };
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     state.requests.push(path);
@@ -55,7 +61,7 @@ export function serve(root, port = 0) {
       ETag: tag,
     };
     if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-      body = gzipSync(body, {level: 9});
+      body = gzipped(tag, body);
       headers['Content-Encoding'] = 'gzip';
     }
     state.sentBytes += body.length;
