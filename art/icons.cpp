@@ -19,7 +19,7 @@ RgbaImage DrawIcon(int size) {
   if (size <= 0 || size > 1024) throw std::invalid_argument("no icon of that size");
   const std::vector<Piece> doll = MakeDoll(Pose::kStanding);
   const auto head = std::find_if(doll.begin(), doll.end(),
-                                 [](const Piece& p) { return p.part == BodyPart::kHead; });
+                                 [](const Piece& p) { return p.part == BodyPart::Head; });
   const Box b = CoveredBox(head->figure);
   const double side = std::max(b.right - b.left, b.bottom - b.top) * 1.04;
   const double scale = size * kSamples / side;

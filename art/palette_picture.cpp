@@ -74,28 +74,28 @@ Image DrawPalettePicture() {
   for (const PaletteBand& band : PaletteBands()) {
     const double top = band.top;
     switch (band.part) {
-      case BodyPart::kLegs:
+      case BodyPart::Legs:
         PaintPartAsOnDoll(image, band.part, 0.33, {mid, top + 30});
         PaintWord(image, band.part, mid, top + 78);
         break;
-      case BodyPart::kHands:
+      case BodyPart::Hands:
         PaintPieces(image, {PieceOf(band.part, kR)}, 0.38, {{16, top + 25}});
         PaintWord(image, band.part, 81, top + 31);
         break;
-      case BodyPart::kTrunk:
+      case BodyPart::Trunk:
         PaintPartAsOnDoll(image, band.part, 0.36, {mid, top + 30});
         PaintWord(image, band.part, mid, top + 78);
         break;
-      case BodyPart::kHead:
+      case BodyPart::Head:
         PaintPartAsOnDoll(image, band.part, 0.3, {mid, top + 24});
         PaintWord(image, band.part, mid, top + 65);
         break;
-      case BodyPart::kFeet:
+      case BodyPart::Feet:
         PaintPieces(image, {PieceOf(band.part, kR), PieceOf(band.part, kL)}, 0.3,
                     {{18, top + 27}, {45, top + 27}});
         PaintWord(image, band.part, 96, top + 31);
         break;
-      case BodyPart::kArms:
+      case BodyPart::Arms:
         PaintPieces(image, {PieceOf(band.part, kR), PieceOf(band.part, kL)}, 0.36,
                     {{mid - 25, top + 30}, {mid + 25, top + 30}});
         PaintWord(image, band.part, mid, top + 78);

@@ -167,17 +167,17 @@ Figure Mirrored(Figure f) {
 
 std::string_view PartWord(BodyPart part) {
   switch (part) {
-    case BodyPart::kLegs:
+    case BodyPart::Legs:
       return "piernas";
-    case BodyPart::kHands:
+    case BodyPart::Hands:
       return "manos";
-    case BodyPart::kTrunk:
+    case BodyPart::Trunk:
       return "tronco";
-    case BodyPart::kHead:
+    case BodyPart::Head:
       return "cabeza";
-    case BodyPart::kFeet:
+    case BodyPart::Feet:
       return "pies";
-    case BodyPart::kArms:
+    case BodyPart::Arms:
       return "brazos";
   }
   throw std::invalid_argument("no such part");
@@ -185,17 +185,17 @@ std::string_view PartWord(BodyPart part) {
 
 Colour PartColour(BodyPart part) {
   switch (part) {
-    case BodyPart::kLegs:
+    case BodyPart::Legs:
       return kTrousers;
-    case BodyPart::kHands:
+    case BodyPart::Hands:
       return kGlove;
-    case BodyPart::kTrunk:
+    case BodyPart::Trunk:
       return kShirt;
-    case BodyPart::kHead:
+    case BodyPart::Head:
       return kSkin;
-    case BodyPart::kFeet:
+    case BodyPart::Feet:
       return kShoe;
-    case BodyPart::kArms:
+    case BodyPart::Arms:
       return kSleeve;
   }
   throw std::invalid_argument("no such part");
@@ -217,16 +217,16 @@ std::vector<Piece> MakeDoll(Pose pose) {
   }
 
   return {
-      {BodyPart::kLegs, Side::kRight, leg},
-      {BodyPart::kLegs, Side::kLeft, Mirrored(leg)},
-      {BodyPart::kTrunk, Side::kWhole, Trunk()},
-      {BodyPart::kHands, Side::kRight, right_glove},
-      {BodyPart::kHands, Side::kLeft, left_glove},
-      {BodyPart::kArms, Side::kRight, Arm(right_arm, cuff)},
-      {BodyPart::kArms, Side::kLeft, left_arm},
-      {BodyPart::kFeet, Side::kRight, shoe},
-      {BodyPart::kFeet, Side::kLeft, Mirrored(shoe)},
-      {BodyPart::kHead, Side::kWhole, Head()},
+      {BodyPart::Legs, Side::kRight, leg},
+      {BodyPart::Legs, Side::kLeft, Mirrored(leg)},
+      {BodyPart::Trunk, Side::kWhole, Trunk()},
+      {BodyPart::Hands, Side::kRight, right_glove},
+      {BodyPart::Hands, Side::kLeft, left_glove},
+      {BodyPart::Arms, Side::kRight, Arm(right_arm, cuff)},
+      {BodyPart::Arms, Side::kLeft, left_arm},
+      {BodyPart::Feet, Side::kRight, shoe},
+      {BodyPart::Feet, Side::kLeft, Mirrored(shoe)},
+      {BodyPart::Head, Side::kWhole, Head()},
   };
 }
 
