@@ -8,152 +8,263 @@ namespace {
 
 constexpr double kA = kDollAxis;
 
-// Colours of the doll, part by part, and of the details that make it friendly.
+// One skin colour wherever skin shows, face included, with the palette's
+// darker shade of it on the side away from the light (above, in front).
 constexpr Colour kSkin = kYellow;
+constexpr Colour kSkinShade = kBrown;
 constexpr Colour kHair = kBrown;
 constexpr Colour kCheek = kLightRed;
 constexpr Colour kShirt = kLightRed;
-constexpr Colour kSleeve = kGreen;
-constexpr Colour kGlove = kWhite;
-constexpr Colour kTrousers = kBlue;
-constexpr Colour kShoe = kMagenta;
+constexpr Colour kShirtShade = kRed;
+constexpr Colour kShorts = kBlue;
+constexpr Colour kShortsLight = kLightBlue;
 
 Shape Mirror(const Shape& s) { return MirrorX(s, kA); }
-Vec2 Mirror(Vec2 p) { return {2 * kA - p.x, p.y}; }
 
 // Both sides of a symmetric detail, given on the viewer's left.
 Shape Pair(const Shape& s) { return Union({s, Mirror(s)}); }
 
-// --- head: rows 6..130, so that it lies in the head strip (rows 0..132) alone.
+// The shade of a rounded form: its rim away from the light, kept inside
+// the outline that is drawn over it.
+Shape ShadeOf(const Shape& form, Vec2 towards_light, double outline = 2) {
+  return Intersect(Rim(form, towards_light), Offset(form, -outline));
+}
+
+// --- head: rows 4..132, so that it lies in the head strip (rows 0..132)
+// alone; the neck reaches down to the collar at row 133. The face is wide,
+// and at the rows of the head's arrow (68..92) its cheek is the first thing
+// right of the tip: the hair ends above them and the ears lie below them.
 
 Figure Head() {
-  const Shape face = Ellipse({kA, 74}, 74, 57);
-  const Shape ears = Pair(Circle({382, 82}, 16));
-  const Shape hair_cap = Subtract(Ellipse({kA, 60}, 80, 54), Ellipse({kA, 104}, 70, 52));
+  const Shape face = Ellipse({kA, 70}, 93, 52);
+  const Shape neck = Intersect(RoundBox({kA, 124}, {21, 14}, 5), Above(133));
+  const Shape ears = Pair(Ellipse({383, 106}, 11, 13));
+  const Shape hair_cap = Subtract(Ellipse({kA, 50}, 100, 46), Ellipse({kA, 98}, 86, 60));
   // Curls over the forehead make the fringe soft.
   const Shape curls =
-      Union({Circle({kA - 30, 48}, 14), Circle({kA, 44}, 15), Circle({kA + 30, 48}, 14),
-             Circle({kA - 52, 58}, 12), Circle({kA + 52, 58}, 12)});
+      Union({Circle({kA - 34, 40}, 15), Circle({kA, 36}, 16), Circle({kA + 34, 40}, 15),
+             Circle({kA - 62, 48}, 12), Circle({kA + 62, 48}, 12)});
   const Shape hair = Union({hair_cap, curls});
 
   Figure f;
-  f.body = Union({face, ears, hair});
+  f.body = Union({face, neck, ears, hair});
   f.fill = kSkin;
-  const Shape ear_inner = Pair(CurveStroke({378, 74}, {370, 82}, {378, 90}, 2, 2));
-  const Shape eyes = Pair(Ellipse({427, 80}, 9.5, 13));
-  // Both glints on the same side, as if the light came from the upper right.
-  const Shape glints = Union({Circle({430, 74}, 3.6), Circle({424, 86}, 1.8),
-                              Circle({2 * kA - 424, 74}, 3.6), Circle({2 * kA - 430, 86}, 1.8)});
-  const Shape cheeks = Pair(Ellipse({406, 102}, 12, 8));
-  const Shape mouth = Intersect(Ellipse({kA, 103}, 23, 18), Below(102));
-  const Shape tongue = Intersect(Ellipse({kA, 120}, 13, 8), mouth);
-  const Shape nose = Ellipse({kA, 95}, 6, 4.5);
+  // The head's shadow on the neck, under the chin.
+  const Shape chin_shadow = Intersect(neck, Shifted(face, {0, 7}));
+  const Shape ear_inner = Pair(CurveStroke({382, 98}, {376, 106}, {383, 114}, 2, 2));
+  // The light comes from the upper right: the face's shade lies lower left.
+  const Shape face_shade = ShadeOf(face, {9, -8});
+  const Shape eyes = Pair(Ellipse({422, 76}, 11, 15));
+  const Shape glints = Union({Circle({426, 69}, 4.2), Circle({418, 83}, 2),
+                              Circle({2 * kA - 418, 69}, 4.2), Circle({2 * kA - 426, 83}, 2)});
+  const Shape brows = Pair(CurveStroke({408, 55}, {421, 48}, {434, 54}, 2.4, 2.4));
+  const Shape cheeks = Pair(Ellipse({398, 98}, 13, 8));
+  const Shape mouth = Intersect(Ellipse({kA, 98}, 25, 19), Below(97));
+  const Shape tongue = Intersect(Ellipse({kA, 116}, 14, 8), mouth);
+  const Shape nose = CurveStroke({kA - 5, 92}, {kA, 96}, {kA + 5, 92}, 1.8, 1.8);
+  const Shape hair_shade = ShadeOf(hair, {7, -7});
+  const Shape hair_strands =
+      Union({CurveStroke({kA - 20, 14}, {kA - 40, 22}, {kA - 50, 36}, 1.4, 1.2),
+             CurveStroke({kA + 20, 14}, {kA + 44, 20}, {kA + 56, 34}, 1.4, 1.2),
+             CurveStroke({kA - 70, 28}, {kA - 84, 40}, {kA - 88, 56}, 1.4, 1.2)});
   f.details = {
-      {hair, kHair, kBlack, 2}, {ear_inner, kCheek}, {cheeks, kCheek},
-      {eyes, kBlack},           {glints, kWhite},    {nose, kCheek, kRed, 1.5},
-      {mouth, kRed, kBlack, 2}, {tongue, kLightRed},
+      {neck, kSkin, kBlack, 0},
+      {chin_shadow, kSkinShade},
+      {Union({ears, face}), kSkin, kBlack, 0},
+      {Offset(ears, 0), kSkin, kBlack, 2, kNothing, true},
+      {ear_inner, kSkinShade},
+      {face, kSkin, kBlack, 2, kNothing, true},
+      {face_shade, kSkin, kBlack, 0, kSkinShade},
+      {cheeks, kCheek},
+      {brows, kHair},
+      {eyes, kBlack},
+      {glints, kWhite},
+      {nose, kSkinShade},
+      {mouth, kRed, kBlack, 2},
+      {tongue, kLightRed},
+      {hair, kHair, kBlack, 2, kNothing, true},
+      {hair_shade, kHair, kBlack, 0, kBlack},
+      {hair_strands, kBlack},
   };
   return f;
 }
 
-// --- trunk: a shirt, rows 138..269, narrow enough at rows 193..217 (x from
-// 417 on) that the trunk's arrow stands free beside it.
+// --- trunk: a T-shirt with short sleeves, rows 133..268. At the trunk
+// arrow's rows (193..217) its flank stands at x 417, just right of the tip;
+// the sleeves end above row 190 so that the arrow meets only the shirt.
+
+Shape ShirtShape() {
+  const Shape body = Offset(Polygon({{kA - 26, 139},
+                                     {kA + 26, 139},
+                                     {kA + 34, 150},
+                                     {kA + 33, 212},
+                                     {kA + 38, 262},
+                                     {kA - 38, 262},
+                                     {kA - 33, 212},
+                                     {kA - 34, 150}}),
+                            6);
+  return body;
+}
+Shape SleeveShape() { return Capsule({418, 158}, {390, 166}, 20, 19); }
 
 Figure Trunk() {
-  const Shape shirt = Offset(Polygon({{kA - 31, 146},
-                                      {kA + 31, 146},
-                                      {kA + 31, 212},
-                                      {kA + 46, 262},
-                                      {kA - 46, 262},
-                                      {kA - 31, 212}}),
-                             8);
+  const Shape shirt = ShirtShape();
+  const Shape sleeves = Pair(SleeveShape());
   Figure f;
-  f.body = shirt;
+  f.body = Union({shirt, sleeves});
   f.fill = kShirt;
-  const Shape collar =
-      Pair(Polygon({{kA - 2, 138}, {kA - 26, 138}, {kA - 20, 156}, {kA - 6, 154}}));
-  const Shape buttons = Union({Circle({kA, 176}, 5), Circle({kA, 201}, 5), Circle({kA, 226}, 5)});
+  const Shape neckline = Intersect(Ellipse({kA, 133}, 22, 12), Below(132));
+  // Each sleeve ends in a hem band.
+  const Shape sleeve_ends = Pair(Rim(SleeveShape(), {9, -2}));
+  const Shape folds =
+      Pair(Union({CurveStroke({kA - 24, 226}, {kA - 16, 240}, {kA - 20, 256}, 1.4, 1.1),
+                  CurveStroke({kA - 10, 160}, {kA - 18, 176}, {kA - 26, 184}, 1.3, 1)}));
+  // Shade on both flanks and under the sleeves, the light in front.
+  const Shape flank_shade = Union({ShadeOf(shirt, {7, -4}), ShadeOf(shirt, {-7, -4})});
+  const Shape under_sleeves = Intersect(shirt, Pair(Shifted(SleeveShape(), {4, 7})));
   const Shape hem = Below(256);
+  const Shape star = Offset(Polygon({{kA, 186},
+                                     {kA + 5, 198},
+                                     {kA + 17, 199},
+                                     {kA + 8, 207},
+                                     {kA + 11, 219},
+                                     {kA, 212},
+                                     {kA - 11, 219},
+                                     {kA - 8, 207},
+                                     {kA - 17, 199},
+                                     {kA - 5, 198}}),
+                            1.5);
   f.details = {
-      {hem, kRed, kBlack, 2},
-      {Offset(collar, 1.5), kWhite, kBlack, 2},
-      {buttons, kYellow, kBlack, 1.5},
+      {flank_shade, kShirtShade},
+      {under_sleeves, kShirtShade},
+      {Intersect(sleeve_ends, sleeves), kShirtShade, kBlack, 2},
+      {shirt, kShirt, kBlack, 2, kNothing, true},
+      {flank_shade, kShirtShade},
+      {folds, kShirtShade},
+      {hem, kShirtShade, kBlack, 2},
+      {neckline, kShirtShade, kBlack, 2, kNothing, true},
+      {star, kWhite, kBlack, 1.6},
   };
   return f;
 }
 
-// --- arms: bent like rubber hoses, out from the shoulder, then hanging down
-// to the wrist; rows 136..273. At rows 193..217 the viewer's-left arm keeps
-// within x 316..357, clear of the trunk's arrow box.
+// --- arms: bare skin from the sleeve, the upper arm out and down to the
+// elbow, the forearm hanging to the wrist; rows 142..270. At rows 193..217
+// the forearm keeps within x 316..357, clear of the trunk's arrow box, its
+// outer edge just right of the arms' arrow tip.
 
-constexpr Vec2 kShoulder{424, 153};
-constexpr Vec2 kElbowPull{326, 140};
-constexpr Vec2 kWrist{330, 261};
+constexpr Vec2 kShoulder{418, 156};
+constexpr Vec2 kElbow{338, 178};
+constexpr Vec2 kWrist{326, 258};
 
-Shape StandingArm() { return CurveStroke(kShoulder, kElbowPull, kWrist, 16, 13); }
+Shape ArmShape(Vec2 shoulder, Vec2 elbow, Vec2 wrist) {
+  return Union({Capsule(shoulder, elbow, 17, 16.5), Capsule(elbow, wrist, 16.5, 13.5)});
+}
 
-Figure Arm(const Shape& arm, const Shape& cuff) {
+Figure Arm(Vec2 shoulder, Vec2 elbow, Vec2 wrist) {
+  const Shape arm = ArmShape(shoulder, elbow, wrist);
   Figure f;
   f.body = arm;
-  f.fill = kSleeve;
-  f.details = {{Intersect(arm, cuff), kLightGreen, kBlack, 2}};
+  f.fill = kSkin;
+  const Vec2 out = elbow - shoulder;
+  const Vec2 outer{out.x > 0 ? -5.0 : 5.0, -3};  // the light falls on the side towards the body
+  const Shape elbow_crease =
+      CurveStroke(elbow + Vec2{outer.x * -1.2, -4}, elbow + Vec2{outer.x * -0.4, 1},
+                  elbow + Vec2{outer.x * -1.2, 6}, 1.3, 1.3);
+  f.details = {
+      {ShadeOf(arm, outer), kSkinShade},
+      {elbow_crease, kSkinShade},
+  };
   return f;
 }
 
-// --- hands: white cartoon gloves, rows 268..317 across the two middle
-// strips. Drawn in a frame of their own (palm at the origin, fingers towards
-// +y, thumb towards +x), then turned into place.
+// --- hands: bare hands with four fingers and a thumb, rows 264..330 across
+// the two middle strips, larger than life as a cartoon child's are. Drawn
+// in a frame of their own (palm at the origin, fingers towards +y, thumb
+// towards -x), then turned into place.
 
-Shape GloveShape() {
-  return Union({Ellipse({0, 0}, 21, 21), Circle({-12, 16}, 8.5), Circle({0, 21}, 9),
-                Circle({12, 16}, 8.5), Capsule({12, -4}, {26, -14}, 8.5, 7.5)});
+Shape Palm() { return Ellipse({0, 0}, 22, 20); }
+std::vector<Shape> Fingers() {
+  return {Capsule({-13, 8}, {-17, 30}, 6, 5.5), Capsule({-4.5, 10}, {-5.5, 35}, 6, 5.8),
+          Capsule({4.5, 10}, {5.5, 34}, 6, 5.8), Capsule({13, 8}, {16, 27}, 5.6, 5.2)};
 }
-Shape GloveCreases() {
-  return Union({Capsule({-6.5, 11}, {-6.5, 21}, 1.1, 1.1), Capsule({6.5, 12}, {6.5, 22}, 1.1, 1.1),
-                CurveStroke({4, -8}, {11, -2}, {18, -5}, 1.1, 1.1)});
-}
+Shape Thumb() { return Capsule({-12, -6}, {-27, 9}, 7.5, 6.2); }
 
-// Places a glove: its palm at `at`, its fingers pointing along `fingers`.
-Shape PlaceGlove(const Shape& s, Vec2 at, Vec2 fingers) {
-  // In the glove's frame the fingers point along +y: turn +y onto `fingers`.
+// Places a hand: its palm at `at`, its fingers pointing along `fingers`.
+Shape PlaceHand(const Shape& s, Vec2 at, Vec2 fingers) {
+  // In the hand's frame the fingers point along +y: turn +y onto `fingers`.
   return Turn(s, {0, 0}, {fingers.y, -fingers.x}, at);
 }
 
-Figure Glove(Vec2 at, Vec2 fingers) {
+Figure Hand(Vec2 at, Vec2 fingers) {
+  auto place = [&](const Shape& s) { return PlaceHand(s, at, fingers); };
+  std::vector<Shape> all = Fingers();
+  all.push_back(Palm());
+  all.push_back(Thumb());
   Figure f;
-  f.body = PlaceGlove(GloveShape(), at, fingers);
-  f.fill = kGlove;
-  f.details = {{PlaceGlove(GloveCreases(), at, fingers), kBlack}};
+  f.body = place(Union(all));
+  f.fill = kSkin;
+  for (const Shape& finger : Fingers()) {
+    f.details.push_back({place(finger), kSkin, kBlack, 1.6, kNothing, true});
+  }
+  f.details.push_back({place(Palm()), kSkin, kBlack, 1.6, kNothing, true});
+  f.details.push_back({place(Thumb()), kSkin, kBlack, 1.6, kNothing, true});
+  // The palm's hollow and the finger's undersides in shade.
+  // The palm's crease and the shade along its outer edge.
+  f.details.push_back({place(ShadeOf(Palm(), {5, -3}, 1.6)), kSkinShade});
+  f.details.push_back({place(CurveStroke({-9, -9}, {-2, -2}, {-5, 7}, 1.3, 1.3)), kSkinShade});
   return f;
 }
 
-// --- legs: rows 236..406, trousers coming out from under the shirt, the
-// hips hidden under it.
+// --- legs: rows 222..406, shorts coming out from under the shirt, then
+// bare legs with knees down to the ankle.
+
+constexpr Vec2 kHip{420, 250};
+constexpr Vec2 kAnkle{366, 402};
 
 Figure Leg() {
-  // Cut flat at row 406, right above the shoe.
-  const Shape leg = Intersect(Capsule({426, 262}, {372, 392}, 26, 27), Above(407));
+  const Shape thigh_to_ankle = Intersect(Capsule(kHip, kAnkle, 28, 17), Above(407));
+  const Shape shorts_shape = Intersect(Capsule(kHip, kAnkle, 32, 20), Above(304));
+  const Shape leg = Union({thigh_to_ankle, shorts_shape});
   Figure f;
   f.body = leg;
-  f.fill = kTrousers;
+  f.fill = kSkin;
+  const Vec2 knee = kHip + (kAnkle - kHip) * 0.58;
+  f.details = {
+      {ShadeOf(thigh_to_ankle, {5, -2}), kSkinShade},
+      {CurveStroke(knee + Vec2{-9, -2}, knee + Vec2{0, 4}, knee + Vec2{9, 0}, 1.3, 1.3),
+       kSkinShade},
+      {CurveStroke(knee + Vec2{-7, 10}, knee + Vec2{1, 13}, knee + Vec2{7, 9}, 1.2, 1.2),
+       kSkinShade},
+      {shorts_shape, kShorts, kBlack, 2, kNothing, true},
+      {ShadeOf(shorts_shape, {-4, 3}, 2), kShortsLight},
+  };
   return f;
 }
 
-// --- feet: shoes pointing outwards, rows 407..461.
+// --- feet: bare feet pointing outwards, five toes at the outer end, rows
+// 407..468. At the feet arrow's row (427) the big toe is the first thing
+// right of the tip.
 
-Figure Shoe() {
-  const Shape toe = Ellipse({364, 441}, 38, 21);
-  const Shape ankle = RoundBox({379, 422}, {19, 15}, 6);
-  const Shape shoe = Union({toe, ankle});
+std::vector<Shape> Toes() {
+  return {Circle({340, 431}, 7.5), Circle({333, 441}, 6.4), Circle({330, 450}, 5.8),
+          Circle({331, 458}, 5.2), Circle({335, 465}, 4.6)};
+}
+
+Figure Foot() {
+  const Shape ankle = RoundBox({367, 418}, {17, 12}, 6);
+  const Shape sole = Ellipse({362, 448}, 30, 20);
+  std::vector<Shape> all = Toes();
+  all.push_back(ankle);
+  all.push_back(sole);
+  const Shape foot = Intersect(Union(all), Below(407));
   Figure f;
-  f.body = shoe;
-  f.fill = kShoe;
-  f.details = {
-      {Intersect(shoe, Below(452)), kWhite, kBlack, 2},
-      {Union(
-           {Capsule({366, 424}, {384, 418}, 1.8, 1.8), Capsule({368, 432}, {386, 426}, 1.8, 1.8)}),
-       kWhite},
-  };
+  f.body = foot;
+  f.fill = kSkin;
+  f.details = {{ShadeOf(Union({ankle, sole}), {4, -5}), kSkinShade}};
+  for (const Shape& toe : Toes()) f.details.push_back({toe, kSkin, kBlack, 1.5, kNothing, true});
+  f.details.push_back({Union({Circle({339, 428}, 2.2), Circle({332, 439}, 1.8)}), kWhite});
+  f.details.push_back({CurveStroke({378, 424}, {372, 430}, {378, 436}, 1.3, 1.3), kSkinShade});
   return f;
 }
 
@@ -185,48 +296,37 @@ std::string_view PartWord(BodyPart part) {
 
 Colour PartColour(BodyPart part) {
   switch (part) {
-    case BodyPart::Legs:
-      return kTrousers;
-    case BodyPart::Hands:
-      return kGlove;
     case BodyPart::Trunk:
       return kShirt;
+    case BodyPart::Legs:
+    case BodyPart::Hands:
     case BodyPart::Head:
-      return kSkin;
     case BodyPart::Feet:
-      return kShoe;
     case BodyPart::Arms:
-      return kSleeve;
+      return kSkin;
   }
   throw std::invalid_argument("no such part");
 }
 
 std::vector<Piece> MakeDoll(Pose pose) {
   const Figure leg = Leg();
-  const Figure shoe = Shoe();
-  const Shape right_arm = StandingArm();
-  const Shape cuff = Below(244);
-  const Figure right_glove = Glove({313, 289}, {-0.25, 1});
+  const Figure foot = Foot();
+  const Figure right_arm = Arm(kShoulder, kElbow, kWrist);
+  const Figure right_hand = Hand({321, 284}, {-0.08, 1});
 
-  Figure left_arm = Mirrored(Arm(right_arm, cuff));
-  Figure left_glove = Mirrored(right_glove);
+  Figure left_arm = Mirrored(right_arm);
+  Figure left_hand = Mirrored(right_hand);
   if (pose == Pose::kWaving) {
-    const Shape raised = CurveStroke(Mirror(kShoulder), {560, 160}, {584, 92}, 16, 13);
-    left_arm = Arm(raised, Above(106));
-    left_glove = Glove({590, 62}, {0.2, -1});
+    left_arm = Arm({2 * kA - kShoulder.x, kShoulder.y}, {572, 150}, {586, 90});
+    left_hand = Hand({590, 62}, {0.12, -1});
   }
 
   return {
-      {BodyPart::Legs, Side::kRight, leg},
-      {BodyPart::Legs, Side::kLeft, Mirrored(leg)},
-      {BodyPart::Trunk, Side::kWhole, Trunk()},
-      {BodyPart::Hands, Side::kRight, right_glove},
-      {BodyPart::Hands, Side::kLeft, left_glove},
-      {BodyPart::Arms, Side::kRight, Arm(right_arm, cuff)},
-      {BodyPart::Arms, Side::kLeft, left_arm},
-      {BodyPart::Feet, Side::kRight, shoe},
-      {BodyPart::Feet, Side::kLeft, Mirrored(shoe)},
-      {BodyPart::Head, Side::kWhole, Head()},
+      {BodyPart::Legs, Side::kRight, leg},           {BodyPart::Legs, Side::kLeft, Mirrored(leg)},
+      {BodyPart::Hands, Side::kRight, right_hand},   {BodyPart::Hands, Side::kLeft, left_hand},
+      {BodyPart::Arms, Side::kRight, right_arm},     {BodyPart::Arms, Side::kLeft, left_arm},
+      {BodyPart::Trunk, Side::kWhole, Trunk()},      {BodyPart::Feet, Side::kRight, foot},
+      {BodyPart::Feet, Side::kLeft, Mirrored(foot)}, {BodyPart::Head, Side::kWhole, Head()},
   };
 }
 

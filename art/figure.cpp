@@ -24,15 +24,30 @@ void Paint(const Figure& figure, Look look, const View& view, Image& image,
       const double d = figure.body.Distance(p);
       if (d > 0) continue;
       uint8_t colour;
-      if (d > -figure.outline_width) {
-        colour = look == Look::kShadow ? uint8_t(kShadowOutline) : figure.outline;
-      } else if (look == Look::kShadow) {
+      const bool shadow = look == Look::kShadow;
+      const double outline = shadow
+                                 ? std::max(figure.outline_width, kShadowOutlineWidth / view.scale)
+                                 : figure.outline_width;
+      if (d > -outline) {
+        colour = shadow ? uint8_t(kShadowOutline) : figure.outline;
+      } else if (shadow) {
         colour = uint8_t(kShadowFill);
+        for (const Detail& detail : figure.details) {
+          if (!detail.in_shadow) continue;
+          const double dd = detail.shape.Distance(p);
+          if (dd <= 0) colour = dd > -detail.outline_width ? kShadowOutline : kShadowFill;
+        }
       } else {
         colour = figure.fill;
         for (const Detail& detail : figure.details) {
           const double dd = detail.shape.Distance(p);
-          if (dd <= 0) colour = dd > -detail.outline_width ? detail.outline : detail.fill;
+          if (dd > 0) continue;
+          if (dd > -detail.outline_width) {
+            colour = detail.outline;
+          } else {
+            const bool odd = ((i + j) & 1) != 0;
+            colour = detail.dither != kNothing && odd ? detail.dither : detail.fill;
+          }
         }
       }
       image.at(i, j) = colour;
