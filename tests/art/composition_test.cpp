@@ -62,10 +62,18 @@ TEST(Composition, TheFourCompleteStripsGiveTheOpeningDoll) {
                                   {"pies0.pcx", 407}}) {
     ASSERT_EQ(art_test::DrawOnto(File(name), screen, 0, top), 0) << name;
   }
+  // The opening picture adds its title around the doll, never over it.
   const Image& doll = art_test::GeneratedPicture("muneco0.pcx");
+  const std::vector<uint8_t>& owner = art::DollWithPieces(0).owner;
+  int doll_pixels = 0;
   for (int y = 0; y < 480; ++y) {
-    for (int x = 136; x < 640; ++x) ASSERT_EQ(screen.at(x, y), doll.at(x, y)) << x << "," << y;
+    for (int x = 0; x < 640; ++x) {
+      if (owner[size_t(y) * 640 + x] == 0) continue;
+      ++doll_pixels;
+      ASSERT_EQ(screen.at(x, y), doll.at(x, y)) << x << "," << y;
+    }
   }
+  EXPECT_GT(doll_pixels, 30000);
 }
 
 TEST(Composition, TheLibrarysDollsAreThePictureFiles) {
@@ -75,7 +83,11 @@ TEST(Composition, TheLibrarysDollsAreThePictureFiles) {
               art_test::GeneratedPicture("silueta.pcx").pixels);
   const Image& whole = art::DollWith(art::kEveryPart);
   const Image& opening = art_test::GeneratedPicture("muneco0.pcx");
-  EXPECT_TRUE(whole.Crop(136, 0, 504, 480).pixels == opening.Crop(136, 0, 504, 480).pixels);
+  const std::vector<uint8_t>& owner = art::DollWithPieces(0).owner;
+  for (size_t p = 0; p < owner.size(); ++p) {
+    if (owner[p] == 0) continue;
+    ASSERT_EQ(whole.pixels[p], opening.pixels[p]) << "pixel " << p;
+  }
 }
 
 TEST(Composition, EachStripShowsExactlyItsPartsOverTheSilhouette) {

@@ -243,7 +243,8 @@ TEST(Layout, MissingPartPicturesLackExactlyTheirPart) {
       {"sinmaiz.pcx", P::Hands, kViewersRight}, {"sinpies.pcx", P::Feet, kBoth},
       {"sinpiede.pcx", P::Feet, kViewersLeft},  {"sinpieiz.pcx", P::Feet, kViewersRight},
   };
-  const Image& whole = GeneratedPicture("muneco0.pcx");
+  // The complete doll that the four complete strips compose.
+  const Image& whole = art::DollWith(art::kEveryPart);
   const Image& shadow = GeneratedPicture("silueta.pcx");
   const std::vector<uint8_t>& owner = art::DollWithPieces(0).owner;
   const auto& pieces = art::StandingDoll();
