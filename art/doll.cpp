@@ -37,7 +37,8 @@ Shape ShadeOf(const Shape& form, Vec2 towards_light, double outline = 2) {
 
 Figure Head() {
   const Shape face = Ellipse({kA, 70}, 93, 52);
-  const Shape neck = Intersect(RoundBox({kA, 124}, {21, 14}, 5), Above(133));
+  const Shape uncut_neck = RoundBox({kA, 128}, {21, 18}, 5);
+  const Shape neck = Intersect(uncut_neck, Above(133));
   const Shape ears = Pair(Ellipse({383, 106}, 11, 13));
   const Shape hair_cap = Subtract(Ellipse({kA, 50}, 100, 46), Ellipse({kA, 98}, 86, 60));
   // Curls over the forehead make the fringe soft.
@@ -48,6 +49,7 @@ Figure Head() {
 
   Figure f;
   f.body = Union({face, neck, ears, hair});
+  f.outline_edge = Union({face, uncut_neck, ears, hair});
   f.fill = kSkin;
   // The head's shadow on the neck, under the chin.
   const Shape chin_shadow = Intersect(neck, Shifted(face, {0, 7}));
@@ -142,7 +144,8 @@ Figure Trunk() {
       {flank_shade, kShirtShade},
       {folds, kShirtShade},
       {hem, kShirtShade, kBlack, 2},
-      {neckline, kShirtShade, kBlack, 2, kNothing, true},
+      {Offset(neckline, 4), kShirtShade, kBlack, 1.6, kNothing, true},
+      {neckline, kSkin, kBlack, 1.6},
       {star, kWhite, kBlack, 1.6},
   };
   return f;
@@ -183,12 +186,18 @@ Figure Arm(Vec2 shoulder, Vec2 elbow, Vec2 wrist) {
 // in a frame of their own (palm at the origin, fingers towards +y, thumb
 // towards -x), then turned into place.
 
-Shape Palm() { return Ellipse({0, 0}, 22, 20); }
+// The hand's frame is scaled by this, so the whole hand grows together.
+constexpr double kHandSize = 1.22;
+Vec2 H(double x, double y) { return Vec2{x, y} * kHandSize; }
+double R(double r) { return r * kHandSize; }
+
+Shape Palm() { return Ellipse({0, 0}, R(22), R(20)); }
 std::vector<Shape> Fingers() {
-  return {Capsule({-13, 8}, {-17, 30}, 6, 5.5), Capsule({-4.5, 10}, {-5.5, 35}, 6, 5.8),
-          Capsule({4.5, 10}, {5.5, 34}, 6, 5.8), Capsule({13, 8}, {16, 27}, 5.6, 5.2)};
+  return {
+      Capsule(H(-13, 8), H(-17, 30), R(6), R(5.5)), Capsule(H(-4.5, 10), H(-5.5, 35), R(6), R(5.8)),
+      Capsule(H(4.5, 10), H(5.5, 34), R(6), R(5.8)), Capsule(H(13, 8), H(16, 27), R(5.6), R(5.2))};
 }
-Shape Thumb() { return Capsule({-12, -6}, {-27, 9}, 7.5, 6.2); }
+Shape Thumb() { return Capsule(H(-12, -6), H(-21.5, 7.5), R(7.5), R(6.2)); }
 
 // Places a hand: its palm at `at`, its fingers pointing along `fingers`.
 Shape PlaceHand(const Shape& s, Vec2 at, Vec2 fingers) {
@@ -212,7 +221,7 @@ Figure Hand(Vec2 at, Vec2 fingers) {
   // The palm's hollow and the finger's undersides in shade.
   // The palm's crease and the shade along its outer edge.
   f.details.push_back({place(ShadeOf(Palm(), {5, -3}, 1.6)), kSkinShade});
-  f.details.push_back({place(CurveStroke({-9, -9}, {-2, -2}, {-5, 7}, 1.3, 1.3)), kSkinShade});
+  f.details.push_back({place(CurveStroke(H(-9, -9), H(-2, -2), H(-5, 7), 1.3, 1.3)), kSkinShade});
   return f;
 }
 
@@ -223,11 +232,16 @@ constexpr Vec2 kHip{420, 250};
 constexpr Vec2 kAnkle{366, 402};
 
 Figure Leg() {
-  const Shape thigh_to_ankle = Intersect(Capsule(kHip, kAnkle, 28, 17), Above(407));
+  // Going on below the cut, so that the ankle shows no line where the foot's
+  // strip begins.
+  const Shape uncut =
+      Union({Capsule(kHip, kAnkle, 28, 17), Capsule(kAnkle, kAnkle + Vec2{0, 14}, 17, 17)});
+  const Shape thigh_to_ankle = Intersect(uncut, Above(407));
   const Shape shorts_shape = Intersect(Capsule(kHip, kAnkle, 32, 20), Above(304));
   const Shape leg = Union({thigh_to_ankle, shorts_shape});
   Figure f;
   f.body = leg;
+  f.outline_edge = Union({uncut, shorts_shape});
   f.fill = kSkin;
   const Vec2 knee = kHip + (kAnkle - kHip) * 0.58;
   f.details = {
@@ -242,34 +256,42 @@ Figure Leg() {
   return f;
 }
 
-// --- feet: bare feet pointing outwards, five toes at the outer end, rows
-// 407..468. At the feet arrow's row (427) the big toe is the first thing
-// right of the tip.
+// --- feet: bare feet seen from the front, five toes along the bottom, the
+// big toe on the inner side; rows 407..471. At the feet arrow's row (427)
+// the foot's outer edge is the first thing right of the tip.
 
 std::vector<Shape> Toes() {
-  return {Circle({340, 431}, 7.5), Circle({333, 441}, 6.4), Circle({330, 450}, 5.8),
-          Circle({331, 458}, 5.2), Circle({335, 465}, 4.6)};
+  return {Circle({386, 458}, 10.5), Circle({369, 461}, 8.2), Circle({356, 462}, 7.6),
+          Circle({345, 460}, 7), Circle({336, 456}, 6.3)};
+}
+
+// The instep from the ankle down, and the round ball of the foot.
+Shape FootShape(double top) {
+  return Union({Capsule({367, top}, {365, 428}, 17, 20), Ellipse({362, 441}, 36, 23)});
 }
 
 Figure Foot() {
-  const Shape ankle = RoundBox({367, 418}, {17, 12}, 6);
-  const Shape sole = Ellipse({362, 448}, 30, 20);
   std::vector<Shape> all = Toes();
-  all.push_back(ankle);
-  all.push_back(sole);
-  const Shape foot = Intersect(Union(all), Below(407));
+  all.push_back(FootShape(400));
+  const Shape uncut = Union(all);
   Figure f;
-  f.body = foot;
+  f.body = Intersect(uncut, Below(407));
+  f.outline_edge = uncut;
   f.fill = kSkin;
-  f.details = {{ShadeOf(Union({ankle, sole}), {4, -5}), kSkinShade}};
-  for (const Shape& toe : Toes()) f.details.push_back({toe, kSkin, kBlack, 1.5, kNothing, true});
-  f.details.push_back({Union({Circle({339, 428}, 2.2), Circle({332, 439}, 1.8)}), kWhite});
-  f.details.push_back({CurveStroke({378, 424}, {372, 430}, {378, 436}, 1.3, 1.3), kSkinShade});
+  f.details = {{ShadeOf(FootShape(400), {4, -5}), kSkinShade}};
+  for (const Shape& toe : Toes()) f.details.push_back({toe, kSkin, kBlack, 1.6, kNothing, true});
+  // Toenails catching the light, and the ankle's bone on the inner side.
+  f.details.push_back({Union({Ellipse({386, 461}, 4, 3.2), Ellipse({369, 464}, 3, 2.4),
+                              Ellipse({356, 465}, 2.7, 2.2), Ellipse({345, 463}, 2.5, 2),
+                              Ellipse({336, 459}, 2.2, 1.8)}),
+                       kWhite});
+  f.details.push_back({CurveStroke({386, 414}, {380, 420}, {386, 426}, 1.3, 1.3), kSkinShade});
   return f;
 }
 
 Figure Mirrored(Figure f) {
   f.body = Mirror(f.body);
+  if (!f.outline_edge.empty()) f.outline_edge = Mirror(f.outline_edge);
   for (Detail& d : f.details) d.shape = Mirror(d.shape);
   return f;
 }
@@ -312,7 +334,7 @@ std::vector<Piece> MakeDoll(Pose pose) {
   const Figure leg = Leg();
   const Figure foot = Foot();
   const Figure right_arm = Arm(kShoulder, kElbow, kWrist);
-  const Figure right_hand = Hand({321, 284}, {-0.08, 1});
+  const Figure right_hand = Hand({323, 281}, {-0.3, 1});
 
   Figure left_arm = Mirrored(right_arm);
   Figure left_hand = Mirrored(right_hand);

@@ -28,7 +28,8 @@ void Paint(const Figure& figure, Look look, const View& view, Image& image,
       const double outline = shadow
                                  ? std::max(figure.outline_width, kShadowOutlineWidth / view.scale)
                                  : figure.outline_width;
-      if (d > -outline) {
+      const double edge = figure.outline_edge.empty() ? d : figure.outline_edge.Distance(p);
+      if (edge > -outline) {
         colour = shadow ? uint8_t(kShadowOutline) : figure.outline;
       } else if (shadow) {
         colour = uint8_t(kShadowFill);
@@ -81,6 +82,8 @@ View ViewCentredOn(const Box& from, double scale, Vec2 centre) {
 
 Figure WithOutlinesFor(Figure figure, double scale, double pixels) {
   figure.outline_width = pixels / scale;
+  // A part drawn alone shows its whole outline, cut edges included.
+  figure.outline_edge = Shape();
   for (Detail& d : figure.details) {
     if (d.outline_width > 0) d.outline_width = std::max(d.outline_width, 0.8 * pixels / scale);
   }

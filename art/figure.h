@@ -41,6 +41,10 @@ struct Figure {
   std::vector<Detail> details;  // painted in order; a later one covers an earlier one
   uint8_t outline = kBlack;     // drawn last, over the details, all round the body
   double outline_width = 2;
+  // When set, the outline follows this shape's edge instead of the body's:
+  // a piece cut flat where it meets the next strip's piece (an ankle, the
+  // neck) is given its uncut shape here, so no line runs along the cut.
+  Shape outline_edge;
 };
 
 // Which pixels show which part of the doll's coordinates: the centre of
