@@ -43,12 +43,18 @@ void PaintFitted(Image& image, const std::vector<const Piece*>& pieces, const Bo
   }
 }
 
-std::vector<const Piece*> PiecesOf(BodyPart part, Side side = Side::kWhole) {
+std::vector<const Piece*> PiecesOf(BodyPart part, Side side = Side::kWhole,
+                                   const std::vector<Piece>& doll = StandingDoll()) {
   std::vector<const Piece*> pieces;
-  for (const Piece& p : StandingDoll()) {
+  for (const Piece& p : doll) {
     if (p.part == part && (side == Side::kWhole || p.side == side)) pieces.push_back(&p);
   }
   return pieces;
+}
+
+const std::vector<Piece>& WavingDoll() {
+  static const std::vector<Piece> doll = MakeDoll(Pose::kWaving);
+  return doll;
 }
 
 void PaintWord(Image& image, BodyPart part, double centre_x, double baseline,
@@ -82,9 +88,10 @@ Image DrawPalettePicture() {
         PaintWord(image, band.part, mid, bottom - 6);
         break;
       case BodyPart::Hands:
-        PaintFitted(image, PiecesOf(band.part, Side::kRight),
+        // An open hand held up, as a child shows it, reads best this small.
+        PaintFitted(image, PiecesOf(band.part, Side::kLeft, WavingDoll()),
                     {left, top + 2, left + 36, bottom - 2});
-        PaintWord(image, band.part, (left + 36 + right) / 2, top + 28, kBesideLettering);
+        PaintWord(image, band.part, (left + 36 + right) / 2 + 2, top + 28, kBesideLettering);
         break;
       case BodyPart::Feet:
         PaintFitted(image, PiecesOf(band.part, Side::kRight),

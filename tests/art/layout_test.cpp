@@ -262,8 +262,23 @@ TEST(Layout, MissingPartPicturesLackExactlyTheirPart) {
             << c.name << " at " << x << "," << y;
       }
     }
-    EXPECT_GT(gap, 500) << c.name;
+    // A missing part must be seen at a glance: even one hand's place covers
+    // a hundredth of the screen.
+    EXPECT_GE(gap, 640 * 480 / 100) << c.name;
   }
+}
+
+// The arrows of the point-to-the-part game are light green: no doll picture
+// may show that colour, so an arrow never looks like a piece of the doll.
+TEST(Layout, NoDollPictureShowsTheArrowsGreen) {
+  auto check = [](const Image& image, const std::string& name) {
+    EXPECT_EQ(std::count(image.pixels.begin(), image.pixels.end(), uint8_t(art::kLightGreen)), 0)
+        << name;
+  };
+  for (const std::string& name : kFullScreen) {
+    if (name != "muneco0.pcx" && name != "muneco1.pcx") check(GeneratedPicture(name), name);
+  }
+  for (const StripFile& s : StripFiles()) check(GeneratedPicture(s.name), s.name);
 }
 
 }  // namespace
