@@ -96,16 +96,15 @@ Figure Head() {
 // the sleeves end above row 190 so that the arrow meets only the shirt.
 
 Shape ShirtShape() {
-  const Shape body = Offset(Polygon({{kA - 26, 139},
-                                     {kA + 26, 139},
-                                     {kA + 34, 150},
-                                     {kA + 33, 212},
-                                     {kA + 38, 262},
-                                     {kA - 38, 262},
-                                     {kA - 33, 212},
-                                     {kA - 34, 150}}),
-                            6);
-  return body;
+  return Offset(Polygon({{kA - 26, 139},
+                         {kA + 26, 139},
+                         {kA + 34, 150},
+                         {kA + 33, 212},
+                         {kA + 38, 262},
+                         {kA - 38, 262},
+                         {kA - 33, 212},
+                         {kA - 34, 150}}),
+                6);
 }
 Shape SleeveShape() { return Capsule({418, 158}, {390, 166}, 20, 19); }
 
@@ -137,7 +136,6 @@ Figure Trunk() {
                                      {kA - 5, 198}}),
                             1.5);
   f.details = {
-      {flank_shade, kShirtShade},
       {under_sleeves, kShirtShade},
       {Intersect(sleeve_ends, sleeves), kShirtShade, kBlack, 2},
       {shirt, kShirt, kBlack, 2, kNothing, true},
@@ -169,13 +167,15 @@ Figure Arm(Vec2 shoulder, Vec2 elbow, Vec2 wrist) {
   Figure f;
   f.body = arm;
   f.fill = kSkin;
-  const Vec2 out = elbow - shoulder;
-  const Vec2 outer{out.x > 0 ? -5.0 : 5.0, -3};  // the light falls on the side towards the body
+  // The light comes from above and from the body's side, so the shade lies
+  // along the arm's outer, lower edge; the elbow's crease on its inner side.
+  const double inwards = elbow.x < shoulder.x ? 1 : -1;
+  const Vec2 towards_light{5 * inwards, -3};
   const Shape elbow_crease =
-      CurveStroke(elbow + Vec2{outer.x * -1.2, -4}, elbow + Vec2{outer.x * -0.4, 1},
-                  elbow + Vec2{outer.x * -1.2, 6}, 1.3, 1.3);
+      CurveStroke(elbow + Vec2{-6 * inwards, -4}, elbow + Vec2{-2 * inwards, 1},
+                  elbow + Vec2{-6 * inwards, 6}, 1.3, 1.3);
   f.details = {
-      {ShadeOf(arm, outer), kSkinShade},
+      {ShadeOf(arm, towards_light), kSkinShade},
       {elbow_crease, kSkinShade},
   };
   return f;
