@@ -71,7 +71,7 @@ Figure Head() {
              CurveStroke({kA - 70, 28}, {kA - 84, 40}, {kA - 88, 56}, 1.4, 1.2)});
   f.details = {
       {neck, kSkin, kBlack, 0},
-      {chin_shadow, kSkinShade},
+      {chin_shadow, kSkin, kBlack, 0, kSkinShade},
       {Union({ears, face}), kSkin, kBlack, 0},
       {Offset(ears, 0), kSkin, kBlack, 2, kNothing, true},
       {ear_inner, kSkinShade},
@@ -113,8 +113,11 @@ Figure Trunk() {
   const Shape sleeves = Pair(SleeveShape());
   Figure f;
   f.body = Union({shirt, sleeves});
+  f.outline_edge = Union({shirt, sleeves, Offset(Ellipse({kA, 133}, 22, 12), -1)});
   f.fill = kShirt;
-  const Shape neckline = Intersect(Ellipse({kA, 133}, 22, 12), Below(132));
+  // The neckline opens the shirt's top edge: no line runs across the neck
+  // there, so the neck goes on into the skin inside the collar.
+  const Shape neckline = Ellipse({kA, 133}, 22, 12);
   // Each sleeve ends in a hem band.
   const Shape sleeve_ends = Pair(Rim(SleeveShape(), {9, -2}));
   const Shape folds =
@@ -155,7 +158,7 @@ Figure Trunk() {
 // outer edge just right of the arms' arrow tip.
 
 constexpr Vec2 kShoulder{418, 156};
-constexpr Vec2 kElbow{338, 178};
+constexpr Vec2 kElbow{336, 170};
 constexpr Vec2 kWrist{326, 258};
 
 Shape ArmShape(Vec2 shoulder, Vec2 elbow, Vec2 wrist) {
@@ -228,16 +231,16 @@ Figure Hand(Vec2 at, Vec2 fingers) {
 // --- legs: rows 222..406, shorts coming out from under the shirt, then
 // bare legs with knees down to the ankle.
 
-constexpr Vec2 kHip{420, 250};
-constexpr Vec2 kAnkle{366, 402};
+constexpr Vec2 kHip{418, 250};
+constexpr Vec2 kAnkle{364, 402};
 
 Figure Leg() {
   // Going on below the cut, so that the ankle shows no line where the foot's
   // strip begins.
   const Shape uncut =
-      Union({Capsule(kHip, kAnkle, 28, 17), Capsule(kAnkle, kAnkle + Vec2{0, 14}, 17, 17)});
+      Union({Capsule(kHip, kAnkle, 30, 18), Capsule(kAnkle, kAnkle + Vec2{0, 14}, 18, 18)});
   const Shape thigh_to_ankle = Intersect(uncut, Above(407));
-  const Shape shorts_shape = Intersect(Capsule(kHip, kAnkle, 32, 20), Above(304));
+  const Shape shorts_shape = Intersect(Capsule(kHip, kAnkle, 32, 21), Above(304));
   const Shape leg = Union({thigh_to_ankle, shorts_shape});
   Figure f;
   f.body = leg;
@@ -267,7 +270,8 @@ std::vector<Shape> Toes() {
 
 // The instep from the ankle down, and the round ball of the foot.
 Shape FootShape(double top) {
-  return Union({Capsule({367, top}, {365, 428}, 17, 20), Ellipse({362, 441}, 36, 23)});
+  return Union(
+      {Capsule({kAnkle.x, top}, {kAnkle.x - 2, 428}, 18, 20), Ellipse({360, 441}, 35, 23)});
 }
 
 Figure Foot() {
