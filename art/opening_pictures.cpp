@@ -53,8 +53,8 @@ Image DrawOpeningWave() {
   Paint(bubble, Look::kColours, View{}, image);
   // Two little marks beside the raised hand: it is waving.
   Figure marks;
-  marks.body = Union({CurveStroke({616, 36}, {624, 50}, {618, 64}, 2, 2),
-                      CurveStroke({626, 28}, {634, 48}, {628, 70}, 2, 2)});
+  marks.body = Union({CurveStroke({622, 38}, {629, 50}, {624, 62}, 2, 2),
+                      CurveStroke({630, 30}, {637, 48}, {632, 68}, 2, 2)});
   marks.fill = kWhite;
   marks.outline_width = 0;
   Paint(marks, Look::kColours, View{}, image);
