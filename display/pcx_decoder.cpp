@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 
@@ -119,6 +120,37 @@ class FileSource {
   bool failed_ = false;
 };
 
+// Which of the 64 bytes at `block` are C0h or more, as bit i for byte i.
+uint64_t HighBytes(const uint8_t* block) {
+  uint64_t high = 0;
+  for (int k = 0; k < 8; ++k) {
+    uint64_t word;
+    std::memcpy(&word, block + 8 * k, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    // Bit 7 of each byte where bits 7 and 6 are both set, then those eight
+    // bits gathered into one byte.
+    const uint64_t tops = word & (word << 1) & 0x8080808080808080;
+    high |= ((tops >> 7) * 0x0102040810204080) >> 56 << (8 * k);
+  }
+  return high;
+}
+
+// Where the pairs and single bytes begin among 64 bytes whose first byte
+// begins one, from which of them are C0h or more. A byte is a run's value
+// when the one before it begins a run, so in a stretch of such bytes that
+// begins one, every second byte is a value, and so is the byte after the
+// stretch when the stretch is odd in length; any other byte begins one.
+uint64_t PairStarts(uint64_t high) {
+  constexpr uint64_t kEven = 0x5555555555555555;
+  const uint64_t after_high = high << 1;
+  const uint64_t stretch_begins = high & ~after_high;
+  // Adding a stretch's lowest bit carries through it: the bits it flips
+  // mark the stretches that begin at an even place, and the byte after.
+  const uint64_t even_begun = ((high + (stretch_begins & kEven)) ^ high) & after_high;
+  const uint64_t values = (even_begun & ~kEven) | (after_high & ~even_begun & kEven);
+  return ~values;
+}
+
 template <typename Source>
 class RunDecoder {
  public:
@@ -134,10 +166,12 @@ class RunDecoder {
     at += pending_;
     uint8_t value = pending_value_;
     while (at < end) {
-      // The run's value byte must be in the window with its count.
+      while (at < end && window_.Left() > 64) at = TakeBlock(at, end, value);
+      // The last bytes of the window one by one: a run's value byte must
+      // be in the window with its count.
       while (at < end && window_.Left() >= 2) {
         const unsigned b = window_.at[0];
-        const unsigned is_run = (b + 0x40) >> 8;  // b >= C0h, without a branch
+        const unsigned is_run = (b + 0x40) >> 8;
         const unsigned copies = kRunCopies[b];
         value = window_.at[is_run];
         window_.at += 1 + is_run;
@@ -181,6 +215,29 @@ class RunDecoder {
   }
 
  private:
+  // Decodes the pairs and singles that begin among the window's next 64
+  // bytes (and the value byte of the last, which may be the 65th), up to
+  // `end`. They are all found at once, so that no byte waits for the one
+  // before it to be read. Returns where writing got to.
+  uint8_t* TakeBlock(uint8_t* at, const uint8_t* end, uint8_t& value) {
+    const uint8_t* block = window_.at;
+    uint64_t starts = PairStarts(HighBytes(block));
+    unsigned next;
+    do {
+      const unsigned i = static_cast<unsigned>(__builtin_ctzll(starts));
+      starts &= starts - 1;
+      const unsigned b = block[i];
+      const unsigned is_run = (b + 0x40) >> 8;  // b >= C0h, without a branch
+      const unsigned copies = kRunCopies[b];
+      value = block[i + is_run];
+      WriteRun(at, value, copies);
+      at += copies;
+      next = i + 1 + is_run;
+    } while (starts != 0 && at < end);
+    window_.at = block + next;
+    return at;
+  }
+
   // Called with fewer than two bytes in the window: reads more, or decodes
   // the file's very last byte when it stands for itself. False at the end.
   bool TakeLastByte(uint8_t*& at, uint8_t& value) {
@@ -330,47 +387,82 @@ int16_t ReadLayout(std::span<const uint8_t> header, PcxLayout& layout) {
   return kPictureOk;
 }
 
+// Where a picture's rows land: its columns [first, end) are on the screen,
+// held by the bytes of each plane line from from_byte up to from_byte +
+// kept.
+struct Visible {
+  long bytes_per_line;
+  int first, end;
+  int from_byte, kept;
+  long ScanLine() const { return kPlanes * bytes_per_line; }
+};
+
+// Scan lines no wider than the kept bytes are decoded several at a time,
+// as one stretch of the run-length stream, and drawn from there.
+template <typename Source>
+int16_t DrawWholeLines(RunDecoder<Source>& runs, const Visible& v, uint8_t* out, int rows) {
+  constexpr long kChunkBytes = 4096;  // a few kilobytes stay in the first cache
+  alignas(16) uint8_t chunk[kChunkBytes + kRunSlack];
+  const long scan_line = v.ScanLine();
+  const int rows_per_chunk = static_cast<int>(kChunkBytes / scan_line);
+  for (int row = 0; row < rows; row += rows_per_chunk) {
+    const int want = std::min(rows_per_chunk, rows - row);
+    const long got = runs.Take(chunk, want * scan_line) / scan_line;
+    for (int k = 0; k < got; ++k) {
+      DrawRow(chunk + k * scan_line, static_cast<int>(v.bytes_per_line), v.first, v.end,
+              out + (row + k) * host::kScreenWidth);
+    }
+    if (got < want) return kPictureReadError;
+  }
+  return kPictureOk;
+}
+
+// Wider scan lines keep only the visible bytes of each plane line and pass
+// over the rest a run at a time.
+template <typename Source>
+int16_t DrawVisibleBytes(RunDecoder<Source>& runs, const Visible& v, uint8_t* out, int rows) {
+  alignas(16) uint8_t line[kPlanes * kKeptBytesPerPlane + kRunSlack];
+  for (int row = 0; row < rows; ++row) {
+    for (int plane = 0; plane < kPlanes; ++plane) {
+      if (!runs.Skip(v.from_byte)) return kPictureReadError;
+      if (runs.Take(line + plane * kKeptBytesPerPlane, v.kept) < v.kept) {
+        return kPictureReadError;
+      }
+      if (!runs.Skip(v.bytes_per_line - v.from_byte - v.kept)) return kPictureReadError;
+    }
+    DrawRow(line, kKeptBytesPerPlane, v.first, v.end, out + row * host::kScreenWidth);
+  }
+  return kPictureOk;
+}
+
 // Decodes the scan lines down to the screen's last row and draws those on
 // the screen; the data of rows below it is never read. Returns
 // kPictureReadError when the data ends first (the rows it held are drawn).
 template <typename Source>
 int16_t DecodeOnto(Source& source, const PcxLayout& layout, uint8_t* screen, int left, int top) {
   RunDecoder<Source> runs(source);
-  const long bytes_per_line = layout.bytes_per_line;
-  const long scan_line = kPlanes * bytes_per_line;
-  const int columns = static_cast<int>(std::min<long>(layout.width, bytes_per_line * 8));
-  const int rows = std::min(layout.height, host::kScreenHeight - top);
-  // The picture's columns that land on the screen, and the bytes of each
-  // plane line that hold them: from_byte up to from_byte + kept.
-  const int first = std::max(0, -left);
-  const int end = std::min(columns, host::kScreenWidth - left);
-  const int from_byte = first / 8;
-  const int kept =
-      static_cast<int>(std::clamp<long>(bytes_per_line - from_byte, 0, kKeptBytesPerPlane));
-  // A scan line narrow enough is decoded whole, in one go; otherwise each
-  // plane line keeps only its visible bytes.
-  const bool whole = from_byte == 0 && kept == bytes_per_line;
-  const int stride = whole ? kept : kKeptBytesPerPlane;
-  alignas(16) uint8_t line[kPlanes * kKeptBytesPerPlane + kRunSlack];
+  Visible v;
+  v.bytes_per_line = layout.bytes_per_line;
+  const int columns = static_cast<int>(std::min<long>(layout.width, v.bytes_per_line * 8));
+  v.first = std::max(0, -left);
+  v.end = std::min(columns, host::kScreenWidth - left);
+  v.from_byte = v.first / 8;
+  v.kept =
+      static_cast<int>(std::clamp<long>(v.bytes_per_line - v.from_byte, 0, kKeptBytesPerPlane));
 
-  for (int row = 0; row < rows; ++row) {
-    const int y = top + row;
-    if (y < 0 || end <= first) {
-      if (!runs.Skip(scan_line)) return kPictureReadError;
-      continue;
-    }
-    if (whole) {
-      if (runs.Take(line, scan_line) < scan_line) return kPictureReadError;
-    } else {
-      for (int plane = 0; plane < kPlanes; ++plane) {
-        if (!runs.Skip(from_byte)) return kPictureReadError;
-        if (runs.Take(line + plane * stride, kept) < kept) return kPictureReadError;
-        if (!runs.Skip(bytes_per_line - from_byte - kept)) return kPictureReadError;
-      }
-    }
-    DrawRow(line, stride, first, end, screen + y * host::kScreenWidth + left + first);
+  const int rows = std::min(layout.height, host::kScreenHeight - top);
+  // Rows above the screen, or all of them when no column is visible, are
+  // only passed over.
+  const int hidden = v.end <= v.first ? rows : std::clamp(-top, 0, rows);
+  for (int row = 0; row < hidden; ++row) {
+    if (!runs.Skip(v.ScanLine())) return kPictureReadError;
   }
-  return kPictureOk;
+  if (hidden == rows) return kPictureOk;
+  uint8_t* out = screen + (top + hidden) * host::kScreenWidth + left + v.first;
+  if (v.from_byte == 0 && v.kept == v.bytes_per_line) {
+    return DrawWholeLines(runs, v, out, rows - hidden);
+  }
+  return DrawVisibleBytes(runs, v, out, rows - hidden);
 }
 
 template <typename Source>
