@@ -193,6 +193,7 @@ class RunDecoder {
   bool Skip(long count) {
     long left = count - pending_;
     while (left > 0) {
+      while (left > 0 && window_.Left() > 64) left = SkipBlock(left);
       while (left > 0 && window_.Left() >= 2) {
         const unsigned b = window_.at[0];
         const unsigned is_run = (b + 0x40) >> 8;
@@ -236,6 +237,25 @@ class RunDecoder {
     } while (starts != 0 && at < end);
     window_.at = block + next;
     return at;
+  }
+
+  // The same for passing over them: returns how many decoded bytes are
+  // still to pass over (below zero: the rest of the last run is pending).
+  long SkipBlock(long left) {
+    const uint8_t* block = window_.at;
+    uint64_t starts = PairStarts(HighBytes(block));
+    unsigned next;
+    do {
+      const unsigned i = static_cast<unsigned>(__builtin_ctzll(starts));
+      starts &= starts - 1;
+      const unsigned b = block[i];
+      const unsigned is_run = (b + 0x40) >> 8;
+      pending_value_ = block[i + is_run];
+      left -= kRunCopies[b];
+      next = i + 1 + is_run;
+    } while (starts != 0 && left > 0);
+    window_.at = block + next;
+    return left;
   }
 
   // Called with fewer than two bytes in the window: reads more, or decodes
