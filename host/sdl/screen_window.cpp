@@ -273,61 +273,69 @@ void ChangedColumns(const uint8_t* row, const uint8_t* shown, int& left, int& ri
 
 ScreenWindow::DirtyPart ScreenWindow::PartToDraw(const uint8_t* screen, bool screen_changed,
                                                  const PointerView& pointer) {
-  // The picture's rows whose screen rows differ from what was shown last,
-  // across the columns where they differ, and the arrow's rows and columns
-  // where it was and where it is.
+  // Each of the picture's output rows whose screen row differs from what
+  // was shown last, across the output columns where it differs, and the
+  // arrow's rows and columns where it was and where it is.
   DirtyPart part;
-  part.rows.assign(picture_.h, false);
-  part.left = picture_.w;
-  part.right = 0;
-  std::array<bool, kScreenHeight> row_changed{};
-  int changed_left = kScreenWidth, changed_right = 0;
+  part.left.assign(picture_.h, picture_.w);
+  part.right.assign(picture_.h, 0);
+  // The output columns sampling screen column sx and those right of it.
+  const auto first_showing = [&](int sx) {
+    return static_cast<int>(std::lower_bound(source_columns_.begin(), source_columns_.end(), sx) -
+                            source_columns_.begin());
+  };
+  std::array<int, kScreenHeight> left{}, right{};  // output columns, per screen row
   if (screen_changed) {
     for (int sy = 0; sy < kScreenHeight; ++sy) {
       const size_t at = static_cast<size_t>(sy) * kScreenWidth;
-      row_changed[sy] = std::memcmp(screen + at, shown_screen_.data() + at, kScreenWidth) != 0;
-      if (!row_changed[sy]) continue;
-      ChangedColumns(screen + at, shown_screen_.data() + at, changed_left, changed_right);
+      if (std::memcmp(screen + at, shown_screen_.data() + at, kScreenWidth) == 0) continue;
+      int l = kScreenWidth, r = 0;
+      ChangedColumns(screen + at, shown_screen_.data() + at, l, r);
+      left[sy] = first_showing(l);
+      right[sy] = first_showing(r);
       std::memcpy(shown_screen_.data() + at, screen + at, kScreenWidth);
     }
-  }
-  if (changed_left < changed_right) {
-    for (int oy = 0; oy < picture_.h; ++oy) part.rows[oy] = row_changed[SourceRow(oy)];
-    // The output columns sampling those screen columns.
-    const auto first_showing = [&](int sx) {
-      return static_cast<int>(std::lower_bound(source_columns_.begin(), source_columns_.end(), sx) -
-                              source_columns_.begin());
-    };
-    part.left = first_showing(changed_left);
-    part.right = first_showing(changed_right);
+    for (int oy = 0; oy < picture_.h; ++oy) {
+      part.left[oy] = left[SourceRow(oy)];
+      part.right[oy] = right[SourceRow(oy)];
+    }
   }
   if (pointer == drawn_pointer_) return part;
   for (const PointerView& p : {drawn_pointer_, pointer}) {
     if (!p.visible) continue;
     const SDL_Rect arrow = ArrowRect(p);
+    const int arrow_left = std::clamp(arrow.x - picture_.x, 0, picture_.w);
+    const int arrow_right = std::clamp(arrow.x - picture_.x + arrow.w, 0, picture_.w);
     for (int oy = std::max(0, arrow.y - picture_.y);
          oy < std::min(picture_.h, arrow.y - picture_.y + arrow.h); ++oy) {
-      part.rows[oy] = true;
+      if (part.left[oy] >= part.right[oy]) {  // nothing else to draw on this row
+        part.left[oy] = arrow_left;
+        part.right[oy] = arrow_right;
+      } else {
+        part.left[oy] = std::min(part.left[oy], arrow_left);
+        part.right[oy] = std::max(part.right[oy], arrow_right);
+      }
     }
-    part.left = std::min(part.left, std::clamp(arrow.x - picture_.x, 0, picture_.w));
-    part.right = std::max(part.right, std::clamp(arrow.x - picture_.x + arrow.w, 0, picture_.w));
   }
   return part;
 }
 
 void ScreenWindow::DrawRuns(const uint8_t* screen, const DirtyPart& part,
                             const PointerView& pointer, std::vector<SDL_Rect>& changed) {
-  if (part.left >= part.right) return;
+  // Each run of rows to draw, across the columns any of its rows needs.
+  const auto dirty = [&](int oy) { return part.left[oy] < part.right[oy]; };
   for (int top = 0; top < picture_.h;) {
-    if (!part.rows[top]) {
+    if (!dirty(top)) {
       ++top;
       continue;
     }
-    int bottom = top;
-    while (bottom < picture_.h && part.rows[bottom]) ++bottom;
-    DrawPictureRows(screen, top, bottom, part.left, part.right, pointer);
-    changed.push_back(
-        {picture_.x + part.left, picture_.y + top, part.right - part.left, bottom - top});
+    int bottom = top, left = picture_.w, right = 0;
+    for (; bottom < picture_.h && dirty(bottom); ++bottom) {
+      left = std::min(left, part.left[bottom]);
+      right = std::max(right, part.right[bottom]);
+    }
+    DrawPictureRows(screen, top, bottom, left, right, pointer);
+    changed.push_back({picture_.x + left, picture_.y + top, right - left, bottom - top});
     top = bottom;
   }
 }

@@ -69,11 +69,10 @@ class ScreenWindow {
   // A new surface (or a new place of the picture on it): its colours, the
   // screen column each output column shows, and black all over.
   void PrepareFreshSurface();
-  // What of the picture must be drawn again: its output rows, and the
-  // output columns [left, right) across them.
+  // What of the picture must be drawn again: for each output row, the
+  // output columns [left, right) (none when left >= right).
   struct DirtyPart {
-    std::vector<bool> rows;
-    int left = 0, right = 0;
+    std::vector<int> left, right;
   };
   DirtyPart PartToDraw(const uint8_t* screen, bool screen_changed, const PointerView& pointer);
   // Draws each run of rows to draw, adding its rectangle to `changed`.
