@@ -111,7 +111,9 @@ class ScriptMachine : public Machine {
   // Characters the game has read from the keyboard, in order.
   const std::string& KeysRead() const { return keys_read_; }
 
-  // The names of the pictures shown, in order, with their results.
+  // The names of the pictures the game asked to show, in order, whatever
+  // their results (a picture that failed is named too; its result is in the
+  // picture's draw record among Events()).
   std::vector<std::string> PicturesShown() const;
   // Speaker changes as (virtual time, Hz), 0 Hz for off.
   std::vector<std::pair<int64_t, int>> SpeakerChanges() const;

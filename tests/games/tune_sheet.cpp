@@ -42,8 +42,6 @@ std::vector<SheetNote> TuneSheet(int n) {
   return notes;
 }
 
-int RewardBaseLength(int n) { return n <= 2 ? 20 : 15; }
-
 std::string SoundLine(const std::vector<SheetNote>& notes, int t) {
   std::string line = "sound";
   for (const SheetNote& note : notes) {

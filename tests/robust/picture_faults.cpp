@@ -77,17 +77,17 @@ const PictureFaultCase& CaseOf(PictureFault fault) {
 const std::vector<GamePicture>& AllGamePictures() {
   static const std::vector<GamePicture> pictures = [] {
     std::vector<GamePicture> all = {
-        {"muneco0.pcx", 0, 0},  {"muneco1.pcx", 0, 0}, {"partes.pcx", 0, 0},
-        {"bien.pcx", 145, 365}, {"mal.pcx", 140, 360}, {"silueta.pcx", 0, 0},
+        {"muneco0.pcx", 0, 0},
+        {"muneco1.pcx", 0, 0},
+        {"partes.pcx", 0, 0},
+        {std::string(kBien.picture), kBien.x, kBien.y},
+        {std::string(kMal.picture), kMal.x, kMal.y},
+        {"silueta.pcx", 0, 0},
     };
     for (const MissingPartTurnFact& turn : kMissingPartPictures)
       all.push_back({std::string(turn.picture), 0, 0});
     for (std::string_view strip : kStripPictures) {
-      const int16_t y = strip.starts_with("tbmp")  ? 133
-                        : strip.starts_with("ptm") ? 276
-                        : strip == "pies0.pcx"     ? 407
-                                                   : 0;
-      all.push_back({std::string(strip), 0, y});
+      all.push_back({std::string(strip), 0, static_cast<int16_t>(StripRow(strip))});
     }
     return all;
   }();
