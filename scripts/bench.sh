@@ -17,7 +17,7 @@ bench="$build/bench"
 size=${BENCH_SIZE:-1920x1080}
 answers=${BENCH_ANSWERS:-200}  # of each kind: clicks and digit keys
 
-"$top/scripts/setup.sh"
+"$top/scripts/setup.sh" test
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
 
