@@ -26,7 +26,6 @@ echo "machine: $(nproc) cores ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -
 
 # --- The logic, offline ------------------------------------------------------
 "$bench/cuerpo_bench_pictures" "$build/pictures"
-"$bench/cuerpo_bench_decode_sketch" "$build/pictures" || true
 "$bench/cuerpo_bench_scripted_run" "$build/pictures" || true
 
 # --- The real host in a window -----------------------------------------------

@@ -136,7 +136,7 @@ class ScriptMachine : public Machine {
   void ScreenChanged() override { ++screen_changes_; }
   std::string LocatePicture(std::string_view name) override;
   void Record(const DrawRecord& record) override;
-  void SetTextColor(int colour) override { terminal_.SetColor(colour); }
+  void SetTextColor(int colour) override { terminal_.SetColour(colour); }
   void ClearTextScreen() override { terminal_.Clear(); }
   void SetCursor(int column, int row) override { terminal_.SetCursor(column, row); }
   void WriteText(std::string_view cp437) override { terminal_.Write(cp437); }

@@ -31,6 +31,7 @@ expected_files() {
       echo "share/icons/hicolor/${size}x${size}/apps/$APP_ID.png"
     done
     echo "share/metainfo/$APP_ID.metainfo.xml"
+    echo share/doc/cuerpo/copyright
   } | LC_ALL=C sort
 }
 
