@@ -205,7 +205,7 @@ void WebMachine::Record(const DrawRecord& record) {
   }
 }
 
-void WebMachine::SetTextColor(int colour) { terminal_.SetColor(colour); }
+void WebMachine::SetTextColor(int colour) { terminal_.SetColour(colour); }
 
 void WebMachine::ClearTextScreen() {
   terminal_.Clear();
