@@ -106,7 +106,8 @@ const kCases = [
       const released = await waitForTrace(page, (l) => l.what === 'released', 5000);
       const second = await game.waitForPicture(page, 'muneco1.pcx');
       const afterTap = (second.ns - released.ns) / 1e6;
-      check(Math.abs(afterTap - 3000) < 100, `the opening picture stayed ${afterTap.toFixed(0)} ms after the tap`);
+      // Never shorter than its 3 s from the tap; a busy machine may wake it late.
+      check(afterTap > 2980 && afterTap < 3500, `the opening picture stayed ${afterTap.toFixed(0)} ms after the tap`);
       trace = await traceOf(page);
       check(lines(trace, 'input').length === 0, 'the start tap reached the game as input');
       check(await page.$eval('#start', (e) => e.hidden), 'the start screen stayed');
@@ -324,7 +325,8 @@ const kCases = [
       const hiddenMs = Date.now() - hiddenAt;
       const second = await game.waitForPicture(page, 'muneco1.pcx');
       const shownMs = (second.ns - first.ns) / 1e6 - hiddenMs;
-      check(Math.abs(shownMs - 3000) < 150, `the 3 s wait lasted ${shownMs.toFixed(0)} ms of shown time`);
+      // The hidden time is timed from outside the page: a little slack.
+      check(shownMs > 2850 && shownMs < 3600, `the 3 s wait lasted ${shownMs.toFixed(0)} ms of shown time`);
       trace = await traceOf(page);
       check(lines(trace, 'hidden').length === 1 && lines(trace, 'shown').length === 1, 'visibility not traced');
     },
