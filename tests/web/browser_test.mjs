@@ -10,7 +10,7 @@
 // --desktop names a desktop build: its decoder (cuerpo_screen_picture) gives
 // the opening pictures the canvas must match pixel for pixel.
 import {execFileSync} from 'node:child_process';
-import {mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync} from 'node:fs';
+import {existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 
@@ -114,7 +114,7 @@ const kCases = [
     },
   },
   {
-    name: 'the two opening pictures are the desktop decoder\'s, pixel for pixel',
+    name: 'the two opening pictures are the desktop decoder\'s, pixel for pixel; the 43 files its files',
     viewport: {width: 1920, height: 1080},
     async run(page, url) {
       await game.openStartScreen(page, url);
@@ -133,6 +133,14 @@ const kCases = [
         const wrong = differingPixels(pixels, expected);
         check(wrong === 0, `${name}: ${wrong} pixels differ from the desktop decoder's`);
         check(trace.length > 0, 'no trace');
+      }
+      // Every picture as the program opens it, unpacked from the site's one
+      // data file, is the desktop build's file byte for byte.
+      const names = readdirSync(join(args.desktop, 'pictures')).filter((n) => n.endsWith('.pcx'));
+      check(names.length === 43, `${names.length} pictures in the desktop build`);
+      for (const name of names) {
+        const inPage = Buffer.from(await page.evaluate((n) => window.cuerpo.pictureFile(n), name));
+        check(inPage.equals(readFileSync(join(args.desktop, 'pictures', name))), `${name} differs in the page`);
       }
       // 1920x1080 shows the screen at twice its size with even bars.
       const box = await page.$eval('#screen', (e) => e.getBoundingClientRect().toJSON());

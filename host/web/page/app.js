@@ -34,10 +34,41 @@
       return WebAssembly.compile(await (await fetch('cuerpo.wasm')).arrayBuffer());
     }
   })();
-  const pictures = fetch('cuerpo.data').then((r) => {
-    if (!r.ok) throw new Error(`cuerpo.data: ${r.status}`);
+  const pictures = fetch('cuerpo.pack').then((r) => {
+    if (!r.ok) throw new Error(`cuerpo.pack: ${r.status}`);
     return r.arrayBuffer();
-  });
+  }).then(unpackPictures);
+
+  // The pictures' file (host/web/pack_pictures.mjs): the files' names and
+  // sizes, then their bytes in interleaved slices. Gives [name, bytes].
+  function unpackPictures(buffer) {
+    const view = new DataView(buffer);
+    const magic = String.fromCharCode(...new Uint8Array(buffer, 0, 8));
+    if (magic !== 'CUERPOPK') throw new Error('cuerpo.pack: not a picture pack');
+    const slice = view.getUint32(8, true);
+    const count = view.getUint32(12, true);
+    let at = 16;
+    const files = [];
+    for (let i = 0; i < count; ++i) {
+      const length = view.getUint8(at++);
+      const name = String.fromCharCode(...new Uint8Array(buffer, at, length));
+      at += length;
+      files.push({name, bytes: new Uint8Array(view.getUint32(at, true))});
+      at += 4;
+    }
+    const bytes = new Uint8Array(buffer);
+    const longest = Math.max(...files.map((f) => f.bytes.length));
+    for (let offset = 0; offset < longest; offset += slice) {
+      for (const f of files) {
+        const n = Math.min(slice, f.bytes.length - offset);
+        if (n <= 0) continue;
+        f.bytes.set(bytes.subarray(at, at + n), offset);
+        at += n;
+      }
+    }
+    if (at !== buffer.byteLength) throw new Error('cuerpo.pack: its length does not add up');
+    return files.map((f) => [f.name, f.bytes]);
+  }
 
   let instance = null;  // the program of the current run
   let running = false;  // input goes to the game
@@ -148,7 +179,10 @@
         WebAssembly.instantiate(wasm, imports).then((i) => done(i, wasm));
         return {};
       },
-      getPreloadedPackage: () => data,
+      // The pictures go into the program's current folder, where it looks.
+      preRun: [(module) => {
+        for (const [name, bytes] of data) module.FS.writeFile(name, bytes);
+      }],
       print: (s) => traceLine(`stdout ${s}`),
       printErr: (s) => console.warn(s),
     });
@@ -309,6 +343,10 @@
     trace,
     get running() {
       return running;
+    },
+    // A picture file as the program opens it.
+    pictureFile(name) {
+      return Array.from(instance.FS.readFile(name));
     },
     renderSpeaker(changes, sampleRate, seconds) {
       return Speaker.renderOffline((rate) => speakerSettings(instance, rate), changes, sampleRate,
