@@ -80,6 +80,10 @@ class ScriptMachine : public Machine {
   // --- Scripting input -----------------------------------------------------
   // Runs `action` at the first poll at or after virtual time `at_us`.
   void Schedule(int64_t at_us, Action action);
+  // Runs `action` at the first read of any kind, the clock's included, at or
+  // after `at_us`: input that comes while the game waits (a feedback, a
+  // jingle, a pause).
+  void ScheduleAnyRead(int64_t at_us, Action action);
   // Asked at every pointer or keyboard poll, after scheduled actions.
   void SetChild(Action child) { child_ = std::move(child); }
 
@@ -144,11 +148,13 @@ class ScriptMachine : public Machine {
  private:
   void Tick();
   void Poll(PollKind kind);
+  void RunDue(std::multimap<int64_t, Action>& actions);
   void Log(Event::Kind kind, int value = 0, int value2 = 0);
 
   Options options_;
   int64_t now_us_ = 0;
   std::multimap<int64_t, Action> scheduled_;
+  std::multimap<int64_t, Action> scheduled_any_read_;
   Action child_;
   MouseDriver mouse_;
   KeyBuffer keys_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "host/key_buffer.h"
 #include "host/mouse_driver.h"
 #include "input/keyboard.h"
@@ -127,6 +129,35 @@ TEST(MouseDriver, AQuickPressIsSeenByOneReadAndReleasedAfterIt) {
   mouse.Release(2);
   mouse.Read(x, y, buttons);
   EXPECT_EQ(buttons, 1);
+}
+
+TEST(MouseDriver, OnlyATapMadeWhileTheGameAsksWaitsForItsRead) {
+  // Each case: what happens between two reads of the pointer, and what the
+  // second read sees.
+  struct Case {
+    const char* what;
+    std::function<void(host::MouseDriver&)> between;
+    uint16_t seen;
+  } cases[] = {
+      {"a tap while asking", [](auto& d) { d.GameAsks(), d.Press(1), d.Release(1); }, 1},
+      {"a tap while waiting", [](auto& d) { d.GameWaits(), d.Press(1), d.Release(1); }, 0},
+      {"pressed while waiting, let go when asked",
+       [](auto& d) { d.GameWaits(), d.Press(1), d.GameAsks(), d.Release(1); }, 0},
+      {"pressed while waiting, held", [](auto& d) { d.GameWaits(), d.Press(2), d.GameAsks(); }, 2},
+      {"a tap while asking, then a wait before the read",
+       [](auto& d) { d.GameAsks(), d.Press(1), d.Release(1), d.GameWaits(), d.GameAsks(); }, 0},
+      {"held while asking, through a wait",
+       [](auto& d) { d.GameAsks(), d.Press(1), d.GameWaits(), d.GameAsks(); }, 1},
+  };
+  for (const Case& c : cases) {
+    host::MouseDriver mouse;
+    int16_t x, y;
+    uint16_t buttons;
+    mouse.Read(x, y, buttons);
+    c.between(mouse);
+    mouse.Read(x, y, buttons);
+    EXPECT_EQ(buttons, c.seen) << c.what;
+  }
 }
 
 TEST(MouseDriver, NoMouseMeansNotPresent) {
