@@ -46,6 +46,13 @@ void MouseDriver::Press(uint16_t bits) {
   deferred_releases_ &= static_cast<uint16_t>(~bits);
 }
 
+bool MouseDriver::PressAt(int x, int y, uint16_t bits) {
+  if (x < min_x_ || x > max_x_ || y < min_y_ || y > max_y_) return false;
+  MoveTo(x, y);
+  Press(bits);
+  return true;
+}
+
 void MouseDriver::GameWaits() {
   asking_ = false;
   // A tap the game never read is forgotten; a button still down stays down.

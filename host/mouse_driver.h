@@ -37,6 +37,14 @@ class MouseDriver {
   void Press(uint16_t bits);
   void Release(uint16_t bits);
 
+  // A press where an absolute device (a touch screen, a tablet, a pointer
+  // outside a confined strip) put it, in screen pixels that may lie outside
+  // the screen (the bars around the picture). Only a point inside the
+  // ranges can be pointed at: there the pointer moves to it and the button
+  // is pressed; anywhere else nothing happens, neither press nor move, and
+  // false says so.
+  bool PressAt(int x, int y, uint16_t bits);
+
   // What the host tells the driver about the game: it is asking (it reads
   // the pointer or the keyboard) or waiting (it reads the clock, as in a
   // feedback, a jingle or a pause). A click made and released while the

@@ -22,6 +22,10 @@ void ScriptMachine::Click(int y) {
   mouse_.Release(1);
 }
 
+void ScriptMachine::Tap(int x, int y) {
+  if (mouse_.PressAt(x, y, 1)) mouse_.Release(1);
+}
+
 void ScriptMachine::TypeText(const std::string& text) {
   for (char c : text) keys_.PushChar(static_cast<uint8_t>(c));
 }

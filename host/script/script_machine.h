@@ -93,6 +93,9 @@ class ScriptMachine : public Machine {
   // Move to row y, press the left button and release it: the game's next
   // read still sees the button down once.
   void Click(int y);
+  // A touch at (x, y) in screen pixels, outside the screen for the bars
+  // around the picture: pressed there and let go at once.
+  void Tap(int x, int y);
   bool Type(uint8_t c) { return keys_.PushChar(c); }
   bool TypeExtended(uint8_t scan_code) { return keys_.PushExtended(scan_code); }
   void TypeText(const std::string& text);

@@ -160,6 +160,23 @@ TEST(MouseDriver, OnlyATapMadeWhileTheGameAsksWaitsForItsRead) {
   }
 }
 
+TEST(MouseDriver, APressAtAPointIsTakenOnlyInsideTheRanges) {
+  struct Case {
+    int x, y;
+    bool taken;
+  } cases[] = {{4, 0, true},    {131, 479, true}, {132, 200, false}, {3, 200, false},
+               {60, -1, false}, {60, 480, false}, {-40, 200, false}, {700, 200, false}};
+  for (const Case& c : cases) {
+    host::MouseDriver mouse;
+    mouse.SetXRange(4, 131);
+    mouse.MoveTo(50, 50);
+    EXPECT_EQ(mouse.PressAt(c.x, c.y, 1), c.taken) << c.x << "," << c.y;
+    EXPECT_EQ(mouse.Buttons(), c.taken ? 1 : 0) << c.x << "," << c.y;
+    EXPECT_EQ(mouse.X(), c.taken ? c.x : 50) << c.x << "," << c.y;
+    EXPECT_EQ(mouse.Y(), c.taken ? c.y : 50) << c.x << "," << c.y;
+  }
+}
+
 TEST(MouseDriver, NoMouseMeansNotPresent) {
   host::ScriptMachine::Options o;
   o.mouse_present = false;

@@ -123,4 +123,30 @@ TEST(AnswersWhenAsked, AButtonPressedDuringAWaitAndStillHeldIsSeen) {
   EXPECT_EQ(Count(m, "mal.pcx", games.game1_end, games.game2_end), 2u);
 }
 
+TEST(AnswersWhenAsked, ATapOnTheDollOrTheBarsIsNoAnswerAndLeavesThePointer) {
+  RobustMachine m(NoPictures());
+  // At the first picture, taps at the answer's own row: on the doll just
+  // right of the palette strip, far right, and on the bars left and below.
+  const Games games =
+      Play(m, {{Game::kMissingPart, 1, [](ScriptMachine& s, const Question& q) {
+                  const int row = MiddleRow(q.answer);
+                  const int16_t x = s.Mouse().X(), y = s.Mouse().Y();
+                  for (auto [tx, ty] : {std::pair{132, row}, {300, row}, {-10, row}, {60, 500}}) {
+                    s.Tap(tx, ty);
+                    EXPECT_EQ(s.Mouse().X(), x) << tx << "," << ty;
+                    EXPECT_EQ(s.Mouse().Y(), y) << tx << "," << ty;
+                  }
+                }}});
+  EXPECT_EQ(Count(m, "bien.pcx", 0, games.game1_end), 0u) << "a tap off the palette answered";
+  EXPECT_EQ(Count(m, "mal.pcx", 0, games.game1_end), 0u) << "a tap off the palette answered";
+}
+
+TEST(AnswersWhenAsked, ATapOnThePaletteAnswers) {
+  RobustMachine m(NoPictures());
+  const Games games = Play(m, {{Game::kMissingPart, 1, [](ScriptMachine& s, const Question& q) {
+                                  s.Tap(131, MiddleRow(q.answer));
+                                }}});
+  EXPECT_EQ(Count(m, "bien.pcx", 0, games.game1_end), 1u);
+}
+
 }  // namespace
