@@ -1,6 +1,8 @@
 #!/bin/bash
-# Leaving: SIGTERM, SIGINT, SIGHUP (the terminal closed) and closing the
-# window end the real game with exit code 1 at once. SIGHUP during the
+# Leaving in every state of the game: SIGTERM, SIGINT, SIGHUP (the terminal
+# closed) and closing the window end the real game with exit code 1 at
+# once, whether it is pausing on a picture or stuck waiting for a sound
+# server that accepted its connection and never answers. SIGHUP during the
 # missing-mouse message on a terminal restores the terminal's colours, and
 # SIGPIPE (standard output a pipe nobody reads) is a failed write, not the
 # end: the message is written, the game ends with exit code 1 as usual.
@@ -12,12 +14,22 @@ command -v python3 >/dev/null || skip "python3 is not installed"
 start_x 640 480 wm
 cd "$WORK"
 
+# A sound server that takes connections and never says a word.
+python3 -c '
+import socket, sys
+s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.listen(8)
+kept = []
+while True: kept.append(s.accept()[0])' "$WORK/mute.sock" &
+STARTED_PIDS+=($!)
+
 # leave STATE ACTION: starts the game, brings it into STATE, acts, and
 # checks that it ended with exit code 1 within half a second.
 leave() {
   local state=$1 action=$2 what="$2 while $1" acted took
   case $state in
     pausing) start_app cuerpo "$CUERPO" ;;
+    stuck-on-sound)
+      SDL_AUDIODRIVER=pulseaudio PULSE_SERVER=unix:$WORK/mute.sock start_app cuerpo "$CUERPO" ;;
   esac
   WIN=$(wait_window)
   [ -n "$WIN" ] || fail "$what: no window"
@@ -36,6 +48,7 @@ leave() {
 }
 
 for action in TERM INT HUP close; do leave pausing $action; done
+for action in TERM INT HUP; do leave stuck-on-sound $action; done
 
 # Without a display: the missing-mouse message and its one-second pause.
 # text_run HOW prints "<exit code> <output, escaped>" of a run whose output
