@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "host/script/script_machine.h"
-#include "host/sdl/speaker_synth.h"
+#include "host/speaker_synth.h"
 #include "sound/jingles.h"
 #include "sound/tunes.h"
 
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
   host::SetMachine(nullptr);
 
   // Replay the speaker changes through the synthesiser at their sample.
-  host::sdl::SpeakerSynth synth(kSampleRate);
+  host::SpeakerSynth synth(kSampleRate);
   std::vector<float> samples;
   auto render_until = [&](int64_t time_us) {
     const auto until = static_cast<size_t>(time_us * kSampleRate / 1000000);

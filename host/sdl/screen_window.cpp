@@ -5,9 +5,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "host/colour_pixels.h"
 #include "host/machine.h"
-#include "host/sdl/palette.h"
-#include "host/sdl/pointer_arrow.h"
+#include "host/pointer_arrow.h"
 
 namespace host::sdl {
 
@@ -88,14 +88,8 @@ bool ScreenWindow::CreateTextures() {
   SDL_SetTextureScaleMode(screen_texture_, SDL_ScaleModeNearest);
   SDL_SetTextureScaleMode(arrow_texture_, SDL_ScaleModeNearest);
   SDL_SetTextureBlendMode(arrow_texture_, SDL_BLENDMODE_BLEND);
-  uint32_t pixels[kArrowWidth * kArrowHeight];
-  for (int y = 0; y < kArrowHeight; ++y) {
-    for (int x = 0; x < kArrowWidth; ++x) {
-      char c = kArrowRows[y][x];
-      pixels[y * kArrowWidth + x] = c == 'W' ? ArgbOfIndex(15) : c == 'B' ? ArgbOfIndex(0) : 0;
-    }
-  }
-  SDL_UpdateTexture(arrow_texture_, nullptr, pixels, kArrowWidth * sizeof(uint32_t));
+  const auto pixels = ArrowArgb();
+  SDL_UpdateTexture(arrow_texture_, nullptr, pixels.data(), kArrowWidth * sizeof(uint32_t));
   texture_filled_ = false;
   return true;
 }
@@ -177,13 +171,8 @@ void ScreenWindow::UploadScreen(const uint8_t* screen) {
 }
 
 SDL_Rect ScreenWindow::ArrowRect(const PointerView& pointer) const {
-  // The arrow grows with the picture.
-  const double sx = static_cast<double>(picture_.w) / kScreenWidth;
-  const double sy = static_cast<double>(picture_.h) / kScreenHeight;
-  return {picture_.x + static_cast<int>(std::lround(pointer.x * sx)),
-          picture_.y + static_cast<int>(std::lround(pointer.y * sy)),
-          std::max(1, static_cast<int>(std::lround(kArrowWidth * sx))),
-          std::max(1, static_cast<int>(std::lround(kArrowHeight * sy)))};
+  const PixelRect arrow = ArrowPlace(picture_, pointer.x, pointer.y);
+  return {arrow.x, arrow.y, arrow.w, arrow.h};
 }
 
 int ScreenWindow::SourceRow(int oy) const {
@@ -230,64 +219,76 @@ void ScreenWindow::DrawPictureRows(const uint8_t* screen, int top, int bottom,
   }
 }
 
+void ScreenWindow::PrepareFreshSurface() {
+  for (int i = 0; i < 16; ++i) {
+    const uint32_t rgb = kStandardPalette[i];
+    surface_colours_[i] =
+        SDL_MapRGB(surface_->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+  }
+  column_repeats_.assign(kScreenWidth, 0);
+  scaled_row_.resize(picture_.w);
+  for (int ox = 0; ox < picture_.w; ++ox) {
+    ++column_repeats_[std::min(kScreenWidth - 1, (2 * ox + 1) * kScreenWidth / (2 * picture_.w))];
+  }
+  SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+}
+
+std::vector<bool> ScreenWindow::RowsToDraw(const uint8_t* screen, bool screen_changed,
+                                           const PointerView& pointer) {
+  // The picture's rows whose screen rows differ from what was shown last,
+  // and the rows under the pointer where it was and where it is.
+  std::array<bool, kScreenHeight> row_changed{};
+  if (screen_changed) {
+    for (int sy = 0; sy < kScreenHeight; ++sy) {
+      const size_t at = static_cast<size_t>(sy) * kScreenWidth;
+      row_changed[sy] = std::memcmp(screen + at, shown_screen_.data() + at, kScreenWidth) != 0;
+      if (row_changed[sy]) std::memcpy(shown_screen_.data() + at, screen + at, kScreenWidth);
+    }
+  }
+  std::vector<bool> dirty(picture_.h);
+  for (int oy = 0; oy < picture_.h; ++oy) dirty[oy] = row_changed[SourceRow(oy)];
+  if (pointer == drawn_pointer_) return dirty;
+  for (const PointerView& p : {drawn_pointer_, pointer}) {
+    if (!p.visible) continue;
+    const SDL_Rect arrow = ArrowRect(p);
+    for (int oy = std::max(0, arrow.y - picture_.y);
+         oy < std::min(picture_.h, arrow.y - picture_.y + arrow.h); ++oy) {
+      dirty[oy] = true;
+    }
+  }
+  return dirty;
+}
+
+void ScreenWindow::DrawRuns(const uint8_t* screen, const std::vector<bool>& dirty,
+                            const PointerView& pointer, std::vector<SDL_Rect>& changed) {
+  for (int top = 0; top < picture_.h;) {
+    if (!dirty[top]) {
+      ++top;
+      continue;
+    }
+    int bottom = top;
+    while (bottom < picture_.h && dirty[bottom]) ++bottom;
+    DrawPictureRows(screen, top, bottom, pointer);
+    changed.push_back({picture_.x, picture_.y + top, picture_.w, bottom - top});
+    top = bottom;
+  }
+}
+
 void ScreenWindow::PresentOnSurface(const uint8_t* screen, bool screen_changed,
                                     const PointerView& pointer) {
   Measure();
   if (surface_ == nullptr) return;
   if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return;
-  if (surface_fresh_) {
-    for (int i = 0; i < 16; ++i) {
-      const uint32_t rgb = kStandardPalette[i];
-      surface_colours_[i] =
-          SDL_MapRGB(surface_->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-    }
-    column_repeats_.assign(kScreenWidth, 0);
-    scaled_row_.resize(picture_.w);
-    for (int ox = 0; ox < picture_.w; ++ox) {
-      ++column_repeats_[std::min(kScreenWidth - 1, (2 * ox + 1) * kScreenWidth / (2 * picture_.w))];
-    }
-    SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
-  }
-  // What to draw again: everything, the picture's rows that differ from
-  // what was shown last, and the rows under the pointer where it was and
-  // where it is.
+  // What to draw again: everything on a fresh surface, else the rows that
+  // changed.
   std::vector<SDL_Rect> changed;
   if (surface_fresh_) {
+    PrepareFreshSurface();
     DrawPictureRows(screen, 0, picture_.h, pointer);
     changed.push_back({0, 0, surface_->w, surface_->h});
     shown_screen_.assign(screen, screen + kScreenPixels);
   } else {
-    std::array<bool, kScreenHeight> row_changed{};
-    if (screen_changed) {
-      for (int sy = 0; sy < kScreenHeight; ++sy) {
-        const size_t at = static_cast<size_t>(sy) * kScreenWidth;
-        row_changed[sy] = std::memcmp(screen + at, shown_screen_.data() + at, kScreenWidth) != 0;
-        if (row_changed[sy]) std::memcpy(shown_screen_.data() + at, screen + at, kScreenWidth);
-      }
-    }
-    std::vector<bool> dirty(picture_.h);
-    for (int oy = 0; oy < picture_.h; ++oy) dirty[oy] = row_changed[SourceRow(oy)];
-    if (!(pointer == drawn_pointer_)) {
-      for (const PointerView& p : {drawn_pointer_, pointer}) {
-        if (!p.visible) continue;
-        const SDL_Rect arrow = ArrowRect(p);
-        for (int oy = std::max(0, arrow.y - picture_.y);
-             oy < std::min(picture_.h, arrow.y - picture_.y + arrow.h); ++oy) {
-          dirty[oy] = true;
-        }
-      }
-    }
-    for (int top = 0; top < picture_.h;) {
-      if (!dirty[top]) {
-        ++top;
-        continue;
-      }
-      int bottom = top;
-      while (bottom < picture_.h && dirty[bottom]) ++bottom;
-      DrawPictureRows(screen, top, bottom, pointer);
-      changed.push_back({picture_.x, picture_.y + top, picture_.w, bottom - top});
-      top = bottom;
-    }
+    DrawRuns(screen, RowsToDraw(screen, screen_changed, pointer), pointer, changed);
   }
   if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
   // Nothing new (the window was uncovered): show the surface again.
@@ -314,12 +315,7 @@ void ScreenWindow::Present(const uint8_t* screen, bool screen_changed, const Poi
   if (pointer.visible) {
     // The arrow grows with the picture and, like the driver's, is cut off
     // at the screen's edges.
-    double sx = static_cast<double>(picture_.w) / kScreenWidth;
-    double sy = static_cast<double>(picture_.h) / kScreenHeight;
-    SDL_Rect arrow{picture_.x + static_cast<int>(std::lround(pointer.x * sx)),
-                   picture_.y + static_cast<int>(std::lround(pointer.y * sy)),
-                   std::max(1, static_cast<int>(std::lround(kArrowWidth * sx))),
-                   std::max(1, static_cast<int>(std::lround(kArrowHeight * sy)))};
+    const SDL_Rect arrow = ArrowRect(pointer);
     SDL_RenderSetClipRect(renderer_, &picture);
     SDL_RenderCopy(renderer_, arrow_texture_, nullptr, &arrow);
   }

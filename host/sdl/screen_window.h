@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/sdl/screen_fit.h"
+#include "host/screen_fit.h"
 
 namespace host::sdl {
 
@@ -66,6 +66,15 @@ class ScreenWindow {
   void Measure();
   void UploadScreen(const uint8_t* screen);
   void PresentOnSurface(const uint8_t* screen, bool screen_changed, const PointerView& pointer);
+  // A new surface (or a new place of the picture on it): its colours, the
+  // columns each screen column fills, and black all over.
+  void PrepareFreshSurface();
+  // Which of the picture's output rows must be drawn again.
+  std::vector<bool> RowsToDraw(const uint8_t* screen, bool screen_changed,
+                               const PointerView& pointer);
+  // Draws each run of rows to draw, adding its rectangle to `changed`.
+  void DrawRuns(const uint8_t* screen, const std::vector<bool>& dirty, const PointerView& pointer,
+                std::vector<SDL_Rect>& changed);
   // Draws the picture's output rows [top, bottom) from screen memory, and the
   // pointer over them.
   void DrawPictureRows(const uint8_t* screen, int top, int bottom, const PointerView& pointer);

@@ -1,10 +1,17 @@
 #include "host/sdl/speaker_device.h"
 
-#include <cstdio>
+#include "host/trace_lines.h"
 
 namespace host::sdl {
 
 SpeakerDevice::~SpeakerDevice() { Close(); }
+
+void SpeakerDevice::OpenOnce() {
+  if (tried_) return;
+  tried_ = true;
+  Open();
+  if (trace_ != nullptr && trace_->On()) trace_->Line(SoundTraceLine(IsOpen()));
+}
 
 bool SpeakerDevice::Open() {
   if (device_ != 0) return true;
@@ -76,9 +83,7 @@ void SDLCALL SpeakerDevice::Fill(void* self, Uint8* stream, int bytes) {
   }
   synth.Render(out, frames);
   if (changed && speaker->trace_ != nullptr && speaker->trace_->On()) {
-    char line[24];
-    std::snprintf(line, sizeof line, "sounding %u", static_cast<unsigned>(hz));
-    speaker->trace_->Line(line);
+    speaker->trace_->Line(SoundingTraceLine(hz));
   }
 }
 

@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "host/sdl/event_trace.h"
-#include "host/sdl/speaker_synth.h"
+#include "host/event_trace.h"
+#include "host/speaker_synth.h"
 
 namespace host::sdl {
 
@@ -32,6 +32,10 @@ class SpeakerDevice {
   SpeakerDevice(const SpeakerDevice&) = delete;
   SpeakerDevice& operator=(const SpeakerDevice&) = delete;
 
+  // Opens the default output device the first time it is called, and says
+  // in the trace whether there is one; later calls do nothing. The speaker
+  // is silent without a device.
+  void OpenOnce();
   // Opens the default output device; silent (and false) when there is none.
   bool Open();
   void Close();
@@ -61,6 +65,7 @@ class SpeakerDevice {
   std::unique_ptr<SpeakerSynth> synth_;
   SDL_AudioDeviceID device_ = 0;
   bool lost_ = false;
+  bool tried_ = false;
   bool subsystem_ = false;
   int rate_ = 0;
   int frames_ = 0;

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "display/pcx_decoder.h"
+#include "host/colours.h"
 #include "host/machine.h"
-#include "host/sdl/palette.h"
 #include "picture_faults.h"
 
 namespace {

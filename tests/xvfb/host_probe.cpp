@@ -13,8 +13,8 @@
 #include <cstring>
 #include <string>
 
+#include "host/colours.h"
 #include "host/machine.h"
-#include "host/sdl/palette.h"
 #include "host/sdl/sdl_machine.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "display/pcx_decoder.h"
+#include "host/colours.h"
 #include "host/machine.h"
-#include "host/sdl/palette.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

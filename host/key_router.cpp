@@ -1,0 +1,46 @@
+#include "host/key_router.h"
+
+#include <string>
+
+#include "host/cp437.h"
+
+namespace host {
+
+using Kind = KeyAction::Kind;
+
+Kind KeyRouter::KeyDown(const KeyPress& press, bool repeat) {
+  KeyAction action = TranslateKeyDown(press);
+  // Typed text belongs to the press before it: a new press ends that.
+  text_already_delivered_ = action.kind != Kind::kNone && MayAlsoType(press);
+  switch (action.kind) {
+    case Kind::kChar:
+      buffer_.PushChar(action.code);
+      return Kind::kNone;
+    case Kind::kExtended:
+      buffer_.PushExtended(action.code);
+      return Kind::kNone;
+    case Kind::kToggleFullScreen:
+      // Holding Alt+Enter must not make the window flicker between modes.
+      return repeat ? Kind::kNone : action.kind;
+    case Kind::kLeave:
+      return action.kind;
+    case Kind::kNone:
+      return Kind::kNone;
+  }
+  return Kind::kNone;
+}
+
+void KeyRouter::Text(std::string_view utf8) {
+  if (text_already_delivered_) {
+    text_already_delivered_ = false;
+    return;
+  }
+  for (char c : Utf8ToCp437(utf8)) {
+    auto byte = static_cast<unsigned char>(c);
+    // Control characters come from the key table, never as text.
+    if (byte < 32 || byte == 127) continue;
+    buffer_.PushChar(byte);
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,31 @@
+// Feeds the PC keyboard buffer from the window's key presses and typed text,
+// delivering each press once: a press that the key table turned into a
+// character or an extended key does not come again as text.
+#pragma once
+
+#include <string_view>
+
+#include "host/key_buffer.h"
+#include "host/key_translation.h"
+
+namespace host {
+
+class KeyRouter {
+ public:
+  explicit KeyRouter(KeyBuffer& buffer) : buffer_(buffer) {}
+
+  // A key went down (`repeat` for the keyboard's own repetition). Returns
+  // the host's action for it (full-screen toggle, leave) or kNone; keys for
+  // the game are put in the buffer.
+  KeyAction::Kind KeyDown(const KeyPress& press, bool repeat);
+
+  // Text typed with the last key, UTF-8: converted to code page 437, the
+  // characters it lacks dropped.
+  void Text(std::string_view utf8);
+
+ private:
+  KeyBuffer& buffer_;
+  bool text_already_delivered_ = false;
+};
+
+}  // namespace host

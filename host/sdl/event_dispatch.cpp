@@ -1,0 +1,104 @@
+#include "host/sdl/event_dispatch.h"
+
+#include "host/sdl/sdl_keys.h"
+
+namespace host::sdl {
+
+namespace {
+bool IsInput(Uint32 type) {
+  switch (type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+void EventDispatch::Dispatch(const SDL_Event& event) {
+  if (IsInput(event.type)) parts_.pacing.InputCame(Pacing::Clock::now());
+  switch (event.type) {
+    case SDL_QUIT:
+      return parts_.leave.Ask();
+    case SDL_WINDOWEVENT:
+      return OnWindowEvent(event.window);
+    case SDL_RENDER_TARGETS_RESET:
+      return parts_.presenter.Redraw();
+    case SDL_RENDER_DEVICE_RESET:
+      parts_.window.OutputChanged();
+      parts_.presenter.Redraw();
+      return parts_.presenter.ScreenChanged();
+    case SDL_KEYDOWN:
+      return OnKeyDown(event.key);
+    case SDL_TEXTINPUT:
+      return parts_.keys.Text(event.text.text);
+    case SDL_MOUSEMOTION:
+      return parts_.pointer.OnMotion(event.motion);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return parts_.pointer.OnButton(event.button, event.type == SDL_MOUSEBUTTONDOWN);
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      return parts_.pointer.OnFinger(event.tfinger);
+    case SDL_AUDIODEVICEREMOVED:
+    case SDL_AUDIODEVICEADDED:
+      return OnAudioDevice(event.adevice, event.type == SDL_AUDIODEVICEADDED);
+    default:
+      return;
+  }
+}
+
+void EventDispatch::OnWindowEvent(const SDL_WindowEvent& window) {
+  switch (window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      return parts_.leave.Ask();
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      parts_.window.OutputChanged();
+      return OnOutputChanged();
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return parts_.pointer.Update();
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+      return parts_.presenter.Redraw();
+    default:
+      return;
+  }
+}
+
+void EventDispatch::OnKeyDown(const SDL_KeyboardEvent& key) {
+  const KeyAction::Kind action =
+      parts_.keys.KeyDown(KeyPressOf(key.keysym.sym, key.keysym.mod), key.repeat != 0);
+  if (action == KeyAction::Kind::kLeave) parts_.leave.Ask();
+  if (action == KeyAction::Kind::kToggleFullScreen) {
+    parts_.window.ToggleFullScreen();
+    OnOutputChanged();
+  }
+}
+
+void EventDispatch::OnAudioDevice(const SDL_AudioDeviceEvent& device, bool added) {
+  if (device.iscapture) return;
+  if (added) {
+    parts_.speaker.OnDeviceAdded();
+  } else {
+    parts_.speaker.OnDeviceRemoved(device.which);
+  }
+}
+
+void EventDispatch::OnOutputChanged() {
+  parts_.pointer.Update();
+  parts_.presenter.Redraw();
+}
+
+}  // namespace host::sdl

@@ -1,0 +1,46 @@
+// Hands each event taken from the window to the part that owns it: the
+// window's changes to the screen window, the pointer and the presenter;
+// keys and typed text to the key router; mouse and touch to the pointer;
+// sound devices coming and going to the speaker; closing to the leave
+// request. Input of any kind also tells the pacing that input came.
+#pragma once
+
+#include <SDL_events.h>
+
+#include "host/key_router.h"
+#include "host/pacing.h"
+#include "host/sdl/frame_presenter.h"
+#include "host/sdl/leave_signals.h"
+#include "host/sdl/pointer_input.h"
+#include "host/sdl/screen_window.h"
+#include "host/sdl/speaker_device.h"
+
+namespace host::sdl {
+
+struct MachineParts {
+  Pacing& pacing;
+  LeaveRequest& leave;
+  ScreenWindow& window;
+  PointerInput& pointer;
+  FramePresenter& presenter;
+  KeyRouter& keys;
+  SpeakerDevice& speaker;
+};
+
+class EventDispatch {
+ public:
+  explicit EventDispatch(const MachineParts& parts) : parts_(parts) {}
+
+  void Dispatch(const SDL_Event& event);
+
+ private:
+  void OnWindowEvent(const SDL_WindowEvent& window);
+  void OnKeyDown(const SDL_KeyboardEvent& key);
+  void OnAudioDevice(const SDL_AudioDeviceEvent& device, bool added);
+  // The window's size or mode changed: the picture's place with it.
+  void OnOutputChanged();
+
+  MachineParts parts_;
+};
+
+}  // namespace host::sdl
