@@ -5,7 +5,8 @@
 # server that accepted its connection and never answers. SIGHUP during the
 # missing-mouse message on a terminal restores the terminal's colours, and
 # SIGPIPE (standard output a pipe nobody reads) is a failed write, not the
-# end: the message is written, the game ends with exit code 1 as usual.
+# end: the message is written, the game ends with exit code 1 as usual. A
+# run killed outright (SIGKILL) leaves its CUERPO_TRACE up to that moment.
 #   leaving_test.sh CUERPO
 source "$(dirname "$0")/../xvfb/xvfb_lib.sh"
 source "$(dirname "$0")/window_lib.sh"
@@ -49,6 +50,17 @@ leave() {
 
 for action in TERM INT HUP close; do leave pausing $action; done
 for action in TERM INT HUP; do leave stuck-on-sound $action; done
+
+# Killed outright, it leaves its trace up to that moment: the opening's
+# first picture looked up and presented.
+CUERPO_TRACE=$WORK/killed.trace start_app cuerpo "$CUERPO"
+[ -n "$(wait_window)" ] || fail "killed: no window"
+sleep 1.5
+kill -KILL "$APP_PID"
+wait_app "$APP_PID" 3
+grep -q ' picture muneco0.pcx$' "$WORK/killed.trace" && grep -q ' frame [0-9]* screen$' "$WORK/killed.trace" ||
+  fail "killed: the trace holds $(wc -l <"$WORK/killed.trace") lines, not the opening's picture and frame"
+echo "SIGKILL: the trace holds the opening's picture and its frame"
 
 # Without a display: the missing-mouse message and its one-second pause.
 # text_run HOW prints "<exit code> <output, escaped>" of a run whose output
