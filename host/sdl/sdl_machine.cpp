@@ -95,6 +95,8 @@ void SdlMachine::RestUntil(Pacing::Time until) {
 
 void SdlMachine::ReadTimeOfDay(uint16_t& hour, uint16_t& minute, uint16_t& second,
                                uint16_t& hundredths) {
+  // Reading the clock, the game waits: a click made meanwhile is no answer.
+  mouse_.GameWaits();
   if (!Serve()) RestUntil(pacing_.ClockRest(Pacing::Clock::now()));
   const Pacing::Time now = Pacing::Clock::now();
   TimeOfDay t = clock_.At(now);
@@ -124,6 +126,7 @@ void SdlMachine::MouseHide() {
 }
 
 void SdlMachine::MouseRead(int16_t& x, int16_t& y, uint16_t& buttons) {
+  mouse_.GameAsks();
   const PointerReading driver{mouse_.X(), mouse_.Y(), mouse_.Buttons()};
   if (!Serve() && pacing_.MouseReadMayRest(driver)) RestPolling();
   mouse_.Read(x, y, buttons);
@@ -145,6 +148,7 @@ void SdlMachine::MouseSetYRange(int16_t min, int16_t max) {
 }
 
 bool SdlMachine::KeyWaiting() {
+  mouse_.GameAsks();
   if (!Serve() && pacing_.KeyWaitingMayRest(keys_.Waiting())) RestPolling();
   const bool waiting = keys_.Waiting();
   pacing_.KeyWaitingTold(waiting);
@@ -154,6 +158,7 @@ bool SdlMachine::KeyWaiting() {
 uint8_t SdlMachine::ReadKeyChar() {
   // The PC's read waits for a key; so does this one, answering the window
   // meanwhile.
+  mouse_.GameAsks();
   Serve();
   while (!keys_.Waiting()) {
     if (!Serve()) RestPolling();
