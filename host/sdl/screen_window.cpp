@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "host/colour_pixels.h"
 #include "host/machine.h"
@@ -62,7 +63,9 @@ bool ScreenWindow::Open() {
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (renderer_ == nullptr || !CreateTextures()) {
+    const std::string reason = SDL_GetError();  // closing may say something else
     Close();
+    SDL_SetError("%s", reason.c_str());
     return false;
   }
   Measure();

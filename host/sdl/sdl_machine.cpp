@@ -182,7 +182,12 @@ void SdlMachine::SpeakerOff() {
 
 void SdlMachine::OpenWindow() {
   if (!window_.Open()) {
-    std::fprintf(stderr, "cuerpo: no window could be opened: %s\n", SDL_GetError());
+    // Without its window the game cannot be played nor even left: say why
+    // and end.
+    const char* reason = SDL_GetError();
+    std::fprintf(stderr, "cuerpo: the game's window could not be opened: %s\n",
+                 *reason != '\0' ? reason : "the display refused it, SDL gave no reason");
+    EndProgram(1);
   }
   display_socket_.Attach(window_.Window());
   pointer_.Update();
