@@ -61,6 +61,7 @@ void SdlMachine::LeaveIfAsked() {
 
 bool SdlMachine::Serve() {
   LeaveIfAsked();
+  speaker_.Tend();
   bool happened = false;
   // The display's connection is watched by the rests: a rest that the
   // display cuts short asks for the events, so a read that does not rest
