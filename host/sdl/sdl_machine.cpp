@@ -200,7 +200,8 @@ void SdlMachine::StartGraphics() {
   presenter_.Clear();
   if (display_.WithPointer() && !window_.IsOpen()) OpenWindow();
   speaker_.OpenOnce();
-  Present();
+  // Nothing is presented yet: the first frame is the first picture the game
+  // draws, at its next read, not the cleared screen.
 }
 
 std::string SdlMachine::LocatePicture(std::string_view name) {
