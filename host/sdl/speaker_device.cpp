@@ -36,6 +36,8 @@ void SpeakerDevice::Start(const Opened& opened) {
   frames_ = opened.frames;
   synth_ = std::make_unique<SpeakerSynth>(rate_);
   sounding_hz_ = 0;
+  quiet_buffers_ = 0;
+  at_rest_.store(false, std::memory_order_relaxed);
   device_ = opened.id;
   SDL_PauseAudioDevice(device_, 0);
 }
@@ -52,8 +54,19 @@ bool SpeakerDevice::Open() {
   return true;
 }
 
+void SpeakerDevice::Sound(uint16_t hz) {
+  requested_hz_.store(hz, std::memory_order_relaxed);
+  if (hz != 0 && held_) {
+    at_rest_.store(false, std::memory_order_relaxed);
+    held_ = false;
+    SDL_UnlockAudioDevice(device_);
+  }
+}
+
 void SpeakerDevice::Close() {
   StopLooking();
+  if (held_) SDL_UnlockAudioDevice(device_);
+  held_ = false;
   if (device_ != 0) {
     SDL_CloseAudioDevice(device_);  // waits for the audio thread to leave Fill
     device_ = 0;
@@ -67,6 +80,8 @@ void SpeakerDevice::Close() {
 
 void SpeakerDevice::OnDeviceRemoved(SDL_AudioDeviceID id) {
   if (device_ == 0 || id != device_) return;
+  if (held_) SDL_UnlockAudioDevice(device_);
+  held_ = false;
   SDL_CloseAudioDevice(device_);
   device_ = 0;
   synth_.reset();
@@ -79,6 +94,12 @@ void SpeakerDevice::OnDeviceAdded() {
 }
 
 void SpeakerDevice::Tend() {
+  if (device_ != 0 && !held_ && at_rest_.load(std::memory_order_relaxed) &&
+      requested_hz_.load(std::memory_order_relaxed) == 0) {
+    // Waits for the audio thread to finish the buffer it is making, if any.
+    SDL_LockAudioDevice(device_);
+    held_ = true;
+  }
   if (!found_ready_.load(std::memory_order_acquire)) return;
   Opened found;
   {
@@ -142,6 +163,10 @@ void SDLCALL SpeakerDevice::Fill(void* self, Uint8* stream, int bytes) {
     speaker->sounding_hz_ = hz;
   }
   synth.Render(out, frames);
+  bool quiet = hz == 0;
+  for (size_t n = 0; quiet && n < frames; ++n) quiet = out[n] == 0.0f;
+  speaker->quiet_buffers_ = quiet ? speaker->quiet_buffers_ + 1 : 0;
+  speaker->at_rest_.store(speaker->quiet_buffers_ >= kQuietBuffers, std::memory_order_relaxed);
   if (changed && speaker->trace_ != nullptr && speaker->trace_->On()) {
     speaker->trace_->Line(SoundingTraceLine(hz));
   }

@@ -52,10 +52,11 @@ class SpeakerDevice {
   bool IsOpen() const { return device_ != 0; }
 
   // 0 is silence.
-  void Sound(uint16_t hz) { requested_hz_.store(hz, std::memory_order_relaxed); }
+  void Sound(uint16_t hz);
 
   // Called by the game thread at every read: takes over a device that the
-  // looking thread opened again.
+  // looking thread opened again, and holds the audio thread still while the
+  // speaker is silent and its filters have rung down (see Fill).
   void Tend();
 
   // Device events from the window's event queue.
@@ -87,6 +88,14 @@ class SpeakerDevice {
   EventTrace* trace_ = nullptr;
   std::atomic<uint16_t> requested_hz_{0};
   uint16_t sounding_hz_ = 0;  // audio thread only
+  // Idle: the audio thread rendered only zeros for kQuietBuffers buffers
+  // with nothing asked. The game thread then holds the device's lock, so
+  // that the audio thread waits before its next buffer and neither it nor
+  // the sound server wakes until the next tone lets it go.
+  static constexpr int kQuietBuffers = 4;
+  int quiet_buffers_ = 0;  // audio thread only
+  std::atomic<bool> at_rest_{false};
+  bool held_ = false;  // game thread: the device's lock is held
   std::unique_ptr<SpeakerSynth> synth_;
   SDL_AudioDeviceID device_ = 0;
   bool tried_ = false;
