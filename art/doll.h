@@ -8,21 +8,15 @@
 #include <vector>
 
 #include "art/figure.h"
+#include "play/body_part.h"
 
 namespace art {
 
 // The six parts, numbered as the palette's bands and digit keys number them.
-enum class BodyPart : uint8_t {
-  kLegs = 1,
-  kHands = 2,
-  kTrunk = 3,
-  kHead = 4,
-  kFeet = 5,
-  kArms = 6
-};
-inline constexpr std::array<BodyPart, 6> kAllParts = {BodyPart::kLegs,  BodyPart::kHands,
-                                                      BodyPart::kTrunk, BodyPart::kHead,
-                                                      BodyPart::kFeet,  BodyPart::kArms};
+using ::BodyPart;
+inline constexpr std::array<BodyPart, 6> kAllParts = {BodyPart::Legs,  BodyPart::Hands,
+                                                      BodyPart::Trunk, BodyPart::Head,
+                                                      BodyPart::Feet,  BodyPart::Arms};
 
 // "piernas", "manos", "tronco", "cabeza", "pies", "brazos".
 std::string_view PartWord(BodyPart part);

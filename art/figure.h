@@ -13,6 +13,9 @@ namespace art {
 // The silhouette's colours: every part not yet placed is drawn so.
 inline constexpr Colour kShadowFill = kLightGrey;
 inline constexpr Colour kShadowOutline = kDarkGrey;
+// The shadow's outline is drawn at least this wide, so a missing part's
+// place stands out against the parts in colour around it.
+inline constexpr double kShadowOutlineWidth = 3;
 
 // Marks a pixel that no figure covers, in images that are composed later.
 inline constexpr uint8_t kNothing = 255;
@@ -24,6 +27,12 @@ struct Detail {
   uint8_t fill = kBlack;
   uint8_t outline = kBlack;
   double outline_width = 0;
+  // When not kNothing, every other pixel (a checkerboard) of the fill takes
+  // this colour: a half shade between two of the palette's colours.
+  uint8_t dither = 255;
+  // The outline also shows on the shadow (fingers, toes, the chin), drawn
+  // in the shadow's outline colour, so that a missing part keeps its form.
+  bool in_shadow = false;
 };
 
 struct Figure {
@@ -32,6 +41,10 @@ struct Figure {
   std::vector<Detail> details;  // painted in order; a later one covers an earlier one
   uint8_t outline = kBlack;     // drawn last, over the details, all round the body
   double outline_width = 2;
+  // When set, the outline follows this shape's edge instead of the body's:
+  // a piece cut flat where it meets the next strip's piece (an ankle, the
+  // neck) is given its uncut shape here, so no line runs along the cut.
+  Shape outline_edge;
 };
 
 // Which pixels show which part of the doll's coordinates: the centre of

@@ -71,8 +71,8 @@ std::vector<std::string> PictureNames();
 // that is not one of the 43.
 Image DrawPicture(std::string_view name);
 
-// Pictures that are not cut from the doll (palette_picture.cc,
-// feedback_pictures.cc, opening_pictures.cc).
+// Pictures that are not cut from the doll (palette_picture.cpp,
+// feedback_pictures.cpp, opening_pictures.cpp).
 Image DrawPalettePicture();  // "partes.pcx", 136 x 480
 Image DrawWellDone();        // "bien.pcx"
 Image DrawTryAgain();        // "mal.pcx"

@@ -74,5 +74,10 @@ Shape MirrorX(Shape s, double axis_x);
 // The shape turned about `pivot` so that the direction (1, 0) becomes
 // `direction` (normalised here), then moved by `shift`.
 Shape Turn(Shape s, Vec2 pivot, Vec2 direction, Vec2 shift = {});
+// The shape moved by `by`.
+Shape Shifted(Shape s, Vec2 by);
+// The rim of `s` that moving it by `by` uncovers: a crescent on the side
+// facing away from `by` (the shadow side when `by` points at the light).
+Shape Rim(const Shape& s, Vec2 by);
 
 }  // namespace art

@@ -48,6 +48,46 @@ bool FullScreen(const std::vector<uint8_t>& file) {
          word(10) - word(6) + 1 == host::kScreenHeight;
 }
 
+// A header claiming 65535x65535 pixels with the data of the rows the
+// screen shows: 480 scan lines of four 65534-byte plane lines, each written
+// as runs of 63 (about 4 MB). What such a broken or hostile picture costs
+// each time it is drawn.
+std::vector<uint8_t> HugePicture() {
+  constexpr int kBytesPerLine = 65534;
+  std::vector<uint8_t> file(kPcxHeaderSize, 0);
+  file[0] = 10;
+  file[2] = 1;  // run-length encoded
+  file[3] = 1;  // one bit per pixel
+  file[8] = file[9] = file[10] = file[11] = 0xFF;
+  file[65] = 4;  // four planes
+  file[66] = kBytesPerLine & 0xFF;
+  file[67] = kBytesPerLine >> 8;
+  for (int line = 0; line < host::kScreenHeight * 4; ++line) {
+    for (int left = kBytesPerLine; left > 0; left -= 63) {
+      file.push_back(static_cast<uint8_t>(0xC0 | std::min(left, 63)));
+      file.push_back(static_cast<uint8_t>(line * 37));
+    }
+  }
+  return file;
+}
+
+void PrintHugePicture(std::vector<uint8_t>& screen) {
+  const std::vector<uint8_t> file = HugePicture();
+  std::vector<double> rounds;
+  for (int r = 0; r < 5; ++r) {
+    const auto t0 = Clock::now();
+    DrawPcx(file, screen.data(), 0, 0);
+    Keep(screen.data());
+    rounds.push_back(std::chrono::duration<double, std::nano>(Clock::now() - t0).count());
+  }
+  char text[200];
+  std::snprintf(text, sizeof text,
+                "a header claiming 65535x65535 with data for the 480 rows shown (%.1f MB): "
+                "decoded and drawn in %s",
+                file.size() / 1e6, bench::Ms(bench::Median(rounds)).c_str());
+  bench::PrintInfo("picture speed, a huge picture", text);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,5 +154,6 @@ int main(int argc, char** argv) {
   std::snprintf(text, sizeof text, "%s opened, read and drawn by DrawPcxFile in %.1f us: %.1fx",
                 worst_name.c_str(), worst_file / 1e3, worst_file / copy_at_worst);
   bench::PrintInfo("picture speed from the file", text);
+  PrintHugePicture(screen);
   return 0;
 }

@@ -17,10 +17,10 @@ expect() {  # WHAT EXPECTED ACTUAL
 
 latency=$("$bench/cuerpo_bench_trace" latency "$fixtures/answers.trace")
 expect "click latency" \
-  "answer latency, clicks: 2 answers, median 4.50 ms, 99th percentile 6.00 ms, worst 6.00 ms | goal: at least 200, median under 5 ms, 99th percentile under 16.7 ms | NOT MET" \
+  "answer latency, clicks: 2 answers, median 4.50 ms, 99th percentile 6.00 ms, worst 6.00 ms | goal: at least 200, median under 1 ms, 99th percentile under 2 ms | NOT MET" \
   "$(sed -n 1p <<<"$latency")"
 expect "key latency" \
-  "answer latency, digit keys: 1 answers, median 8.00 ms, 99th percentile 8.00 ms, worst 8.00 ms | goal: at least 200, median under 5 ms, 99th percentile under 16.7 ms | NOT MET" \
+  "answer latency, digit keys: 1 answers, median 8.00 ms, 99th percentile 8.00 ms, worst 8.00 ms | goal: at least 200, median under 1 ms, 99th percentile under 2 ms | NOT MET" \
   "$(sed -n 2p <<<"$latency")"
 expect "where the latency goes" \
   "answer latency, where it goes (medians): 2.00 ms until the game looks up the answer's picture, 3.00 ms drawing (decoding its pictures), 1.50 ms presenting the frame | info" \

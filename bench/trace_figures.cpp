@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr double kFrameAt60Hz = 1e9 / 60;
 using bench::Ms;
 
 std::vector<bench::TraceLine> Load(const char* path) {
@@ -31,8 +30,8 @@ void LatencyFigure(const char* kind, const std::vector<double>& ns) {
                          ", 99th percentile " + bench::Ms(p99) + ", worst " +
                          bench::Ms(bench::Largest(ns));
   bench::PrintFigure(std::string("answer latency, ") + kind, measured,
-                     "at least 200, median under 5 ms, 99th percentile under 16.7 ms",
-                     ns.size() >= 200 && median < 5e6 && p99 < kFrameAt60Hz);
+                     "at least 200, median under 1 ms, 99th percentile under 2 ms",
+                     ns.size() >= 200 && median < 1e6 && p99 < 2e6);
 }
 
 int Latency(const char* path) {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "host/colours.h"
+
 // Starts the 640x480 screen in 16 colours, cleared to black, with the
 // drawing state at its defaults (current point (0,0), colours white).
 void StartGraphics();
@@ -28,7 +30,7 @@ void FloodFill(int16_t x, int16_t y, int16_t border);
 struct DrawingState {
   int x = 0;
   int y = 0;
-  int line_colour = 15;
-  int fill_colour = 15;
+  int line_colour = kWhite;
+  int fill_colour = kWhite;
 };
 extern DrawingState drawingState;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 
@@ -11,15 +12,276 @@ namespace {
 
 constexpr int kPlanes = 4;
 // Only the bytes of a plane line that reach the screen's 640 columns are
-// kept; the rest of a (possibly huge) line is decoded and dropped. A
-// picture placed left of the screen starts its visible columns part-way
-// into a byte, so 640 columns can touch one byte more than 640 / 8.
+// kept; the rest of a (possibly huge) line is skipped run by run. A picture
+// placed left of the screen starts its visible columns part-way into a
+// byte, so 640 columns can touch one byte more than 640 / 8.
 constexpr int kKeptBytesPerPlane = host::kScreenWidth / 8 + 1;
+// A run is at most 63 bytes long, and each run is written whole before the
+// decoder looks at where it ended: every buffer it writes into has this
+// much room past its end.
+constexpr int kRunSlack = 64;
+
+// ---------------------------------------------------------------------------
+// Sixteen bytes at a time, in the compiler's portable vector types: SSE2 on
+// a PC, SIMD128 in WebAssembly, plain words where there is neither.
+typedef uint8_t Bytes16 __attribute__((vector_size(16)));
+typedef uint16_t Halves8 __attribute__((vector_size(16)));
+typedef uint64_t Words2 __attribute__((vector_size(16)));
+
+[[gnu::always_inline]] inline Bytes16 Load16(const uint8_t* at) {
+  Bytes16 v;
+  std::memcpy(&v, at, sizeof v);
+  return v;
+}
+
+template <typename Vector>
+[[gnu::always_inline]] inline void Store16(uint8_t* at, Vector v) {
+  static_assert(sizeof v == 16);
+  std::memcpy(at, &v, sizeof v);
+}
+
+// Sixteen copies of each byte value, so that writing a run starts with one
+// load instead of a shuffle.
+struct Copies16 {
+  std::array<Bytes16, 256> of;
+  Copies16() {
+    for (int v = 0; v < 256; ++v) of[v] = Bytes16{} + static_cast<uint8_t>(v);
+  }
+};
+const Copies16 kCopies16;
+
+// Writes 32 copies of `value` at `at`, and 32 more when a run needs them.
+[[gnu::always_inline]] inline void WriteRun(uint8_t* at, uint8_t value, unsigned count) {
+  const Bytes16 v = kCopies16.of[value];
+  Store16(at, v);
+  Store16(at + 16, v);
+  if (count > 32) {
+    Store16(at + 32, v);
+    Store16(at + 48, v);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The run-length stream. A byte of C0h or more starts a run: its low six
+// bits count the copies of the byte that follows (zero copies is a run of
+// nothing). Any other byte stands for itself. Runs may cross plane and scan
+// lines (some writers do that), so the stream is decoded as one sequence.
+
+// How many decoded bytes each first byte of a pair or single stands for.
+struct RunCopies {
+  std::array<uint8_t, 256> of;
+  RunCopies() {
+    for (int b = 0; b < 256; ++b) of[b] = static_cast<uint8_t>(b >= 0xC0 ? b & 0x3F : 1);
+  }
+  uint8_t operator[](unsigned b) const { return of[b]; }
+};
+const RunCopies kRunCopies;
+
+// The encoded bytes not yet read, as one window of memory.
+struct Window {
+  const uint8_t* at = nullptr;
+  const uint8_t* end = nullptr;
+  ptrdiff_t Left() const { return end - at; }
+};
+
+// Everything was in memory from the start: nothing more to come.
+class SpanSource {
+ public:
+  explicit SpanSource(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+  Window First() const { return {bytes_.data(), bytes_.data() + bytes_.size()}; }
+  bool More(Window&) { return false; }
+
+ private:
+  std::span<const uint8_t> bytes_;
+};
+
+// Reads the file a buffer at a time, keeping the unread byte of a run
+// whose value is still to come.
+class FileSource {
+ public:
+  explicit FileSource(std::FILE* file) : file_(file) {}
+  Window First() { return {buffer_.data(), buffer_.data()}; }
+  bool More(Window& window) {
+    if (failed_) return false;
+    const size_t kept = static_cast<size_t>(window.Left());
+    std::memmove(buffer_.data(), window.at, kept);
+    const size_t got = std::fread(buffer_.data() + kept, 1, buffer_.size() - kept, file_);
+    if (got == 0) {
+      failed_ = true;
+      return false;
+    }
+    window = {buffer_.data(), buffer_.data() + kept + got};
+    return true;
+  }
+
+ private:
+  std::FILE* file_;
+  std::array<uint8_t, 16384> buffer_{};
+  bool failed_ = false;
+};
+
+// Which of the 64 bytes at `block` are C0h or more, as bit i for byte i.
+uint64_t HighBytes(const uint8_t* block) {
+  uint64_t high = 0;
+  for (int k = 0; k < 8; ++k) {
+    uint64_t word;
+    std::memcpy(&word, block + 8 * k, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    // Bit 7 of each byte where bits 7 and 6 are both set, then those eight
+    // bits gathered into one byte.
+    const uint64_t tops = word & (word << 1) & 0x8080808080808080;
+    high |= ((tops >> 7) * 0x0102040810204080) >> 56 << (8 * k);
+  }
+  return high;
+}
+
+// Where the pairs and single bytes begin among 64 bytes whose first byte
+// begins one, from which of them are C0h or more. A byte is a run's value
+// when the one before it begins a run, so in a stretch of such bytes that
+// begins one, every second byte is a value, and so is the byte after the
+// stretch when the stretch is odd in length; any other byte begins one.
+uint64_t PairStarts(uint64_t high) {
+  constexpr uint64_t kEven = 0x5555555555555555;
+  const uint64_t after_high = high << 1;
+  const uint64_t stretch_begins = high & ~after_high;
+  // Adding a stretch's lowest bit carries through it: the bits it flips
+  // mark the stretches that begin at an even place, and the byte after.
+  const uint64_t even_begun = ((high + (stretch_begins & kEven)) ^ high) & after_high;
+  const uint64_t values = (even_begun & ~kEven) | (after_high & ~even_begun & kEven);
+  return ~values;
+}
+
+template <typename Source>
+class RunDecoder {
+ public:
+  explicit RunDecoder(Source& source) : source_(source), window_(source.First()) {}
+
+  // Writes the next `count` decoded bytes at `out`, which has kRunSlack
+  // bytes of room past them. Returns how many it wrote: fewer only when the
+  // data ended first.
+  long Take(uint8_t* out, long count) {
+    uint8_t* at = out;
+    uint8_t* const end = out + count;
+    WriteRun(at, pending_value_, pending_);
+    at += pending_;
+    uint8_t value = pending_value_;
+    while (at < end) {
+      while (at < end && window_.Left() > 64) at = TakeBlock(at, end, value);
+      // The last bytes of the window one by one: a run's value byte must
+      // be in the window with its count.
+      while (at < end && window_.Left() >= 2) {
+        const unsigned b = window_.at[0];
+        const unsigned is_run = (b + 0x40) >> 8;
+        const unsigned copies = kRunCopies[b];
+        value = window_.at[is_run];
+        window_.at += 1 + is_run;
+        WriteRun(at, value, copies);
+        at += copies;
+      }
+      if (at < end && !TakeLastByte(at, value)) {
+        pending_ = 0;
+        return at - out;
+      }
+    }
+    pending_ = static_cast<int>(at - end);
+    pending_value_ = value;
+    return count;
+  }
+
+  // Passes over the next `count` decoded bytes, a run at a time. Returns
+  // false when the data ends first.
+  bool Skip(long count) {
+    long left = count - pending_;
+    while (left > 0) {
+      while (left > 0 && window_.Left() > 64) left = SkipBlock(left);
+      while (left > 0 && window_.Left() >= 2) {
+        const unsigned b = window_.at[0];
+        const unsigned is_run = (b + 0x40) >> 8;
+        pending_value_ = window_.at[is_run];
+        left -= kRunCopies[b];
+        window_.at += 1 + is_run;
+      }
+      if (left > 0) {
+        uint8_t scratch[kRunSlack];
+        uint8_t* at = scratch;
+        if (!TakeLastByte(at, pending_value_)) {
+          pending_ = 0;
+          return false;
+        }
+        left -= at - scratch;
+      }
+    }
+    pending_ = static_cast<int>(-left);
+    return true;
+  }
+
+ private:
+  // Decodes the pairs and singles that begin among the window's next 64
+  // bytes (and the value byte of the last, which may be the 65th), up to
+  // `end`. They are all found at once, so that no byte waits for the one
+  // before it to be read. Returns where writing got to.
+  uint8_t* TakeBlock(uint8_t* at, const uint8_t* end, uint8_t& value) {
+    const uint8_t* block = window_.at;
+    uint64_t starts = PairStarts(HighBytes(block));
+    unsigned next;
+    do {
+      const unsigned i = static_cast<unsigned>(__builtin_ctzll(starts));
+      starts &= starts - 1;
+      const unsigned b = block[i];
+      const unsigned is_run = (b + 0x40) >> 8;  // b >= C0h, without a branch
+      const unsigned copies = kRunCopies[b];
+      value = block[i + is_run];
+      WriteRun(at, value, copies);
+      at += copies;
+      next = i + 1 + is_run;
+    } while (starts != 0 && at < end);
+    window_.at = block + next;
+    return at;
+  }
+
+  // The same for passing over them: returns how many decoded bytes are
+  // still to pass over (below zero: the rest of the last run is pending).
+  long SkipBlock(long left) {
+    const uint8_t* block = window_.at;
+    uint64_t starts = PairStarts(HighBytes(block));
+    unsigned next;
+    do {
+      const unsigned i = static_cast<unsigned>(__builtin_ctzll(starts));
+      starts &= starts - 1;
+      const unsigned b = block[i];
+      const unsigned is_run = (b + 0x40) >> 8;
+      pending_value_ = block[i + is_run];
+      left -= kRunCopies[b];
+      next = i + 1 + is_run;
+    } while (starts != 0 && left > 0);
+    window_.at = block + next;
+    return left;
+  }
+
+  // Called with fewer than two bytes in the window: reads more, or decodes
+  // the file's very last byte when it stands for itself. False at the end.
+  bool TakeLastByte(uint8_t*& at, uint8_t& value) {
+    if (source_.More(window_)) return true;
+    if (window_.Left() == 1 && window_.at[0] < 0xC0) {
+      value = *window_.at++;
+      *at++ = value;
+      return true;
+    }
+    return false;
+  }
+
+  Source& source_;
+  Window window_;
+  int pending_ = 0;  // copies of pending_value_ still due from the last run
+  uint8_t pending_value_ = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Plane bytes into pixels. Byte b of plane p holds bit p of pixels 8b to
+// 8b + 7, the leftmost in bit 7.
 
 // For each byte of a plane line, its eight bits as eight bytes of 0 or 1 in
-// memory order, the leftmost pixel (bit 7) first. Each byte of the result
-// stays below 16 when four planes are shifted and combined, so the lanes
-// never mix, whatever the machine's byte order.
+// memory order, the leftmost pixel (bit 7) first.
 std::array<uint64_t, 256> MakeSpread() {
   std::array<uint64_t, 256> spread{};
   for (int v = 0; v < 256; ++v) {
@@ -30,6 +292,93 @@ std::array<uint64_t, 256> MakeSpread() {
   return spread;
 }
 const std::array<uint64_t, 256> kSpread = MakeSpread();
+
+// Eight pixels from one byte of each plane; each byte of the spread stays
+// below 16 when the planes are shifted and combined, so lanes never mix.
+[[gnu::always_inline]] inline void EightPixels(const uint8_t* planes, int stride, uint8_t* out) {
+  const uint64_t eight = kSpread[planes[0]] | kSpread[planes[stride]] << 1 |
+                         kSpread[planes[2 * stride]] << 2 | kSpread[planes[3 * stride]] << 3;
+  std::memcpy(out, &eight, sizeof eight);
+}
+
+// Exchanges the bits of each 64-bit lane selected by `mask` with those
+// `shift` places above them.
+[[gnu::always_inline]] inline Words2 SwapBits(Words2 x, int shift, uint64_t mask) {
+  const Words2 t = (x ^ (x >> shift)) & mask;
+  return x ^ t ^ (t << shift);
+}
+
+// 32 pixels from two 64-bit lanes, each holding two neighbouring plane
+// bytes of all four planes as eight rows of an 8x8 bit square (plane 3 of
+// the left byte first). Flipping the square about its other diagonal
+// leaves in byte i the four plane bits of pixel i of both plane bytes, the
+// left byte's in the high nibble.
+[[gnu::always_inline]] inline void PixelsFromSquares(Words2 x, uint8_t* out) {
+  x = SwapBits(x, 9, 0x0055005500550055);
+  x = SwapBits(x, 18, 0x0000333300003333);
+  x = SwapBits(x, 36, 0x000000000F0F0F0F);
+  const Words2 left = (x >> 4) & 0x0F0F0F0F0F0F0F0F;
+  const Words2 right = x & 0x0F0F0F0F0F0F0F0F;
+  Store16(out, __builtin_shufflevector(left, right, 0, 2));
+  Store16(out + 16, __builtin_shufflevector(left, right, 1, 3));
+}
+
+// Interleaves the bytes of a and b: a0 b0 a1 b1 ... from the low or the
+// high half.
+[[gnu::always_inline]] inline Bytes16 LowBytesOf(Bytes16 a, Bytes16 b) {
+  return __builtin_shufflevector(a, b, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+}
+[[gnu::always_inline]] inline Bytes16 HighBytesOf(Bytes16 a, Bytes16 b) {
+  return __builtin_shufflevector(a, b, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15,
+                                 31);
+}
+// The same for pairs of bytes.
+[[gnu::always_inline]] inline Words2 LowPairsOf(Bytes16 a, Bytes16 b) {
+  return (Words2)__builtin_shufflevector((Halves8)a, (Halves8)b, 0, 8, 1, 9, 2, 10, 3, 11);
+}
+[[gnu::always_inline]] inline Words2 HighPairsOf(Bytes16 a, Bytes16 b) {
+  return (Words2)__builtin_shufflevector((Halves8)a, (Halves8)b, 4, 12, 5, 13, 6, 14, 7, 15);
+}
+
+// 128 pixels from sixteen bytes of each plane.
+[[gnu::always_inline]] inline void PixelsFrom16(const uint8_t* planes, int stride, uint8_t* out) {
+  const Bytes16 p0 = Load16(planes), p1 = Load16(planes + stride);
+  const Bytes16 p2 = Load16(planes + 2 * stride), p3 = Load16(planes + 3 * stride);
+  const Bytes16 low32 = LowBytesOf(p3, p2), high32 = HighBytesOf(p3, p2);
+  const Bytes16 low10 = LowBytesOf(p1, p0), high10 = HighBytesOf(p1, p0);
+  PixelsFromSquares(LowPairsOf(low32, low10), out);
+  PixelsFromSquares(HighPairsOf(low32, low10), out + 32);
+  PixelsFromSquares(LowPairsOf(high32, high10), out + 64);
+  PixelsFromSquares(HighPairsOf(high32, high10), out + 96);
+}
+
+// Draws the picture's columns [first, end) of one row at `out`, where
+// column `first` goes. `planes` holds the row's plane bytes from byte
+// first / 8 on, plane p at p * stride.
+void DrawRow(const uint8_t* planes, int stride, int first, int end, uint8_t* out) {
+  const uint8_t* byte = planes;
+  int column = first;
+  if (column % 8 != 0 || end - column < 8) {  // a part of the first byte
+    uint8_t eight[8];
+    EightPixels(byte++, stride, eight);
+    const int to = std::min(end, (column / 8 + 1) * 8);
+    std::memcpy(out, eight + column % 8, to - column);
+    column = to;
+  }
+  for (; end - column >= 128; column += 128, byte += 16) {
+    PixelsFrom16(byte, stride, out + (column - first));
+  }
+  for (; end - column >= 8; column += 8, ++byte) {
+    EightPixels(byte, stride, out + (column - first));
+  }
+  if (column < end) {  // a part of the last byte
+    uint8_t eight[8];
+    EightPixels(byte, stride, eight);
+    std::memcpy(out + (column - first), eight, end - column);
+  }
+}
+
+// ---------------------------------------------------------------------------
 
 struct PcxLayout {
   int width = 0;
@@ -58,100 +407,82 @@ int16_t ReadLayout(std::span<const uint8_t> header, PcxLayout& layout) {
   return kPictureOk;
 }
 
-// Bytes of picture data, one at a time; Next() is -1 at the end.
-class SpanSource {
- public:
-  explicit SpanSource(std::span<const uint8_t> bytes) : bytes_(bytes) {}
-  int Next() { return at_ < bytes_.size() ? bytes_[at_++] : -1; }
-
- private:
-  std::span<const uint8_t> bytes_;
-  size_t at_ = 0;
+// Where a picture's rows land: its columns [first, end) are on the screen,
+// held by the bytes of each plane line from from_byte up to from_byte +
+// kept.
+struct Visible {
+  long bytes_per_line;
+  int first, end;
+  int from_byte, kept;
+  long ScanLine() const { return kPlanes * bytes_per_line; }
 };
 
-class FileSource {
- public:
-  explicit FileSource(std::FILE* file) : file_(file) {}
-  int Next() {
-    if (at_ == filled_) {
-      if (failed_) return -1;
-      filled_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
-      at_ = 0;
-      if (filled_ == 0) {
-        failed_ = true;
-        return -1;
-      }
-    }
-    return buffer_[at_++];
-  }
-
- private:
-  std::FILE* file_;
-  std::array<uint8_t, 16384> buffer_{};
-  size_t filled_ = 0;
-  size_t at_ = 0;
-  bool failed_ = false;
-};
-
-// Decodes the run-length data scan line by scan line and draws the rows that
-// fall on the screen. Runs may cross plane and scan lines (some writers do
-// that); decoding the stream as one sequence handles them.
+// Scan lines no wider than the kept bytes are decoded several at a time,
+// as one stretch of the run-length stream, and drawn from there.
 template <typename Source>
-int16_t DecodeOnto(Source& source, const PcxLayout& layout, uint8_t* screen, int left, int top) {
-  std::array<uint8_t, kPlanes * kKeptBytesPerPlane> line{};
-  const int columns = std::min(layout.width, layout.bytes_per_line * 8);
-  const int last_row = std::min(layout.height, host::kScreenHeight - top) - 1;
-  // The picture's columns that land on the screen, and the bytes of each
-  // plane line that hold them: first_byte up to first_byte + kept.
-  const int first = std::max(0, -left);
-  const int end = std::min(columns, host::kScreenWidth - left);
-  const int first_byte = first >> 3;
-  const int kept = std::clamp(layout.bytes_per_line - first_byte, 0, kKeptBytesPerPlane);
-  int run_left = 0;
-  int run_value = 0;
-
-  for (int row = 0; row <= last_row; ++row) {
-    for (int plane = 0; plane < kPlanes; ++plane) {
-      for (int i = 0; i < layout.bytes_per_line; ++i) {
-        if (run_left == 0) {
-          int b = source.Next();
-          if (b < 0) return kPictureReadError;
-          if (b >= 0xC0) {
-            run_left = b & 0x3F;
-            run_value = source.Next();
-            if (run_value < 0) return kPictureReadError;
-            if (run_left == 0) {  // a run of nothing: take the next byte
-              --i;
-              continue;
-            }
-          } else {
-            run_left = 1;
-            run_value = b;
-          }
-        }
-        --run_left;
-        if (i >= first_byte && i - first_byte < kept) {
-          line[plane * kKeptBytesPerPlane + i - first_byte] = static_cast<uint8_t>(run_value);
-        }
-      }
+int16_t DrawWholeLines(RunDecoder<Source>& runs, const Visible& v, uint8_t* out, int rows) {
+  constexpr long kChunkBytes = 4096;  // a few kilobytes stay in the first cache
+  alignas(16) uint8_t chunk[kChunkBytes + kRunSlack];
+  const long scan_line = v.ScanLine();
+  const int rows_per_chunk = static_cast<int>(kChunkBytes / scan_line);
+  for (int row = 0; row < rows; row += rows_per_chunk) {
+    const int want = std::min(rows_per_chunk, rows - row);
+    const long got = runs.Take(chunk, want * scan_line) / scan_line;
+    for (int k = 0; k < got; ++k) {
+      DrawRow(chunk + k * scan_line, static_cast<int>(v.bytes_per_line), v.first, v.end,
+              out + (row + k) * host::kScreenWidth);
     }
-    const int y = top + row;
-    if (y < 0) continue;
-    if (end <= first) continue;
-    // Eight pixels at a time: each plane byte spread to one bit in each of
-    // eight pixel bytes, the four planes shifted into place and combined.
-    const int bytes = ((end - 1) >> 3) - first_byte + 1;
-    std::array<uint8_t, kKeptBytesPerPlane * 8> pixels;
-    for (int b = 0; b < bytes; ++b) {
-      const uint64_t eight = kSpread[line[b]] | kSpread[line[kKeptBytesPerPlane + b]] << 1 |
-                             kSpread[line[2 * kKeptBytesPerPlane + b]] << 2 |
-                             kSpread[line[3 * kKeptBytesPerPlane + b]] << 3;
-      std::memcpy(pixels.data() + 8 * b, &eight, sizeof eight);
-    }
-    std::memcpy(screen + y * host::kScreenWidth + left + first,
-                pixels.data() + (first - first_byte * 8), end - first);
+    if (got < want) return kPictureReadError;
   }
   return kPictureOk;
+}
+
+// Wider scan lines keep only the visible bytes of each plane line and pass
+// over the rest a run at a time.
+template <typename Source>
+int16_t DrawVisibleBytes(RunDecoder<Source>& runs, const Visible& v, uint8_t* out, int rows) {
+  alignas(16) uint8_t line[kPlanes * kKeptBytesPerPlane + kRunSlack];
+  for (int row = 0; row < rows; ++row) {
+    for (int plane = 0; plane < kPlanes; ++plane) {
+      if (!runs.Skip(v.from_byte)) return kPictureReadError;
+      if (runs.Take(line + plane * kKeptBytesPerPlane, v.kept) < v.kept) {
+        return kPictureReadError;
+      }
+      if (!runs.Skip(v.bytes_per_line - v.from_byte - v.kept)) return kPictureReadError;
+    }
+    DrawRow(line, kKeptBytesPerPlane, v.first, v.end, out + row * host::kScreenWidth);
+  }
+  return kPictureOk;
+}
+
+// Decodes the scan lines down to the screen's last row and draws those on
+// the screen; the data of rows below it is never read. Returns
+// kPictureReadError when the data ends first (the rows it held are drawn).
+template <typename Source>
+int16_t DecodeOnto(Source& source, const PcxLayout& layout, uint8_t* screen, int left, int top) {
+  RunDecoder<Source> runs(source);
+  Visible v;
+  v.bytes_per_line = layout.bytes_per_line;
+  const int columns = static_cast<int>(std::min<long>(layout.width, v.bytes_per_line * 8));
+  v.first = std::max(0, -left);
+  v.end = std::min(columns, host::kScreenWidth - left);
+  v.from_byte = v.first / 8;
+  v.kept =
+      static_cast<int>(std::clamp<long>(v.bytes_per_line - v.from_byte, 0, kKeptBytesPerPlane));
+
+  const int rows = std::min(layout.height, host::kScreenHeight - top);
+  // Rows above the screen, or all of them when no column is visible, are
+  // only passed over.
+  const int hidden = v.end <= v.first ? rows : std::clamp(-top, 0, rows);
+  for (int row = 0; row < hidden; ++row) {
+    if (!runs.Skip(v.ScanLine())) return kPictureReadError;
+  }
+  if (hidden == rows) return kPictureOk;
+  uint8_t* out = screen + (top + hidden) * host::kScreenWidth + left + v.first;
+  if (v.from_byte == 0 && v.kept == v.bytes_per_line) {
+    return DrawWholeLines(runs, v, out, rows - hidden);
+  }
+  return DrawVisibleBytes(runs, v, out, rows - hidden);
 }
 
 template <typename Source>

@@ -30,7 +30,8 @@ inline constexpr size_t kPcxHeaderSize = 128;
 // picture data ends early (the rows it held are drawn).
 int16_t DrawPcx(std::span<const uint8_t> file, uint8_t* screen, int left, int top);
 
-// The same, reading the file from its current position. Only as much of the
-// file is read as can reach the screen, however large the header says the
-// picture is.
+// The same, reading the file from its current position. Decoding stops at
+// the screen's last row, however large the header says the picture is: the
+// data of rows below it is never read, and the bytes of a line right of the
+// screen are passed over a run at a time.
 int16_t DrawPcxFile(std::FILE* file, uint8_t* screen, int left, int top);

@@ -1,5 +1,9 @@
 #include "display/picture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -22,11 +26,34 @@ void Report(std::string_view name, int16_t x, int16_t y, int16_t result) {
   host::machine().Record(record);
 }
 
+// Opens a picture for reading only if it is a regular file; anything else
+// of that name (a pipe, a socket, a device, a folder) counts as a file that
+// cannot be opened. A pipe with no writer would block in open(2) and one
+// whose writer stalls would block in read(2), for good: opening without
+// blocking and looking at what was opened before reading keeps the game
+// playing whatever a folder holds.
+std::FILE* OpenRegularFile(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat status;
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(fd);
+    return nullptr;
+  }
+  // Reads of a regular file never wait; the flag goes all the same, so that
+  // the stream reads as it would from an ordinary open.
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  std::FILE* file = fdopen(fd, "rb");
+  if (file == nullptr) close(fd);
+  return file;
+}
+
 // Opens, checks and draws in the toolkit's order: a file that cannot be
 // opened, then one that is not PCX, then the display state.
 int16_t DrawPictureFile(std::string_view file_name, int16_t x, int16_t y) {
   const std::string path = host::machine().LocatePicture(file_name);
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = OpenRegularFile(path);
   if (file == nullptr) return kPictureCannotOpen;
   int16_t result;
   const int first = std::fgetc(file);

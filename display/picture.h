@@ -15,7 +15,8 @@ int16_t SelectDisplayType(int16_t type);
 int16_t SetDisplayMode(int16_t on);
 
 // Shows a PCX file with its top row at y and its left column at x rounded
-// down to a multiple of 8. Results: 0; -1 the file cannot be opened; -3 a
+// down to a multiple of 8. Results: 0; -1 the file cannot be opened, or is
+// not a regular file (a folder, a pipe, a socket, a device); -3 a
 // read error or a file that ends early; -5 not a PCX picture of four planes;
 // -6 no display type selected; -7 the screen is not in that type's mode.
 int16_t ShowPicture(std::string_view file_name, int16_t x, int16_t y);

@@ -4,30 +4,31 @@
 #include "display/picture.h"
 #include "display/text_screen.h"
 #include "display/video_mode.h"
+#include "flow/game_state.h"
 #include "flow/reward.h"
 #include "games/build_doll_game.h"
 #include "games/missing_part_game.h"
 #include "games/point_to_part_game.h"
+#include "host/colours.h"
 #include "input/mouse.h"
 #include "play/quit_request.h"
 #include "play/random.h"
 #include "sound/clock_wait.h"
-#include "sound/sound_switch.h"
 
 namespace {
 
 // Without a mouse the game cannot be played: say so on the text screen. The
 // texts are code page 437 (0xA2 is "ó"); no line end follows either.
 [[noreturn]] void ReportMissingMouse() {
-  SetTextColor(14);
+  SetTextColor(kYellow);
   ClearTextScreen();
   SetCursor(2, 12);
   WriteText("Este programa necesita tener el rat\xA2n instalado para poder funcionar.");
-  SetTextColor(12);
+  SetTextColor(kLightRed);
   SetCursor(25, 14);
   WriteText("COMPRUEBALO POR FAVOR.");
   WaitHundredths(100);
-  SetTextColor(7);
+  SetTextColor(kLightGrey);
   EndProgram(1);
 }
 
@@ -44,8 +45,9 @@ void ShowOpening() {
 void RunProgram() {
   if (!MousePresent()) ReportMissingMouse();
   SeedRandomFromClock();
-  soundSwitch = 1;
-  quitRequested = 0;
+  // Tunes on (soundSwitch 1), no Esc, no part placed: what a fresh process
+  // holds already, and what a run after another one must find.
+  ResetGameState();
 
   StartGraphics();
   pictureResult = SelectDisplayType(kDisplayTypeVga16);

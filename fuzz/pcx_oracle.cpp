@@ -7,6 +7,7 @@
 
 #include "display/pcx_decoder.h"
 #include "host/machine.h"
+#include "plain_pcx.h"
 
 namespace {
 
@@ -19,8 +20,9 @@ uint16_t Word(std::span<const uint8_t> file, size_t at) {
 // The screens live for the whole process: allocated once with the exact
 // size, so that AddressSanitizer's guard zones sit right at both ends.
 uint8_t* Screen(int which) {
-  static auto* screens = new std::vector<uint8_t>[2] {
-    std::vector<uint8_t>(host::kScreenPixels), std::vector<uint8_t>(host::kScreenPixels)
+  static auto* screens = new std::vector<uint8_t>[3] {
+    std::vector<uint8_t>(host::kScreenPixels), std::vector<uint8_t>(host::kScreenPixels),
+        std::vector<uint8_t>(host::kScreenPixels)
   };
   return screens[which].data();
 }
@@ -47,18 +49,26 @@ bool AllUntouched(const uint8_t* from, long count) {
 std::string PcxDecodingFault(std::span<const uint8_t> file, PcxPosition at) {
   uint8_t* by_memory = Screen(0);
   uint8_t* by_file = Screen(1);
+  uint8_t* by_plain = Screen(2);
   std::memset(by_memory, kUntouched, host::kScreenPixels);
   std::memset(by_file, kUntouched, host::kScreenPixels);
+  std::memset(by_plain, kUntouched, host::kScreenPixels);
 
   const int16_t result = DrawPcx(file, by_memory, at.left, at.top);
   const int16_t file_result = DrawThroughFile(file, by_file, at);
   if (file_result == INT16_MIN) return "no memory file could be made";
   if (result != file_result) return "memory and file results differ";
+  if (result != PlainDrawPcx(file, by_plain, at.left, at.top)) {
+    return "the result differs from the plain decoder's";
+  }
   if (result != kPictureOk && result != kPictureReadError && result != kPictureNotPcx) {
     return "a result no decoder gives";
   }
   if (std::memcmp(by_memory, by_file, host::kScreenPixels) != 0) {
     return "memory and file screens differ";
+  }
+  if (std::memcmp(by_memory, by_plain, host::kScreenPixels) != 0) {
+    return "the screen differs from the plain decoder's";
   }
 
   // The rectangle the header claims, cut to the screen; empty when nothing

@@ -7,6 +7,7 @@
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "play/answer_input.h"
+#include "play/feedback_places.h"
 #include "play/palette.h"
 #include "play/quit_request.h"
 #include "play/wrong_answer.h"
@@ -20,7 +21,7 @@ void ShowFinishedDoll() {
   pictureResult = ShowPicture("muneco0.pcx", 0, 0);
   ShowPalette();
   DrawFrame();
-  pictureResult = ShowPicture("bien.pcx", 145, 365);
+  pictureResult = ShowPicture("bien.pcx", kBienPlace.x, kBienPlace.y);
 }
 
 // A part named by click or digit: placed if it is not on the doll yet,

@@ -3,6 +3,7 @@
 #include "display/drawing.h"
 #include "display/picture.h"
 #include "input/mouse.h"
+#include "play/feedback_places.h"
 #include "play/palette.h"
 #include "sound/clock_wait.h"
 #include "sound/jingles.h"
@@ -78,11 +79,11 @@ void DrawPartStrips(BodyPart part) {
 }
 
 void ShowPlacedAnswer() {
-  pictureResult = ShowPicture("bien.pcx", 145, 365);
+  pictureResult = ShowPicture("bien.pcx", kBienPlace.x, kBienPlace.y);
   PlayRightJingle();
   WaitHundredths(200);
-  SetSolidFill(9);
-  FillBar(137, 360, 280, 475);
+  SetSolidFill(kFeedbackBackground);
+  FillBar(kBienBar.x1, kBienBar.y1, kBienBar.x2, kBienBar.y2);
 }
 
 void PlacePart(BodyPart part) {

@@ -6,6 +6,7 @@
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "play/answer_input.h"
+#include "play/feedback_places.h"
 #include "play/palette.h"
 #include "play/quit_request.h"
 #include "play/random.h"
@@ -41,7 +42,7 @@ void ShowMissingPartFound() {
   pictureResult = ShowPicture("muneco0.pcx", 0, 0);
   ShowPalette();
   DrawFrame();
-  pictureResult = ShowPicture("bien.pcx", 145, 365);
+  pictureResult = ShowPicture("bien.pcx", kBienPlace.x, kBienPlace.y);
   PlayRightJingle();
   WaitHundredths(500);
 }

@@ -6,6 +6,7 @@
 #include "display/drawing.h"
 #include "display/text_screen.h"
 #include "games/doll_strips.h"
+#include "host/colours.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "play/answer_input.h"
@@ -57,13 +58,13 @@ void ShuffleTargets() {
 
 void DrawArrow(int16_t x, int16_t y) {
   MoveTo(x, y);
-  SetLineColor(8);
+  SetLineColor(kDarkGrey);
   static constexpr int16_t kOutline[7][2] = {{-16, -12}, {0, 5}, {-40, 0}, {0, 14},
                                              {40, 0},    {0, 5}, {16, -12}};
   for (const auto& step : kOutline) LineBy(step[0], step[1]);
-  SetSolidFill(10);
+  SetSolidFill(kLightGreen);
   // The seed lies inside the shaft, 4 pixels left of the head's base.
-  FloodFill(static_cast<int16_t>(x - 20), y, 8);
+  FloodFill(static_cast<int16_t>(x - 20), y, kDarkGrey);
 }
 
 void PlayPointToPartTurn(int i) {

@@ -17,7 +17,7 @@ int TextTerminal::AnsiColour(int pc_colour) {
   return (c < 8 ? 30 : 90) + kPcToAnsi[c & 7];
 }
 
-void TextTerminal::SetColor(int pc_colour) {
+void TextTerminal::SetColour(int pc_colour) {
   if (!is_terminal_) return;
   colour_changed_ = true;
   sink_("\x1b[" + std::to_string(AnsiColour(pc_colour)) + "m");

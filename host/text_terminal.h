@@ -18,7 +18,7 @@ class TextTerminal {
 
   TextTerminal(Sink sink, bool is_terminal);
 
-  void SetColor(int pc_colour);
+  void SetColour(int pc_colour);
   void Clear();
   void SetCursor(int column, int row);
   void Write(std::string_view cp437);

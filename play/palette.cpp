@@ -2,6 +2,7 @@
 
 #include "display/drawing.h"
 #include "display/picture.h"
+#include "host/colours.h"
 
 const std::array<PaletteBand, kBodyPartCount> paletteBands = {{
     {'1', BodyPart::Legs, "piernas", 3, 97},
@@ -24,7 +25,7 @@ std::optional<BodyPart> BandAt(int16_t y) {
 void ShowPalette() { pictureResult = ShowPicture("partes.pcx", 0, 0); }
 
 void DrawFrame() {
-  SetSolidFill(15);
+  SetSolidFill(kWhite);
   FillBar(0, 0, 639, 3);
   FillBar(636, 0, 639, 479);
   FillBar(0, 0, 3, 479);

@@ -2,14 +2,15 @@
 
 #include "display/drawing.h"
 #include "display/picture.h"
+#include "play/feedback_places.h"
 #include "sound/clock_wait.h"
 #include "sound/jingles.h"
 
 void ShowWrongAnswer() {
-  pictureResult = ShowPicture("mal.pcx", 140, 360);
+  pictureResult = ShowPicture("mal.pcx", kMalPlace.x, kMalPlace.y);
   PlayWrongBuzz();
   WaitHundredths(200);
-  SetSolidFill(9);
+  SetSolidFill(kFeedbackBackground);
   // From column 137: the first column of "mal.pcx" (136) is not repainted.
-  FillBar(137, 360, 250, 475);
+  FillBar(kMalBar.x1, kMalBar.y1, kMalBar.x2, kMalBar.y2);
 }

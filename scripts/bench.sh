@@ -17,7 +17,7 @@ bench="$build/bench"
 size=${BENCH_SIZE:-1920x1080}
 answers=${BENCH_ANSWERS:-200}  # of each kind: clicks and digit keys
 
-"$top/scripts/setup.sh"
+"$top/scripts/setup.sh" test
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
 
@@ -26,7 +26,6 @@ echo "machine: $(nproc) cores ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -
 
 # --- The logic, offline ------------------------------------------------------
 "$bench/cuerpo_bench_pictures" "$build/pictures"
-"$bench/cuerpo_bench_decode_sketch" "$build/pictures" || true
 "$bench/cuerpo_bench_scripted_run" "$build/pictures" || true
 
 # --- The real host in a window -----------------------------------------------

@@ -27,7 +27,7 @@ export CUERPO_SOAK_RUNS=${CUERPO_SOAK_RUNS:-20000}
 export CUERPO_FUZZ_JOBS=${CUERPO_FUZZ_JOBS:-$(((jobs + 1) / 2))}
 logs=$build/robustness-logs
 
-"$top/scripts/setup.sh"
+"$top/scripts/setup.sh" test
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
 cmake -S "$top" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&

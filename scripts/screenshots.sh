@@ -20,7 +20,7 @@ pictures=$build/pictures
 source "$top/tests/packaging/packaging_lib.sh"
 need xdotool
 
-start_x 640 480
+start_x 640 480 wm
 make_expected_screens "$pictures"
 convert "$pictures/silueta.pcx" "$pictures/partes.pcx" -geometry +0+0 -composite "$WORK/tmp.png"
 with_frame "$WORK/tmp.png" "$WORK/want/silhouette.png"

@@ -1,22 +1,45 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need,
-# only those that are missing. Safe to run again.
+# Installs the Debian packages that a task needs, only those that are
+# missing. Safe to run again.
+#
+#   scripts/setup.sh [play]  building and playing the game (scripts/play.sh)
+#   scripts/setup.sh test    that, and everything the tests, the benchmark
+#                            and the robustness checks use (scripts/test.sh)
+#
+# Several sets may be named at once. A new set is one more list below and
+# one more line in the case that picks them.
 set -euo pipefail
 
-packages=(
+play_packages=(
   cmake ninja-build g++ pkg-config     # the build
   libsdl2-dev                          # the window, sound and input
+)
+
+test_packages=(
   googletest libgtest-dev              # unit tests
+  clang-format                         # the layout check
   xvfb xauth xdotool openbox x11-utils # real-window tests
   imagemagick sox                      # screenshots, pictures and sound checks
   desktop-file-utils appstream         # validating the desktop entry and metainfo
-  clang libclang-rt-14-dev valgrind    # fuzzing and memory checks
+  clang libclang-rt-14-dev valgrind    # fuzzing, the clang build and memory checks
   libxml2-utils dpkg-dev               # checking the metainfo, the .deb dependencies
   pulseaudio pulseaudio-utils          # a sound server the window tests can record and stop
 )
 
+wanted=()
+for set in "${@:-play}"; do
+  case $set in
+    play) wanted+=("${play_packages[@]}") ;;
+    test) wanted+=("${play_packages[@]}" "${test_packages[@]}") ;;
+    *)
+      echo "setup.sh: no set of packages called '$set' (play, test)" >&2
+      exit 2
+      ;;
+  esac
+done
+
 missing=()
-for p in "${packages[@]}"; do
+for p in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done

@@ -1,21 +1,34 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, and runs every test: once in a plain
-# build and once with AddressSanitizer and UndefinedBehaviorSanitizer.
+# build and once with AddressSanitizer and UndefinedBehaviorSanitizer. Also
+# compiles the Release build a packager makes, with g++ and with clang++.
+# Here every warning is an error (CUERPO_WERROR); a user's build keeps
+# warnings as warnings.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/setup.sh"
+"$top/scripts/setup.sh" test
 jobs=$(nproc)
 
-run_build() {
+configure_and_build() {
   local dir=$1
   shift
-  cmake -S "$top" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake -S "$top" -B "$dir" -G Ninja -DCUERPO_TESTS=ON -DCUERPO_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+}
+
+run_build() {
+  configure_and_build "$@"
+  ctest --test-dir "$1" --output-on-failure --no-tests=error -j "$jobs"
 }
 
 echo "== Layout (clang-format)"
 "$top/scripts/format.sh" --check
+# Optimising harder, g++ and clang++ find warnings that the plain build's
+# -O2 does not (half a minute each).
+echo "== Release builds (g++, clang++), compiled only"
+configure_and_build "$top/build-release" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++
+configure_and_build "$top/build-release-clang" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_COMPILER=clang++
 echo "== Plain build"
 run_build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== Sanitizer build (address, undefined)"

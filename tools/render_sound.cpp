@@ -4,8 +4,8 @@
 //
 //   cuerpo_render_sound tune1..tune5 | jingle | buzz  OUT.wav
 //
-// Tunes are played at the reward's base lengths (20 for tunes 1 and 2, 15
-// for the others). Useful for listening, and for checking pitch and length
+// Tunes are played at the reward's base lengths (kRewardTunes in
+// flow/reward.h). Useful for listening, and for checking pitch and length
 // with sox.
 #include <algorithm>
 #include <cmath>
@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "flow/reward.h"
 #include "host/script/script_machine.h"
 #include "host/speaker_synth.h"
 #include "sound/jingles.h"
-#include "sound/tunes.h"
 
 namespace {
 
@@ -29,16 +29,9 @@ bool PlaySound(const std::string& name) {
     PlayRightJingle();
   } else if (name == "buzz") {
     PlayWrongBuzz();
-  } else if (name == "tune1") {
-    Tune1(20);
-  } else if (name == "tune2") {
-    Tune2(20);
-  } else if (name == "tune3") {
-    Tune3(15);
-  } else if (name == "tune4") {
-    Tune4(15);
-  } else if (name == "tune5") {
-    Tune5(15);
+  } else if (name.size() == 5 && name.starts_with("tune") && name[4] >= '1' && name[4] <= '5') {
+    const RewardTune& tune = kRewardTunes[static_cast<size_t>(name[4] - '1')];
+    tune.play(tune.base_length);
   } else {
     return false;
   }

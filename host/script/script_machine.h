@@ -118,7 +118,9 @@ class ScriptMachine : public Machine {
   // Characters the game has read from the keyboard, in order.
   const std::string& KeysRead() const { return keys_read_; }
 
-  // The names of the pictures shown, in order, with their results.
+  // The names of the pictures the game asked to show, in order, whatever
+  // their results (a picture that failed is named too; its result is in the
+  // picture's draw record among Events()).
   std::vector<std::string> PicturesShown() const;
   // Speaker changes as (virtual time, Hz), 0 Hz for off.
   std::vector<std::pair<int64_t, int>> SpeakerChanges() const;
@@ -141,7 +143,7 @@ class ScriptMachine : public Machine {
   void ScreenChanged() override { ++screen_changes_; }
   std::string LocatePicture(std::string_view name) override;
   void Record(const DrawRecord& record) override;
-  void SetTextColor(int colour) override { terminal_.SetColor(colour); }
+  void SetTextColor(int colour) override { terminal_.SetColour(colour); }
   void ClearTextScreen() override { terminal_.Clear(); }
   void SetCursor(int column, int row) override { terminal_.SetCursor(column, row); }
   void WriteText(std::string_view cp437) override { terminal_.Write(cp437); }

@@ -171,15 +171,31 @@ void ScreenWindow::ToggleFullScreen() {
 }
 
 void ScreenWindow::UploadScreen(const uint8_t* screen) {
+  // Only the rows from the first to the last that differ from what the
+  // texture holds are converted and sent.
+  int top = 0, bottom = kScreenHeight;
+  if (texture_filled_) {
+    const auto differs = [&](int y) {
+      const size_t at = static_cast<size_t>(y) * kScreenWidth;
+      return std::memcmp(screen + at, shown_screen_.data() + at, kScreenWidth) != 0;
+    };
+    while (top < bottom && !differs(top)) ++top;
+    while (bottom > top && !differs(bottom - 1)) --bottom;
+    if (top == bottom) return;
+  }
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(screen_texture_, nullptr, &pixels, &pitch) != 0) return;
-  for (int y = 0; y < kScreenHeight; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+  const SDL_Rect rows{0, top, kScreenWidth, bottom - top};
+  if (SDL_LockTexture(screen_texture_, &rows, &pixels, &pitch) != 0) return;
+  for (int y = top; y < bottom; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + (y - top) * pitch);
     const uint8_t* source = screen + y * kScreenWidth;
     for (int x = 0; x < kScreenWidth; ++x) row[x] = ArgbOfIndex(source[x]);
   }
   SDL_UnlockTexture(screen_texture_);
+  shown_screen_.resize(kScreenPixels);
+  std::memcpy(shown_screen_.data() + top * kScreenWidth, screen + top * kScreenWidth,
+              static_cast<size_t>(bottom - top) * kScreenWidth);
   texture_filled_ = true;
 }
 
@@ -193,26 +209,30 @@ int ScreenWindow::SourceRow(int oy) const {
   return std::min(kScreenHeight - 1, (2 * oy + 1) * kScreenHeight / (2 * picture_.h));
 }
 
-void ScreenWindow::DrawPictureRows(const uint8_t* screen, int top, int bottom,
+void ScreenWindow::DrawPictureRows(const uint8_t* screen, int top, int bottom, int left, int right,
                                    const PointerView& pointer) {
   top = std::max(top, 0);
   bottom = std::min(bottom, picture_.h);
   auto* pixels = static_cast<uint8_t*>(surface_->pixels);
+  const uint32_t* built = nullptr;  // the output row last converted
   int built_for = -1;
   for (int oy = top; oy < bottom; ++oy) {
+    auto* out =
+        reinterpret_cast<uint32_t*>(pixels + (picture_.y + oy) * surface_->pitch) + picture_.x;
     const int sy = SourceRow(oy);
-    if (sy != built_for) {
-      // Each screen column fills the output columns that sample it.
-      const uint8_t* source = screen + sy * kScreenWidth;
-      uint32_t* out = scaled_row_.data();
-      for (int sx = 0; sx < kScreenWidth; ++sx) {
-        const uint32_t colour = surface_colours_[source[sx] & 15];
-        for (int n = column_repeats_[sx]; n > 0; --n) *out++ = colour;
-      }
-      built_for = sy;
+    if (sy == built_for) {
+      // A screen row shown on several output rows is converted once.
+      std::memcpy(out + left, built + left, (right - left) * sizeof(uint32_t));
+      continue;
     }
-    std::memcpy(pixels + (picture_.y + oy) * surface_->pitch + picture_.x * 4, scaled_row_.data(),
-                picture_.w * sizeof(uint32_t));
+    // Converted and scaled in one pass: each output column takes the colour
+    // of the screen column it samples.
+    const uint8_t* source = screen + sy * kScreenWidth;
+    for (int ox = left; ox < right; ++ox) {
+      out[ox] = surface_colours_[source[source_columns_[ox]] & 15];
+    }
+    built = out;
+    built_for = sy;
   }
   if (!pointer.visible) return;
   // The arrow, cut off at the picture's edges like the driver's.
@@ -238,51 +258,97 @@ void ScreenWindow::PrepareFreshSurface() {
     surface_colours_[i] =
         SDL_MapRGB(surface_->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
   }
-  column_repeats_.assign(kScreenWidth, 0);
-  scaled_row_.resize(picture_.w);
+  source_columns_.resize(picture_.w);
   for (int ox = 0; ox < picture_.w; ++ox) {
-    ++column_repeats_[std::min(kScreenWidth - 1, (2 * ox + 1) * kScreenWidth / (2 * picture_.w))];
+    // Nearest pixel, sampled at the output pixel's centre as a texture is.
+    source_columns_[ox] = static_cast<uint16_t>(
+        std::min(kScreenWidth - 1, (2 * ox + 1) * kScreenWidth / (2 * picture_.w)));
   }
   SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
 }
 
-std::vector<bool> ScreenWindow::RowsToDraw(const uint8_t* screen, bool screen_changed,
-                                           const PointerView& pointer) {
-  // The picture's rows whose screen rows differ from what was shown last,
-  // and the rows under the pointer where it was and where it is.
-  std::array<bool, kScreenHeight> row_changed{};
+namespace {
+
+// The screen columns [left, right) of a row that differ from what was shown;
+// the row is known to differ somewhere.
+void ChangedColumns(const uint8_t* row, const uint8_t* shown, int& left, int& right) {
+  int l = 0;
+  while (l + 8 <= kScreenWidth && std::memcmp(row + l, shown + l, 8) == 0) l += 8;
+  while (row[l] == shown[l]) ++l;
+  int r = kScreenWidth;
+  while (r - 8 >= l && std::memcmp(row + r - 8, shown + r - 8, 8) == 0) r -= 8;
+  while (row[r - 1] == shown[r - 1]) --r;
+  left = std::min(left, l);
+  right = std::max(right, r);
+}
+
+}  // namespace
+
+ScreenWindow::DirtyPart ScreenWindow::PartToDraw(const uint8_t* screen, bool screen_changed,
+                                                 const PointerView& pointer) {
+  // Each of the picture's output rows whose screen row differs from what
+  // was shown last, across the output columns where it differs, and the
+  // arrow's rows and columns where it was and where it is.
+  DirtyPart part;
+  part.left.assign(picture_.h, picture_.w);
+  part.right.assign(picture_.h, 0);
+  // The output columns sampling screen column sx and those right of it.
+  const auto first_showing = [&](int sx) {
+    return static_cast<int>(std::lower_bound(source_columns_.begin(), source_columns_.end(), sx) -
+                            source_columns_.begin());
+  };
+  std::array<int, kScreenHeight> left{}, right{};  // output columns, per screen row
   if (screen_changed) {
     for (int sy = 0; sy < kScreenHeight; ++sy) {
       const size_t at = static_cast<size_t>(sy) * kScreenWidth;
-      row_changed[sy] = std::memcmp(screen + at, shown_screen_.data() + at, kScreenWidth) != 0;
-      if (row_changed[sy]) std::memcpy(shown_screen_.data() + at, screen + at, kScreenWidth);
+      if (std::memcmp(screen + at, shown_screen_.data() + at, kScreenWidth) == 0) continue;
+      int l = kScreenWidth, r = 0;
+      ChangedColumns(screen + at, shown_screen_.data() + at, l, r);
+      left[sy] = first_showing(l);
+      right[sy] = first_showing(r);
+      std::memcpy(shown_screen_.data() + at, screen + at, kScreenWidth);
+    }
+    for (int oy = 0; oy < picture_.h; ++oy) {
+      part.left[oy] = left[SourceRow(oy)];
+      part.right[oy] = right[SourceRow(oy)];
     }
   }
-  std::vector<bool> dirty(picture_.h);
-  for (int oy = 0; oy < picture_.h; ++oy) dirty[oy] = row_changed[SourceRow(oy)];
-  if (pointer == drawn_pointer_) return dirty;
+  if (pointer == drawn_pointer_) return part;
   for (const PointerView& p : {drawn_pointer_, pointer}) {
     if (!p.visible) continue;
     const SDL_Rect arrow = ArrowRect(p);
+    const int arrow_left = std::clamp(arrow.x - picture_.x, 0, picture_.w);
+    const int arrow_right = std::clamp(arrow.x - picture_.x + arrow.w, 0, picture_.w);
     for (int oy = std::max(0, arrow.y - picture_.y);
          oy < std::min(picture_.h, arrow.y - picture_.y + arrow.h); ++oy) {
-      dirty[oy] = true;
+      if (part.left[oy] >= part.right[oy]) {  // nothing else to draw on this row
+        part.left[oy] = arrow_left;
+        part.right[oy] = arrow_right;
+      } else {
+        part.left[oy] = std::min(part.left[oy], arrow_left);
+        part.right[oy] = std::max(part.right[oy], arrow_right);
+      }
     }
   }
-  return dirty;
+  return part;
 }
 
-void ScreenWindow::DrawRuns(const uint8_t* screen, const std::vector<bool>& dirty,
+void ScreenWindow::DrawRuns(const uint8_t* screen, const DirtyPart& part,
                             const PointerView& pointer, std::vector<SDL_Rect>& changed) {
+  // Each run of rows to draw, across the columns any of its rows needs.
+  const auto dirty = [&](int oy) { return part.left[oy] < part.right[oy]; };
   for (int top = 0; top < picture_.h;) {
-    if (!dirty[top]) {
+    if (!dirty(top)) {
       ++top;
       continue;
     }
-    int bottom = top;
-    while (bottom < picture_.h && dirty[bottom]) ++bottom;
-    DrawPictureRows(screen, top, bottom, pointer);
-    changed.push_back({picture_.x, picture_.y + top, picture_.w, bottom - top});
+    int bottom = top, left = picture_.w, right = 0;
+    for (; bottom < picture_.h && dirty(bottom); ++bottom) {
+      left = std::min(left, part.left[bottom]);
+      right = std::max(right, part.right[bottom]);
+    }
+    DrawPictureRows(screen, top, bottom, left, right, pointer);
+    changed.push_back({picture_.x + left, picture_.y + top, right - left, bottom - top});
     top = bottom;
   }
 }
@@ -297,11 +363,11 @@ void ScreenWindow::PresentOnSurface(const uint8_t* screen, bool screen_changed,
   std::vector<SDL_Rect> changed;
   if (surface_fresh_) {
     PrepareFreshSurface();
-    DrawPictureRows(screen, 0, picture_.h, pointer);
+    DrawPictureRows(screen, 0, picture_.h, 0, picture_.w, pointer);
     changed.push_back({0, 0, surface_->w, surface_->h});
     shown_screen_.assign(screen, screen + kScreenPixels);
   } else {
-    DrawRuns(screen, RowsToDraw(screen, screen_changed, pointer), pointer, changed);
+    DrawRuns(screen, PartToDraw(screen, screen_changed, pointer), pointer, changed);
   }
   if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
   // Nothing new (the window was uncovered): show the surface again.

@@ -67,17 +67,21 @@ class ScreenWindow {
   void UploadScreen(const uint8_t* screen);
   void PresentOnSurface(const uint8_t* screen, bool screen_changed, const PointerView& pointer);
   // A new surface (or a new place of the picture on it): its colours, the
-  // columns each screen column fills, and black all over.
+  // screen column each output column shows, and black all over.
   void PrepareFreshSurface();
-  // Which of the picture's output rows must be drawn again.
-  std::vector<bool> RowsToDraw(const uint8_t* screen, bool screen_changed,
-                               const PointerView& pointer);
+  // What of the picture must be drawn again: for each output row, the
+  // output columns [left, right) (none when left >= right).
+  struct DirtyPart {
+    std::vector<int> left, right;
+  };
+  DirtyPart PartToDraw(const uint8_t* screen, bool screen_changed, const PointerView& pointer);
   // Draws each run of rows to draw, adding its rectangle to `changed`.
-  void DrawRuns(const uint8_t* screen, const std::vector<bool>& dirty, const PointerView& pointer,
+  void DrawRuns(const uint8_t* screen, const DirtyPart& part, const PointerView& pointer,
                 std::vector<SDL_Rect>& changed);
-  // Draws the picture's output rows [top, bottom) from screen memory, and the
-  // pointer over them.
-  void DrawPictureRows(const uint8_t* screen, int top, int bottom, const PointerView& pointer);
+  // Draws the picture's output rows [top, bottom), columns [left, right),
+  // from screen memory, and the pointer over them.
+  void DrawPictureRows(const uint8_t* screen, int top, int bottom, int left, int right,
+                       const PointerView& pointer);
   // The pointer's arrow in output pixels.
   SDL_Rect ArrowRect(const PointerView& pointer) const;
   // The screen row that output row `oy` of the picture shows.
@@ -97,10 +101,9 @@ class ScreenWindow {
   bool surface_fresh_ = true;       // to be drawn whole, bars and all
   PointerView drawn_pointer_;
   std::array<uint32_t, 16> surface_colours_{};
-  // How many output columns sample each screen column (nearest pixel).
-  std::vector<int> column_repeats_;
-  std::vector<uint32_t> scaled_row_;
-  std::vector<uint8_t> shown_screen_;  // screen memory as last drawn on the surface
+  // The screen column that each output column of the picture samples.
+  std::vector<uint16_t> source_columns_;
+  std::vector<uint8_t> shown_screen_;  // screen memory as last drawn (surface or texture)
   PixelRect picture_;
   double pixels_per_point_x_ = 1, pixels_per_point_y_ = 1;
 };

@@ -212,7 +212,7 @@ std::string SdlMachine::LocatePicture(std::string_view name) {
 
 void SdlMachine::SetTextColor(int colour) {
   LeaveIfAsked();
-  terminal_.SetColor(colour);
+  terminal_.SetColour(colour);
 }
 
 void SdlMachine::ClearTextScreen() {

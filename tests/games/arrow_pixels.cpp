@@ -4,7 +4,16 @@
 
 namespace {
 
-std::string At(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+// Appended piece by piece, as in tune_sheet.cpp: g++ 12 at -O3 warns
+// (-Wrestrict) about "literal" + std::string, wrongly.
+std::string At(int x, int y) {
+  std::string at = "(";
+  at += std::to_string(x);
+  at += ',';
+  at += std::to_string(y);
+  at += ')';
+  return at;
+}
 
 }  // namespace
 

@@ -18,13 +18,6 @@
 
 namespace {
 
-std::vector<std::string> ResetLines() {
-  std::vector<std::string> lines = {"silueta.pcx 0,0"};
-  Append(lines, PaletteAndFrameLines());
-  lines.push_back("pointer shown");
-  return lines;
-}
-
 // Placing `parts` in this order, from the silhouette.
 std::vector<std::string> PlacingLines(const std::vector<BodyPart>& parts) {
   std::vector<std::string> lines;
@@ -39,7 +32,7 @@ std::vector<std::string> PlacingLines(const std::vector<BodyPart>& parts) {
 std::vector<std::string> FinishedDollLines() {
   std::vector<std::string> lines = {"pointer hidden", "muneco0.pcx 0,0"};
   Append(lines, PaletteAndFrameLines());
-  lines.push_back("bien.pcx 145,365");
+  lines.push_back(PictureLine(kBien));
   return lines;
 }
 
@@ -60,7 +53,7 @@ TEST(BuildDollGame, TheFirstClickOnTheHeadBandWaitsForTheReleaseThenPlacesTheHea
   play.machine->Schedule(800 * kMs, ReleaseAll());
   RunBuildDollGame();
 
-  std::vector<std::string> want = ResetLines();
+  std::vector<std::string> want = ResetDollLines();
   Append(want, PlacingLines({BodyPart::Head}));
   EXPECT_EQ(play.Lines(), want);
   const size_t hidden =
@@ -79,7 +72,7 @@ TEST(BuildDollGame, AClickOnAPlacedPartIsWrongAtOnceAndAgainForAsLongAsItIsHeld)
   play.machine->Schedule(11 * kSecond, ReleaseAll());
   RunBuildDollGame();
 
-  std::vector<std::string> want = ResetLines();
+  std::vector<std::string> want = ResetDollLines();
   Append(want, PlacingLines({BodyPart::Head}));
   for (int i = 0; i < 3; ++i) Append(want, WithoutWaits(WrongAnswerLines()));
   EXPECT_EQ(play.Lines(), want);
@@ -112,7 +105,7 @@ TEST(BuildDollGame, NoFeedbackForAClickBetweenBandsOrForOtherButtons) {
     play.machine->Schedule(3 * kSecond, ReleaseAll());
     RunBuildDollGame();
 
-    std::vector<std::string> want = ResetLines();
+    std::vector<std::string> want = ResetDollLines();
     Append(want, PlacingLines({BodyPart::Head}));
     EXPECT_EQ(play.Lines(), want);
     const size_t hidden =
@@ -127,7 +120,7 @@ TEST(BuildDollGame, AClickIsDecidedBeforeAKeyAlreadyWaitingWhichIsDrained) {
   SoloGame play(AtPointerReads(
       {{100 * kMs, Together({TypeKey('5'), ClickRow(270)})}, {5 * kSecond, TypeKey(kEsc)}}));
   RunBuildDollGame();
-  std::vector<std::string> want = ResetLines();
+  std::vector<std::string> want = ResetDollLines();
   Append(want, PlacingLines({BodyPart::Head}));
   EXPECT_EQ(play.Lines(), want);
   EXPECT_EQ(play.machine->KeysRead(), std::string("5\x1b"));
@@ -144,7 +137,7 @@ TEST(BuildDollGame, ADigitPlacesItsPartWithoutLookingAtTheButtonsOrIsWrongWhenPl
   play.machine->Schedule(7 * kSecond, PressAt(270, 2));
   RunBuildDollGame();
 
-  std::vector<std::string> want = ResetLines();
+  std::vector<std::string> want = ResetDollLines();
   Append(want, WithoutWaits(PlacedAnswerLines(BodyPart::Head, {})));
   Append(want, WithoutWaits(WrongAnswerLines()));
   Append(want, WithoutWaits(PlacedAnswerLines(BodyPart::Hands, {BodyPart::Head})));
@@ -163,7 +156,7 @@ TEST(BuildDollGame, EscAfterThreePartsLeavesThePartialDollAndGameThreeStartsAtOn
 
   const std::vector<size_t> silhouettes = PictureIndices(*m, "silueta.pcx");
   ASSERT_EQ(silhouettes.size(), 2u);
-  std::vector<std::string> want = ResetLines();
+  std::vector<std::string> want = ResetDollLines();
   Append(want, PlacingLines({BodyPart::Legs, BodyPart::Hands, BodyPart::Trunk}));
   want.push_back("silueta.pcx 0,0");  // game 3, with no tune before it
   EXPECT_EQ(Transcript(*m, silhouettes[0], silhouettes[1] + 1), want);
@@ -224,7 +217,7 @@ TEST(BuildDollGame, EveryOrderOfPlacingByClickOrDigitEndsOnTheWholeDoll) {
       EXPECT_FALSE(play.machine->Mouse().Visible());
       EXPECT_EQ(quitRequested, 0);
     }
-    std::vector<std::string> want = ResetLines();
+    std::vector<std::string> want = ResetDollLines();
     Append(want, PlacingLines(order));
     Append(want, FinishedDollLines());
     ASSERT_EQ(by[0], want) << "order number " << orders;

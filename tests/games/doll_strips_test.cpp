@@ -108,10 +108,10 @@ TEST(DollStrips, PlacingAPartHidesThePointerOnlyForTheStripsThenRewardsAndSetsIt
       "bar 0,0-3,479 15",
       "bar 0,476-639,479 15",
       "pointer shown",
-      "bien.pcx 145,365",
+      PictureLine(kBien),
       "sound 196:7 196:7 262:14 247:7 262:7 294:14 262:7 294:7 330:14",
       "wait 200",
-      "bar 137,360-280,475 9",
+      BarLine(kBien),
   };
   EXPECT_EQ(Transcript(*m, start, SIZE_MAX, Waits::kShown), want);
   EXPECT_EQ(want, PlacedAnswerLines(BodyPart::Hands, {BodyPart::Head}));

@@ -80,25 +80,32 @@ const std::array<std::string_view, 23> kStripPictures = {
     "ptm100.pcx",   "ptm101.pcx",   "ptm110.pcx",   "ptm111.pcx",   "pies0.pcx",
 };
 
+int StripRow(std::string_view strip_picture) {
+  if (strip_picture.starts_with("tbmp")) return kUpperStripRow;
+  if (strip_picture.starts_with("ptm")) return kLowerStripRow;
+  if (strip_picture == "pies0.pcx") return kFeetStripRow;
+  return 0;
+}
+
 std::vector<std::string> StripLines(BodyPart part, PartSet placed) {
   placed.insert(part);
   auto digit = [&](BodyPart p) { return placed.contains(p) ? '1' : '0'; };
   // Upper strip digits: trunk, arms, hands, legs; lower: legs, trunk, hands.
   const std::string upper = std::string("tbmp") + digit(BodyPart::Trunk) + digit(BodyPart::Arms) +
-                            digit(BodyPart::Hands) + digit(BodyPart::Legs) + ".pcx 0,133";
+                            digit(BodyPart::Hands) + digit(BodyPart::Legs) + ".pcx";
   const std::string lower = std::string("ptm") + digit(BodyPart::Legs) + digit(BodyPart::Trunk) +
-                            digit(BodyPart::Hands) + ".pcx 0,276";
+                            digit(BodyPart::Hands) + ".pcx";
   switch (part) {
     case BodyPart::Head:
-      return {"cabe0.pcx 0,0"};
+      return {At("cabe0.pcx", 0, 0)};
     case BodyPart::Trunk:
     case BodyPart::Arms:
-      return {upper};
+      return {At(upper, 0, kUpperStripRow)};
     case BodyPart::Hands:
     case BodyPart::Legs:
-      return {lower, upper};
+      return {At(lower, 0, kLowerStripRow), At(upper, 0, kUpperStripRow)};
     case BodyPart::Feet:
-      return {"pies0.pcx 0,407"};
+      return {At("pies0.pcx", 0, kFeetStripRow)};
   }
   return {};
 }
@@ -108,23 +115,56 @@ std::vector<std::string> PaletteAndFrameLines() {
           "bar 0,476-639,479 15"};
 }
 
+std::vector<std::string> ResetDollLines() {
+  std::vector<std::string> lines = {"silueta.pcx 0,0"};
+  Append(lines, PaletteAndFrameLines());
+  lines.push_back("pointer shown");
+  return lines;
+}
+
+std::string PictureLine(const FeedbackFact& feedback) {
+  return At(feedback.picture, feedback.x, feedback.y);
+}
+
+std::string BarLine(const FeedbackFact& feedback) {
+  return "bar " + std::to_string(feedback.bar_x1) + "," + std::to_string(feedback.bar_y1) + "-" +
+         std::to_string(feedback.bar_x2) + "," + std::to_string(feedback.bar_y2) + " " +
+         std::to_string(kLightBlueIndex);
+}
+
+const std::array<TuneFact, 5> kTuneFacts = {{
+    {54, 65, 20},
+    {41, 50, 20},
+    {44, 66, 15},
+    {46, 56, 15},
+    {32, 64, 15},
+}};
+
+int RewardBaseLength(int tune) {
+  return kTuneFacts[static_cast<size_t>(tune - 1)].reward_base_length;
+}
+
+int RewardHundredths(int tune) {
+  return kTuneFacts[static_cast<size_t>(tune - 1)].length_in_t * RewardBaseLength(tune);
+}
+
 std::vector<std::string> WrongAnswerLines() {
-  return {At("mal.pcx", 140, 360), kWrongBuzzLine, "wait 200", "bar 137,360-250,475 9"};
+  return {PictureLine(kMal), kWrongBuzzLine, "wait 200", BarLine(kMal)};
 }
 
 std::vector<std::string> PlacedAnswerLines(BodyPart part, const PartSet& placed) {
   std::vector<std::string> lines = {"pointer hidden"};
   Append(lines, StripLines(part, placed));
   Append(lines, PaletteAndFrameLines());
-  Append(lines, {"pointer shown", At("bien.pcx", 145, 365), kRightJingleLine, "wait 200",
-                 "bar 137,360-280,475 9"});
+  Append(lines,
+         {"pointer shown", PictureLine(kBien), kRightJingleLine, "wait 200", BarLine(kBien)});
   return lines;
 }
 
 std::vector<std::string> MissingPartFoundLines() {
   std::vector<std::string> lines = {At("muneco0.pcx", 0, 0)};
   Append(lines, PaletteAndFrameLines());
-  Append(lines, {At("bien.pcx", 145, 365), kRightJingleLine});
+  Append(lines, {PictureLine(kBien), kRightJingleLine});
   return lines;
 }
 

@@ -52,6 +52,12 @@ std::optional<BodyPart> PartPointedAt(int tip_x, int tip_y);
 
 // The 23 strip pictures the growing doll may be drawn from.
 extern const std::array<std::string_view, 23> kStripPictures;
+// The row each strip is drawn at (all at column 0): the head strip at 0,
+// "tbmp...", "ptm..." and "pies0.pcx" below it.
+inline constexpr int kUpperStripRow = 133;
+inline constexpr int kLowerStripRow = 276;
+inline constexpr int kFeetStripRow = 407;
+int StripRow(std::string_view strip_picture);
 
 // The strip pictures (as record lines) that placing `part` draws when the
 // parts in `placed` are already on the doll.
@@ -59,6 +65,42 @@ std::vector<std::string> StripLines(BodyPart part, PartSet placed);
 
 // "partes.pcx" and the white frame.
 std::vector<std::string> PaletteAndFrameLines();
+// The silhouette, the palette and the frame, and the pointer shown: the
+// doll made ready for the second and third games.
+std::vector<std::string> ResetDollLines();
+
+// A feedback picture: where the game shows it (before the placement rule)
+// and the light blue bar that paints it over.
+struct FeedbackFact {
+  std::string_view picture;
+  int x;
+  int y;
+  int bar_x1;
+  int bar_y1;
+  int bar_x2;
+  int bar_y2;
+};
+inline constexpr FeedbackFact kBien = {"bien.pcx", 145, 365, 137, 360, 280, 475};
+inline constexpr FeedbackFact kMal = {"mal.pcx", 140, 360, 137, 360, 250, 475};
+inline constexpr int kLightBlueIndex = 9;
+// The column a picture shown at x starts at: 8 * (x div 8).
+inline constexpr int PictureColumn(int x) { return x / 8 * 8; }
+// Its record lines: "bien.pcx 145,365" and "bar 137,360-280,475 9".
+std::string PictureLine(const FeedbackFact& feedback);
+std::string BarLine(const FeedbackFact& feedback);
+
+// The five end-of-game tunes: how many notes, how many base lengths in all,
+// and the base length the reward plays each with.
+struct TuneFact {
+  size_t notes;
+  int length_in_t;
+  int reward_base_length;
+};
+// Tunes 1..5 at entries 0..4.
+extern const std::array<TuneFact, 5> kTuneFacts;
+int RewardBaseLength(int tune);
+// How long tune n lasts when the reward plays it, in hundredths.
+int RewardHundredths(int tune);
 
 inline const std::string kRightJingleLine =
     "sound 196:7 196:7 262:14 247:7 262:7 294:14 262:7 294:7 330:14";

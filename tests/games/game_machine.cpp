@@ -3,9 +3,7 @@
 #include "display/drawing.h"
 #include "display/picture.h"
 #include "display/video_mode.h"
-#include "games/doll_strips.h"
-#include "play/quit_request.h"
-#include "sound/sound_switch.h"
+#include "flow/game_state.h"
 
 host::ScriptMachine::Options NoPictures(uint32_t start_hundredths) {
   host::ScriptMachine::Options options;
@@ -18,18 +16,9 @@ host::ScriptMachine::Options NoPictures(uint32_t start_hundredths) {
   return options;
 }
 
-void ResetGameGlobals() {
-  videoMode = VideoMode::kText;
-  selectedDisplayType = -1;
-  drawingState = DrawingState();
-  PlacedParts = PlacedPartFlags();
-  quitRequested = 0;
-  soundSwitch = 1;
-}
-
 GameMachine::GameMachine(host::ScriptMachine::Options options) : machine_(std::move(options)) {
   host::SetMachine(&machine_);
-  ResetGameGlobals();
+  ResetGameState();
 }
 
 GameMachine::~GameMachine() { host::SetMachine(nullptr); }

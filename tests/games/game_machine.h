@@ -1,5 +1,5 @@
-// A script machine made the current machine for one test, with the globals
-// the games share put back as a fresh run would find them.
+// A script machine made the current machine for one test, with the game's
+// state put back as a fresh run would find it (ResetGameState).
 #pragma once
 
 #include <cstdint>
@@ -13,10 +13,6 @@
 // every name, position and order, and screen memory holds only what the game
 // draws itself (frame, bars, arrows).
 host::ScriptMachine::Options NoPictures(uint32_t start_hundredths = 9u * 360000u);
-
-// The globals the games share, as a fresh run finds them: text mode, no
-// display type, default drawing state, no part placed, no Esc, tunes on.
-void ResetGameGlobals();
 
 class GameMachine {
  public:

@@ -11,6 +11,7 @@
 #include "display/pcx_decoder.h"
 #include "display/picture.h"
 #include "display/video_mode.h"
+#include "flow/game_state.h"
 #include "game_machine.h"
 #include "games/doll_strips.h"
 #include "games/point_to_part_game.h"
@@ -28,7 +29,7 @@ class WatchedMachine : public host::ScriptMachine {
   explicit WatchedMachine(uint32_t start_hundredths = 9u * 360000u)
       : ScriptMachine(WithBuildPictures(start_hundredths)) {
     host::SetMachine(this);
-    ResetGameGlobals();
+    ResetGameState();
   }
   ~WatchedMachine() override { host::SetMachine(nullptr); }
 
@@ -152,26 +153,40 @@ int PixelsLeftOf(const WatchedMachine& m, const std::vector<uint8_t>& picture, u
   return left;
 }
 
+// The picture `name` alone where the game showed it last: the place is
+// read from the record, so a picture moved without its bar is caught here
+// whatever the facts say.
+std::vector<uint8_t> AsShown(const WatchedMachine& m, const std::string& name, int& column) {
+  const std::vector<size_t> shown = PictureIndices(m, name);
+  EXPECT_FALSE(shown.empty()) << name;
+  if (shown.empty()) return std::vector<uint8_t>(host::kScreenPixels, kUntouched);
+  const host::DrawRecord& r = m.Events()[shown.back()].draw;
+  column = PictureColumn(r.x1);
+  return PicturesAlone({{name, column, r.y1}});
+}
+
 TEST(GamePictures, TheLightBlueBarsWipeTheFeedbackPictures) {
   {
-    SCOPED_TRACE("mal.pcx, painted over from column 137");
+    SCOPED_TRACE("mal.pcx, painted over from the column after its first");
     WatchedMachine m;
     StartPlayScreen();
     ResetDoll();
-    const std::vector<uint8_t> mal = PicturesAlone({{"mal.pcx", 136, 360}});
-    int shown = -1;
+    std::vector<uint8_t> on_screen;
     m.on_draw = [&](const host::DrawRecord& r) {
-      if (r.kind == DrawKind::kPicture && r.name == "mal.pcx") {
-        shown = 0;
-        for (int i = 0; i < host::kScreenPixels; ++i) {
-          if (mal[i] != kUntouched && m.Screen()[i] != mal[i]) ++shown;
-        }
-      }
+      if (r.kind == DrawKind::kPicture && r.name == kMal.picture) on_screen = m.ScreenCopy();
     };
     ShowWrongAnswer();
-    EXPECT_EQ(shown, 0);  // while it showed, the picture was all there, at column 136
+    int column = -1;
+    const std::vector<uint8_t> mal = AsShown(m, std::string(kMal.picture), column);
+    EXPECT_EQ(column, PictureColumn(kMal.x));
+    ASSERT_FALSE(on_screen.empty());
+    int missing = 0;  // while it showed, the picture was all there
+    for (int i = 0; i < host::kScreenPixels; ++i) {
+      if (mal[i] != kUntouched && on_screen[i] != mal[i]) ++missing;
+    }
+    EXPECT_EQ(missing, 0);
     // Only its first column, which the bar does not reach, may stay.
-    EXPECT_EQ(PixelsLeftOf(m, mal, 9, 136), 0);
+    EXPECT_EQ(PixelsLeftOf(m, mal, kLightBlueIndex, column), 0);
   }
   {
     SCOPED_TRACE("bien.pcx after a part is placed");
@@ -179,14 +194,17 @@ TEST(GamePictures, TheLightBlueBarsWipeTheFeedbackPictures) {
     StartPlayScreen();
     ResetDoll();
     PlacePart(BodyPart::Head);
-    EXPECT_EQ(PixelsLeftOf(m, PicturesAlone({{"bien.pcx", 144, 365}}), 9, -1), 0);
+    int column = -1;
+    const std::vector<uint8_t> bien = AsShown(m, std::string(kBien.picture), column);
+    EXPECT_EQ(PixelsLeftOf(m, bien, kLightBlueIndex, -1), 0);
   }
 }
 
 TEST(GamePictures, EachMissingPartPictureCoversTheBienLeftByTheTurnBefore) {
   // In the first game "bien.pcx" is not painted over: the next turn's
   // picture must hide it.
-  const std::vector<uint8_t> bien = PicturesAlone({{"bien.pcx", 144, 365}});
+  const std::vector<uint8_t> bien =
+      PicturesAlone({{std::string(kBien.picture), PictureColumn(kBien.x), kBien.y}});
   for (const MissingPartTurnFact& turn : kMissingPartPictures) {
     const std::vector<uint8_t> next = PicturesAlone({{std::string(turn.picture), 0, 0}});
     int uncovered = 0;

@@ -39,16 +39,9 @@ std::vector<Tip> TipsDrawn(const host::ScriptMachine& m) {
   return tips;
 }
 
-std::vector<std::string> ResetLines() {
-  std::vector<std::string> lines = {"silueta.pcx 0,0"};
-  Append(lines, PaletteAndFrameLines());
-  lines.push_back("pointer shown");
-  return lines;
-}
-
 // The whole game when every arrow is answered right at the first try.
 std::vector<std::string> RightAtOnceLines(const std::vector<Tip>& tips) {
-  std::vector<std::string> lines = ResetLines();
+  std::vector<std::string> lines = ResetDollLines();
   PartSet placed;
   for (const Tip& tip : tips) {
     Append(lines, ArrowLines(tip.x, tip.y));
@@ -184,7 +177,7 @@ TEST(PointToPartGame, TheLeftButtonHeldOnAWrongBandRepeatsTheFeedbackUntilReleas
   EXPECT_NEAR((play.TimeOf(mal[2]) - play.TimeOf(mal[0])) / 1e4, 500, 2);
   const std::vector<Tip> tips = TipsDrawn(*play.machine);
   std::vector<std::string> want = RightAtOnceLines(tips);
-  const auto first_arrow_end = want.begin() + ResetLines().size() + ArrowLines(0, 0).size();
+  const auto first_arrow_end = want.begin() + ResetDollLines().size() + ArrowLines(0, 0).size();
   for (int i = 0; i < 3; ++i) {
     const std::vector<std::string> wrong = WithoutWaits(WrongAnswerLines());
     want.insert(first_arrow_end, wrong.begin(), wrong.end());
@@ -333,7 +326,7 @@ TEST(PointToPartGame, EscInTheFirstTurnEndsTheProgramWithCodeOneAndNothingElse) 
   EXPECT_EQ(ExitCodeOf(RunPointToPartGame), 1);
   const std::vector<Tip> tips = TipsDrawn(*play.machine);
   ASSERT_EQ(tips.size(), 1u);
-  std::vector<std::string> want = ResetLines();
+  std::vector<std::string> want = ResetDollLines();
   Append(want, ArrowLines(tips[0].x, tips[0].y));
   Append(want, {"text mode", "end 1"});
   EXPECT_EQ(play.Lines(), want);
@@ -355,7 +348,7 @@ TEST(PointToPartGame, EscTypedDuringAFeedbackIsDrainedAndTheGameGoesOn) {
   const std::vector<Tip> tips = TipsDrawn(*play.machine);
   ASSERT_EQ(tips.size(), 2u);
   const BodyPart first = PartPointedAt(tips[0].x, tips[0].y).value_or(BodyPart::Legs);
-  std::vector<std::string> want = ResetLines();
+  std::vector<std::string> want = ResetDollLines();
   Append(want, ArrowLines(tips[0].x, tips[0].y));
   Append(want, WithoutWaits(WrongAnswerLines()));
   Append(want, WithoutWaits(PlacedAnswerLines(first, {})));
@@ -374,7 +367,7 @@ TEST(PointToPartGame, AClickDrawsWhatItsDigitDraws) {
       by[clicks] = play.Lines();
     }
     EXPECT_EQ(by[1], by[0]);
-    EXPECT_EQ(std::count(by[0].begin(), by[0].end(), "bien.pcx 145,365"), 6);
+    EXPECT_EQ(std::count(by[0].begin(), by[0].end(), PictureLine(kBien)), 6);
   }
 }
 

@@ -42,12 +42,15 @@ std::vector<SheetNote> TuneSheet(int n) {
   return notes;
 }
 
-int RewardBaseLength(int n) { return n <= 2 ? 20 : 15; }
-
 std::string SoundLine(const std::vector<SheetNote>& notes, int t) {
   std::string line = "sound";
   for (const SheetNote& note : notes) {
-    line += " " + std::to_string(note.hz) + ":" + std::to_string(note.multiple * t);
+    // Appended piece by piece: g++ 12 at -O3 warns (-Wrestrict) about the
+    // temporaries of "literal" + std::string, wrongly.
+    line += ' ';
+    line += std::to_string(note.hz);
+    line += ':';
+    line += std::to_string(note.multiple * t);
   }
   return line;
 }

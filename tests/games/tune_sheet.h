@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game_facts.h"
 #include "record.h"
 
 struct SheetNote {
@@ -14,9 +15,6 @@ struct SheetNote {
 
 // Tune n (1..5), note by note.
 std::vector<SheetNote> TuneSheet(int n);
-
-// The base length the end-of-game reward plays tune n with.
-int RewardBaseLength(int n);
 
 // The record line of a melody played at base length t (see Transcript).
 std::string SoundLine(const std::vector<SheetNote>& notes, int t);

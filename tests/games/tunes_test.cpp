@@ -18,20 +18,15 @@ TEST(Tunes, EachPlaysItsNotesAtItsLengthsWithOnlyAnInstantBetweenThem) {
   struct Case {
     int n;
     void (*tune)(uint16_t);
-    size_t notes;
-    int length_in_t;
-    int hundredths_at_reward;
-  } cases[] = {
-      {1, Tune1, 54, 65, 1300}, {2, Tune2, 41, 50, 1000}, {3, Tune3, 44, 66, 990},
-      {4, Tune4, 46, 56, 840},  {5, Tune5, 32, 64, 960},
-  };
+  } cases[] = {{1, Tune1}, {2, Tune2}, {3, Tune3}, {4, Tune4}, {5, Tune5}};
   for (const Case& c : cases) {
     SCOPED_TRACE("tune " + std::to_string(c.n));
+    const TuneFact& fact = kTuneFacts[static_cast<size_t>(c.n - 1)];
     const std::vector<SheetNote> sheet = TuneSheet(c.n);
-    ASSERT_EQ(sheet.size(), c.notes);  // the sheet as copied here
+    ASSERT_EQ(sheet.size(), fact.notes);  // the sheet as copied here
     int length_in_t = 0;
     for (const SheetNote& note : sheet) length_in_t += note.multiple;
-    ASSERT_EQ(length_in_t, c.length_in_t);
+    ASSERT_EQ(length_in_t, fact.length_in_t);
 
     for (int t : {RewardBaseLength(c.n), 3}) {
       SCOPED_TRACE("t = " + std::to_string(t));
@@ -40,10 +35,9 @@ TEST(Tunes, EachPlaysItsNotesAtItsLengthsWithOnlyAnInstantBetweenThem) {
       // One unbroken line of notes: no pause anywhere between them.
       EXPECT_EQ(Transcript(*m, 0, SIZE_MAX, Waits::kShown),
                 std::vector<std::string>{SoundLine(sheet, t)});
-      EXPECT_EQ(ClockHundredths(m->Now()), c.length_in_t * t);
+      EXPECT_EQ(ClockHundredths(m->Now()), fact.length_in_t * t);
       EXPECT_FALSE(m->SpeakerIsOn());
     }
-    EXPECT_EQ(c.length_in_t * RewardBaseLength(c.n), c.hundredths_at_reward);
   }
 }
 
@@ -75,13 +69,10 @@ TEST(Reward, PlaysAWholeTuneDrawnAnewEachTimeSoTheSameOneMayFollowItself) {
     const size_t start = m.Mark();
     const int64_t at = m->Now();
     EndOfGameReward();
+    // Note for note at its own base length, and nothing after it.
     const int tune = TuneHeard(NotesBetween(*m, start, SIZE_MAX));
     ASSERT_GE(tune, 1) << "reward " << i;
-    EXPECT_EQ(ClockHundredths(m->Now() - at), RewardBaseLength(tune) * (tune == 1   ? 65
-                                                                        : tune == 2 ? 50
-                                                                        : tune == 3 ? 66
-                                                                        : tune == 4 ? 56
-                                                                                    : 64));
+    EXPECT_EQ(ClockHundredths(m->Now() - at), RewardHundredths(tune)) << "tune " << tune;
     heard.push_back(tune);
   }
   EXPECT_EQ(std::set<int>(heard.begin(), heard.end()).size(), 5u);

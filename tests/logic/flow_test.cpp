@@ -89,8 +89,8 @@ TEST(Flow, OpeningPicturesThenRangesThenEscLeavesEachGameInTurn) {
 }
 
 TEST(Flow, StartsWithTheSwitchOnWhateverAnEarlierRunLeft) {
-  soundSwitch = -1;
   TestMachine m;
+  soundSwitch = -1;  // after the fixture's own reset: the program must undo it
   m->SetChild(PressEscWhenWaiting);
   ExitCodeOf(RunProgram);
   EXPECT_EQ(soundSwitch, 1);

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "host/machine.h"
 #include "pcx_fixture.h"
+#include "plain_pcx.h"
 
 namespace {
 
@@ -138,7 +142,17 @@ TEST(PcxDecoder, RunsThatCrossPlaneAndScanLinesDecodeAsOneStream) {
   EXPECT_EQ(screen.CountTouched(), 16);
 }
 
-TEST(PcxDecoder, HugeHeadersWithLittleDataStayInsideTheScreen) {
+// Each case against the plain decoder of the tests: the exact result and
+// every pixel of the screen.
+void ExpectSameAsPlainDecoder(const std::vector<uint8_t>& file, int left, int top,
+                              const std::string& what) {
+  Screen screen, plain;
+  const int16_t result = DrawPcx(file, screen.pixels.data(), left, top);
+  ASSERT_EQ(result, PlainDrawPcx(file, plain.pixels.data(), left, top)) << what;
+  ASSERT_TRUE(screen.pixels == plain.pixels) << what;
+}
+
+TEST(PcxDecoder, HugeHeadersWithLittleDataDrawWhatThePlainDecoderDraws) {
   for (int bpl : {1, 2, 79, 80, 81, 1000, 65535}) {
     std::vector<uint8_t> file = PcxFixture::Make(8, 1, Colour).Encode();
     PutWord(file, kPcxXMax, 65535);
@@ -146,30 +160,128 @@ TEST(PcxDecoder, HugeHeadersWithLittleDataStayInsideTheScreen) {
     PutWord(file, kPcxBytesPerLine, bpl);
     file.resize(128);
     for (int i = 0; i < 5000; ++i) file.push_back(static_cast<uint8_t>(i * 37));
-    Screen screen;
-    const int16_t result = DrawPcx(file, screen.pixels.data(), 0, 0);
-    EXPECT_TRUE(result == kPictureOk || result == kPictureReadError) << bpl;
-    for (uint8_t p : screen.pixels) ASSERT_TRUE(p == kUntouched || p < 16);
+    for (int left : {0, -8, -300, 600}) {
+      ExpectSameAsPlainDecoder(
+          file, left, 0, "bytes per line " + std::to_string(bpl) + " left " + std::to_string(left));
+    }
   }
 }
 
-TEST(PcxDecoder, RandomBytesAfterAValidStartNeverEscapeTheScreen) {
+TEST(PcxDecoder, RandomBytesAfterAValidStartDrawWhatThePlainDecoderDraws) {
   std::mt19937 random(1234);
+  int drawn = 0;
   for (int round = 0; round < 3000; ++round) {
     std::vector<uint8_t> file(random() % 600);
     for (uint8_t& b : file) b = static_cast<uint8_t>(random());
-    if (file.size() > 66) {
+    if (file.size() > 67) {
       file[0] = 10;
       file[2] = 1;
       file[3] = 1;
       file[65] = 4;
+      file[67] = static_cast<uint8_t>(random() % 2);  // lines short enough to be drawn
     }
-    Screen screen;
-    const int16_t result =
-        DrawPcx(file, screen.pixels.data(), static_cast<int>(random() % 700) - 30,
-                static_cast<int>(random() % 520) - 20);
-    ASSERT_LE(result, 0);
+    const int left = static_cast<int>(random() % 700) - 30;
+    const int top = static_cast<int>(random() % 520) - 20;
+    Screen screen, plain;
+    const int16_t result = DrawPcx(file, screen.pixels.data(), left, top);
+    ASSERT_EQ(result, PlainDrawPcx(file, plain.pixels.data(), left, top)) << "round " << round;
+    ASSERT_TRUE(screen.pixels == plain.pixels) << "round " << round;
+    drawn += screen.CountTouched() > 0;
   }
+  EXPECT_GT(drawn, 300);  // the comparison saw pixels, not only refusals
+}
+
+// A run of nothing (C0h and its value byte) stands for no byte at all: the
+// next byte is read in its place.
+TEST(PcxDecoder, RunsOfNothingAddNothing) {
+  struct Case {
+    const char* what;
+    PcxFixture picture;
+    int left, top;
+  };
+  const std::vector<Case> cases = {
+      {"small", PcxFixture::Make(21, 9, Colour), 16, 5},
+      {"full width", PcxFixture::Make(640, 6, Colour), 0, 0},
+      {"wider than the screen, left of it", PcxFixture::Make(1000, 3, Colour), -100, 7},
+      {"clipped at the right", PcxFixture::Make(300, 4, Colour), 500, 30},
+  };
+  for (const Case& c : cases) {
+    const std::vector<uint8_t> plain_file = c.picture.Encode();
+    const std::vector<uint8_t> file = WithEmptyRuns(plain_file);
+    ASSERT_GT(file.size(), plain_file.size());
+    Screen want, screen;
+    ASSERT_EQ(DrawPcx(plain_file, want.pixels.data(), c.left, c.top), kPictureOk) << c.what;
+    ASSERT_EQ(DrawPcx(file, screen.pixels.data(), c.left, c.top), kPictureOk) << c.what;
+    EXPECT_TRUE(screen.pixels == want.pixels) << c.what;
+    EXPECT_EQ(screen.At(std::max(c.left, 0) + 3, c.top + 1), Colour(std::max(-c.left, 0) + 3, 1))
+        << c.what;
+  }
+}
+
+// A picture far wider than the screen, with all the data its visible rows
+// need: each plane line of row y holds one byte value throughout, written
+// as runs of 63.
+constexpr int kHugeBytesPerLine = 65534;
+uint8_t HugeLineByte(int y, int plane) { return static_cast<uint8_t>(y * 7 + plane * 0x55); }
+
+std::vector<uint8_t> HugePictureWithVisibleRows() {
+  std::vector<uint8_t> file = PcxFixture::Make(8, 1, Colour).Encode();
+  file.resize(128);
+  PutWord(file, kPcxXMax, 65535);
+  PutWord(file, kPcxYMax, 65535);
+  PutWord(file, kPcxBytesPerLine, kHugeBytesPerLine);
+  for (int y = 0; y < host::kScreenHeight; ++y) {
+    for (int plane = 0; plane < 4; ++plane) {
+      for (int left = kHugeBytesPerLine; left > 0; left -= 63) {
+        file.push_back(static_cast<uint8_t>(0xC0 | std::min(left, 63)));
+        file.push_back(HugeLineByte(y, plane));
+      }
+    }
+  }
+  return file;
+}
+
+int HugePictureColour(int x, int y) {
+  int colour = 0;
+  for (int plane = 0; plane < 4; ++plane) {
+    colour |= ((HugeLineByte(y, plane) >> (7 - x % 8)) & 1) << plane;
+  }
+  return colour;
+}
+
+// Decoding stops at the screen's last row: a picture claiming 65535 rows of
+// 65535 pixels needs, and reads, no more than its first 480 rows.
+TEST(PcxDecoder, HugePicturesReadNoFurtherThanTheScreensLastRow) {
+  std::vector<uint8_t> file = HugePictureWithVisibleRows();
+  const size_t visible_rows_end = file.size();
+  Screen screen;
+  ASSERT_EQ(DrawPcx(file, screen.pixels.data(), 0, 0), kPictureOk);
+  int wrong = 0;
+  for (int y = 0; y < host::kScreenHeight; ++y)
+    for (int x = 0; x < host::kScreenWidth; ++x)
+      wrong += screen.At(x, y) != HugePictureColour(x, y);
+  EXPECT_EQ(wrong, 0);
+
+  // One byte short of the last row: the rows above it are drawn.
+  Screen short_screen;
+  const std::vector<uint8_t> cut(file.begin(), file.end() - 1);
+  EXPECT_EQ(DrawPcx(cut, short_screen.pixels.data(), 0, 0), kPictureReadError);
+  EXPECT_EQ(short_screen.At(639, 478), HugePictureColour(639, 478));
+  EXPECT_EQ(short_screen.At(0, 479), kUntouched);
+
+  // Through a file followed by a megabyte more: reading stops within one
+  // read buffer of the last visible row's data.
+  file.resize(file.size() + (1 << 20), 0xC1);
+  std::FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(std::fwrite(file.data(), 1, file.size(), f), file.size());
+  std::rewind(f);
+  Screen from_file;
+  EXPECT_EQ(DrawPcxFile(f, from_file.pixels.data(), 0, 0), kPictureOk);
+  const long read_to = std::ftell(f);
+  std::fclose(f);
+  EXPECT_LE(read_to, static_cast<long>(visible_rows_end) + 16384);
+  EXPECT_TRUE(from_file.pixels == screen.pixels);
 }
 
 }  // namespace

@@ -41,3 +41,17 @@ std::vector<uint8_t> PcxFixture::Encode() const {
   }
   return file;
 }
+
+std::vector<uint8_t> WithEmptyRuns(const std::vector<uint8_t>& file) {
+  std::vector<uint8_t> out(file.begin(), file.begin() + 128);
+  int inserted = 0;
+  for (std::size_t i = 128; i < file.size();) {
+    // Value bytes of every kind, including ones that look like run counts.
+    out.push_back(0xC0);
+    out.push_back(static_cast<uint8_t>(0xE7 + 61 * inserted++));
+    const std::size_t token = file[i] >= 0xC0 ? 2 : 1;
+    for (std::size_t k = 0; k < token && i + k < file.size(); ++k) out.push_back(file[i + k]);
+    i += token;
+  }
+  return out;
+}

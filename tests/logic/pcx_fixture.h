@@ -34,3 +34,8 @@ inline constexpr int kPcxPlanes = 65;
 inline constexpr int kPcxBytesPerLine = 66;
 
 void PutWord(std::vector<uint8_t>& file, int at, int value);
+
+// The same file with a run of nothing (C0h and a value byte, which some
+// writers leave behind) before every run and single byte of its data: it
+// decodes to exactly the same picture.
+std::vector<uint8_t> WithEmptyRuns(const std::vector<uint8_t>& file);

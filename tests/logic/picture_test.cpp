@@ -56,7 +56,8 @@ TEST_F(PictureTest, ResultsFollowTheToolkitsOrderOfChecks) {
   EXPECT_EQ(SelectDisplayType(7), 0);
   EXPECT_EQ(ShowPicture("red.pcx", 0, 0), kPictureOk);
   EXPECT_EQ(ShowPicture("empty.pcx", 0, 0), kPictureReadError);
-  EXPECT_EQ(ShowPicture("folder.pcx", 0, 0), kPictureReadError);
+  // Only a regular file is opened: a folder is refused like a missing file.
+  EXPECT_EQ(ShowPicture("folder.pcx", 0, 0), kPictureCannotOpen);
   for (int x = 0; x < 16; ++x) EXPECT_EQ(machine_->PixelAt(x, 7), 12);
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "flow/reward.h"
+#include "game_facts.h"
 #include "play/random.h"
 #include "sound/jingles.h"
 #include "sound/notes.h"
@@ -91,7 +92,8 @@ TEST(Reward, WithTheTunesOffIsFourSilentSeconds) {
 
 TEST(Reward, WithTheTunesOnPlaysOneOfTheFiveAtItsBaseLength) {
   // Tune lengths at the reward's base lengths, in hundredths.
-  const std::set<int> lengths = {1300, 1000, 990, 840, 960};
+  std::set<int> lengths;
+  for (int tune = 1; tune <= 5; ++tune) lengths.insert(RewardHundredths(tune));
   std::set<int> heard;
   for (uint32_t start = 0; start < 40; ++start) {
     host::ScriptMachine::Options o;

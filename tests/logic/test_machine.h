@@ -1,5 +1,5 @@
-// A script machine set up as the current machine, with the display state
-// of an earlier test forgotten.
+// A script machine set up as the current machine, with the game's state as
+// a fresh process finds it.
 #pragma once
 
 #include <unistd.h>
@@ -7,15 +7,14 @@
 #include <filesystem>
 #include <string>
 
-#include "display/video_mode.h"
+#include "flow/game_state.h"
 #include "host/script/script_machine.h"
 
 class TestMachine {
  public:
   explicit TestMachine(host::ScriptMachine::Options options = {}) : machine_(Prepare(options)) {
     host::SetMachine(&machine_);
-    videoMode = VideoMode::kText;
-    selectedDisplayType = -1;
+    ResetGameState();
   }
   ~TestMachine() { host::SetMachine(nullptr); }
 

@@ -26,11 +26,11 @@ struct Output {
 TEST(TextTerminal, OnATerminalWritesAnsiColoursAndCursorMoves) {
   Output out;
   host::TextTerminal t = out.terminal(true);
-  t.SetColor(14);
+  t.SetColour(14);
   t.Clear();
   t.SetCursor(2, 12);
   t.Write("rat\xA2n");
-  t.SetColor(7);
+  t.SetColour(7);
   t.Restore();
   EXPECT_EQ(out.bytes, "\x1b[93m\x1b[2J\x1b[H\x1b[12;2Hratón\x1b[37m\x1b[0m");
 }
@@ -38,7 +38,7 @@ TEST(TextTerminal, OnATerminalWritesAnsiColoursAndCursorMoves) {
 TEST(TextTerminal, ElsewhereWritesPlainTextWithALineForEachLaterRow) {
   Output out;
   host::TextTerminal t = out.terminal(false);
-  t.SetColor(14);
+  t.SetColour(14);
   t.Clear();
   t.SetCursor(2, 12);
   t.Write("uno");

@@ -53,7 +53,7 @@ if ! can_hide_folder; then
   echo "SKIP of the unpacked run: no mount namespace to hide the build tree's pictures in" >&2
   exit 77
 fi
-start_x 640 480
+start_x 640 480 wm
 make_expected_screens "$PICTURES"
 check_game_shows_pictures "$WORK/root/usr/bin/cuerpo" "$PICTURES" unpacked
 stop_game

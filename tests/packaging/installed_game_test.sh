@@ -14,7 +14,7 @@ mkdir -p "$WORK/moved"
 mv "$WORK/stage" "$WORK/moved/prefix"
 program=$WORK/moved/prefix/bin/cuerpo
 
-start_x 640 480
+start_x 640 480 wm
 make_expected_screens "$PICTURES"
 
 check_game_shows_pictures "$program" "$PICTURES" installed

@@ -1,43 +1,15 @@
 # shellcheck shell=bash
-# Shared by the packaging tests and scripts/screenshots.sh: a temporary
-# folder, installing the build into a prefix, a private X server with a
-# window manager, running the game with the build tree's pictures out of
-# its reach, and reading what the screen shows.
+# Shared by the packaging tests and scripts/screenshots.sh: installing the
+# build into a prefix, running the game with the build tree's pictures out
+# of its reach, and reading what the screen shows. The temporary folder,
+# the clean-up and the private X server (start_x 640 480 wm) are those of
+# every window test, from tests/xvfb/xvfb_lib.sh.
 #
 # Source it; it sets WORK (a temporary folder removed at exit) and APP_ID.
 
-set -u
+source "$(dirname "${BASH_SOURCE[0]}")/../xvfb/xvfb_lib.sh"
 APP_ID=io.github.cuerpo.Cuerpo
 ICON_SIZES=(16 22 24 32 48 64 128 256)
-STARTED_PIDS=()
-WORK=$(mktemp -d)
-
-cleanup() {
-  local pid
-  # Also run under `set -e` (scripts/screenshots.sh): a process that has
-  # already ended is no failure here.
-  for pid in "${STARTED_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${STARTED_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-skip() {
-  echo "SKIP: $*" >&2
-  exit 77
-}
-
-need() {
-  local tool
-  for tool in "$@"; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-  done
-}
 
 # install_into BUILD_DIR PREFIX: what `cmake --install` puts there.
 install_into() {
@@ -59,37 +31,13 @@ expected_files() {
       echo "share/icons/hicolor/${size}x${size}/apps/$APP_ID.png"
     done
     echo "share/metainfo/$APP_ID.metainfo.xml"
+    echo share/doc/cuerpo/copyright
   } | LC_ALL=C sort
 }
 
 # The files under a folder, relative to it, sorted.
 files_under() {
   (cd "$1" && find . -type f -o -type l) | sed 's|^\./||' | LC_ALL=C sort
-}
-
-# A private X server of WIDTHxHEIGHT with openbox: without a window manager
-# SDL's full screen stays a small window in the corner. Sets DISPLAY.
-start_x() {
-  local width=$1 height=$2 i
-  need Xvfb openbox xprop import compare convert
-  Xvfb -displayfd 9 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset \
-    9>"$WORK/display" 2>"$WORK/xvfb.log" &
-  STARTED_PIDS+=($!)
-  for i in $(seq 100); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$WORK/display" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-  export DISPLAY=":$(head -n1 "$WORK/display")"
-  unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-  # No sound card is needed: the speaker is silent without one.
-  export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-  openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-  STARTED_PIDS+=($!)
-  for i in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
 }
 
 # The game falls back on the build tree's picture folder, whose path is
@@ -179,6 +127,7 @@ wait_for_screen() {
 # opening0.png, opening1.png, game1-*.png (one per missing part).
 make_expected_screens() {
   local pictures=$1 missing
+  need import compare convert
   mkdir -p "$WORK/want"
   convert "$pictures/muneco0.pcx" "$WORK/want/opening0.png"
   convert "$pictures/muneco1.pcx" "$WORK/want/opening1.png"

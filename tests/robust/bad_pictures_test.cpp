@@ -5,11 +5,14 @@
 // exactly as it would with good pictures.
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -176,10 +179,34 @@ Failures CheckFolder(const fs::path& folder, const std::function<int16_t(const s
   return failures;
 }
 
-// Runs `checks` as a user that file permissions apply to: this process
-// when they stop it already, else a child process that has become nobody.
+// The longest the checks of one folder may take. They take a fraction of
+// a second; a picture that blocks the game would keep them for ever.
+constexpr int kChecksDeadlineMs = 30000;
+
+// Reads the child's report until it ends or the deadline passes.
+bool ReadReport(int fd, std::string& out) {
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kChecksDeadlineMs);
+  char buffer[4096];
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          deadline - std::chrono::steady_clock::now())
+                          .count();
+    if (left <= 0) return false;
+    pollfd p{fd, POLLIN, 0};
+    const int ready = poll(&p, 1, static_cast<int>(left));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return false;
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) return true;
+    out.append(buffer, static_cast<size_t>(n));
+  }
+}
+
+// Runs `checks` in a child process, so that a run that never returns is
+// reported instead of holding the tests up: as this process's user when
+// file permissions stop it already (`already`), else as the user nobody.
 Failures AsAPlayer(bool already, const std::function<Failures()>& checks) {
-  if (already) return checks();
   int pipe_ends[2];
   if (pipe(pipe_ends) != 0) return {"no pipe"};
   const pid_t pid = fork();
@@ -188,8 +215,8 @@ Failures AsAPlayer(bool already, const std::function<Failures()>& checks) {
     std::string out;
     // Changing the user makes the process undumpable, which would hand its
     // /proc/self files to root; the read-fails case needs them as its own.
-    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0 ||
-        prctl(PR_SET_DUMPABLE, 1) != 0) {
+    if (!already && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0 ||
+                     prctl(PR_SET_DUMPABLE, 1) != 0)) {
       out = std::string("could not become nobody: ") + std::strerror(errno) + "\n";
     } else {
       for (const std::string& f : checks()) out += f + "\n";
@@ -203,16 +230,19 @@ Failures AsAPlayer(bool already, const std::function<Failures()>& checks) {
   }
   close(pipe_ends[1]);
   std::string out;
-  char buffer[4096];
-  for (ssize_t n; (n = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) out.append(buffer, n);
+  const bool ended = ReadReport(pipe_ends[0], out);
   close(pipe_ends[0]);
+  if (!ended) kill(pid, SIGKILL);
   int status = 0;
   waitpid(pid, &status, 0);
   Failures failures;
   std::istringstream lines(out);
   for (std::string line; std::getline(lines, line);) failures.push_back(line);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    failures.push_back("the checks as nobody ended abnormally, status " + std::to_string(status));
+  if (!ended) {
+    failures.push_back("the pictures were still being shown after " +
+                       std::to_string(kChecksDeadlineMs / 1000) + " s: the game blocked");
+  } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    failures.push_back("the checks ended abnormally, status " + std::to_string(status));
   }
   return failures;
 }
@@ -232,7 +262,8 @@ TEST_P(AllPicturesBroken, EachShowsAsTheDisplayerAllowsAndTheRunGoesOnToItsEnd) 
   std::replace(label.begin(), label.end(), ' ', '-');
   const ScratchFolder scratch(label);
   const fs::path& folder = scratch.path();
-  WriteFaultyPictures(folder, CUERPO_BUILD_PICTURES, [&](size_t) { return c.fault; });
+  const PipeWriters writers =
+      WriteFaultyPictures(folder, CUERPO_BUILD_PICTURES, [&](size_t) { return c.fault; });
   const std::vector<std::string>& good_run = GoodRun(Answers::kDigits);
   const bool permissions_stop_us = PermissionsStopReading(folder);
   const Failures failures =
@@ -261,7 +292,7 @@ TEST(MixedBrokenPictures, EveryFaultAtOnceAnsweredByClicks) {
   const std::vector<PictureFaultCase>& faults = AllPictureFaults();
   const std::vector<GamePicture>& pictures = AllGamePictures();
   auto fault_of = [&](size_t i) { return faults[(i * 5 + 3) % faults.size()].fault; };
-  WriteFaultyPictures(folder, CUERPO_BUILD_PICTURES, fault_of);
+  const PipeWriters writers = WriteFaultyPictures(folder, CUERPO_BUILD_PICTURES, fault_of);
   std::map<std::string, int16_t> want;
   for (size_t i = 0; i < pictures.size(); ++i) want[pictures[i].name] = CaseOf(fault_of(i)).result;
   const std::vector<std::string>& good_run = GoodRun(Answers::kClicks);

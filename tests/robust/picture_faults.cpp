@@ -1,10 +1,16 @@
 #include "picture_faults.h"
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <random>
+#include <stdexcept>
 
 #include "display/pcx_decoder.h"
 #include "game_facts.h"
@@ -50,15 +56,55 @@ Bytes Noise(size_t seed) {
   return b;
 }
 
+void MakeFifo(const fs::path& path) {
+  if (mkfifo(path.c_str(), 0644) != 0) throw std::runtime_error("mkfifo " + path.string());
+}
+
+// Opened for reading and writing, a pipe opens at once, and its write end
+// keeps any reader waiting after the few bytes written: the first ones of a
+// PCX header.
+int StalledFifo(const fs::path& path) {
+  MakeFifo(path);
+  const int fd = open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error("open " + path.string());
+  const uint8_t start[] = {10, 5, 1, 1, 0, 0, 0, 0};
+  if (write(fd, start, sizeof start) != static_cast<ssize_t>(sizeof start)) {
+    throw std::runtime_error("write " + path.string());
+  }
+  return fd;
+}
+
+// A socket bound to the path; the file stays after the socket is closed,
+// and nothing listens on it.
+void MakeSocket(const fs::path& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.native().size() >= sizeof address.sun_path) throw std::runtime_error("path too long");
+  std::memcpy(address.sun_path, path.c_str(), path.native().size() + 1);
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const bool bound =
+      fd >= 0 && bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  if (fd >= 0) close(fd);
+  if (!bound) throw std::runtime_error("bind " + path.string());
+}
+
 }  // namespace
+
+PipeWriters::~PipeWriters() {
+  for (int fd : fds_) close(fd);
+}
 
 const std::vector<PictureFaultCase>& AllPictureFaults() {
   static const std::vector<PictureFaultCase> cases = {
       {PictureFault::kMissing, "missing", kPictureCannotOpen},
       // No first byte to read.
       {PictureFault::kEmpty, "empty", kPictureReadError},
-      // Here a folder opens for reading; its first read fails.
-      {PictureFault::kDirectory, "directory", kPictureReadError},
+      // Only a regular file is opened as a picture.
+      {PictureFault::kDirectory, "directory", kPictureCannotOpen},
+      {PictureFault::kFifo, "fifo", kPictureCannotOpen},
+      {PictureFault::kStalledFifo, "stalled fifo", kPictureCannotOpen},
+      {PictureFault::kSocket, "socket", kPictureCannotOpen},
+      {PictureFault::kDevice, "device", kPictureCannotOpen},
       {PictureFault::kUnreadable, "unreadable", kPictureCannotOpen},
       {PictureFault::kReadFails, "read fails", kPictureReadError},
       {PictureFault::kTruncated, "truncated", kPictureReadError},
@@ -77,25 +123,26 @@ const PictureFaultCase& CaseOf(PictureFault fault) {
 const std::vector<GamePicture>& AllGamePictures() {
   static const std::vector<GamePicture> pictures = [] {
     std::vector<GamePicture> all = {
-        {"muneco0.pcx", 0, 0},  {"muneco1.pcx", 0, 0}, {"partes.pcx", 0, 0},
-        {"bien.pcx", 145, 365}, {"mal.pcx", 140, 360}, {"silueta.pcx", 0, 0},
+        {"muneco0.pcx", 0, 0},
+        {"muneco1.pcx", 0, 0},
+        {"partes.pcx", 0, 0},
+        {std::string(kBien.picture), kBien.x, kBien.y},
+        {std::string(kMal.picture), kMal.x, kMal.y},
+        {"silueta.pcx", 0, 0},
     };
     for (const MissingPartTurnFact& turn : kMissingPartPictures)
       all.push_back({std::string(turn.picture), 0, 0});
     for (std::string_view strip : kStripPictures) {
-      const int16_t y = strip.starts_with("tbmp")  ? 133
-                        : strip.starts_with("ptm") ? 276
-                        : strip == "pies0.pcx"     ? 407
-                                                   : 0;
-      all.push_back({std::string(strip), 0, y});
+      all.push_back({std::string(strip), 0, static_cast<int16_t>(StripRow(strip))});
     }
     return all;
   }();
   return pictures;
 }
 
-void WriteFaultyPictures(const fs::path& folder, const fs::path& good,
-                         const std::function<PictureFault(size_t)>& fault_of) {
+PipeWriters WriteFaultyPictures(const fs::path& folder, const fs::path& good,
+                                const std::function<PictureFault(size_t)>& fault_of) {
+  PipeWriters writers;
   const std::vector<GamePicture>& pictures = AllGamePictures();
   for (size_t i = 0; i < pictures.size(); ++i) {
     const fs::path path = folder / pictures[i].name;
@@ -108,6 +155,18 @@ void WriteFaultyPictures(const fs::path& folder, const fs::path& good,
         break;
       case PictureFault::kDirectory:
         fs::create_directory(path);
+        break;
+      case PictureFault::kFifo:
+        MakeFifo(path);
+        break;
+      case PictureFault::kStalledFifo:
+        writers.Hold(StalledFifo(path));
+        break;
+      case PictureFault::kSocket:
+        MakeSocket(path);
+        break;
+      case PictureFault::kDevice:
+        fs::create_symlink("/dev/zero", path);
         break;
       case PictureFault::kUnreadable:
         WriteAll(path, real);
@@ -128,6 +187,7 @@ void WriteFaultyPictures(const fs::path& folder, const fs::path& good,
         break;
     }
   }
+  return writers;
 }
 
 bool PermissionsStopReading(const fs::path& scratch) {
@@ -143,6 +203,8 @@ bool PermissionsStopReading(const fs::path& scratch) {
 
 Rect MayDraw(const fs::path& path, int x, int y, int result) {
   if (result != kPictureOk && result != kPictureReadError) return {};
+  // Reading a pipe here could wait for ever; nothing but a file is drawn.
+  if (!fs::is_regular_file(path)) return {};
   std::ifstream in(path, std::ios::binary);
   Bytes header(kPcxHeaderSize);
   if (!in.read(reinterpret_cast<char*>(header.data()), kPcxHeaderSize)) return {};

@@ -15,6 +15,10 @@ enum class PictureFault {
   kMissing,      // no file of that name
   kEmpty,        // a file of no bytes
   kDirectory,    // a folder of that name
+  kFifo,         // a named pipe that nobody writes to
+  kStalledFifo,  // a named pipe whose writer wrote a few bytes and waits
+  kSocket,       // a local socket
+  kDevice,       // a link to a device that never ends (/dev/zero)
   kUnreadable,   // a real picture that the player may not read
   kReadFails,    // opens, but every read fails (a link to /proc/self/mem)
   kTruncated,    // a real picture cut in the middle of its data
@@ -46,10 +50,26 @@ struct GamePicture {
 // fourteen missing-part pictures, the silhouette and the 23 strips.
 const std::vector<GamePicture>& AllGamePictures();
 
+// The write ends of the stalled pipes, held open until this is destroyed:
+// while they are, a reader of such a pipe waits for more bytes for ever.
+class PipeWriters {
+ public:
+  PipeWriters() = default;
+  PipeWriters(PipeWriters&& other) noexcept : fds_(std::move(other.fds_)) { other.fds_.clear(); }
+  PipeWriters(const PipeWriters&) = delete;
+  PipeWriters& operator=(const PipeWriters&) = delete;
+  ~PipeWriters();
+  void Hold(int fd) { fds_.push_back(fd); }
+
+ private:
+  std::vector<int> fds_;
+};
+
 // Fills `folder` with the 43 pictures, picture i broken by fault_of(i);
 // the real pictures (for the faults that start from one) come from `good`.
-void WriteFaultyPictures(const std::filesystem::path& folder, const std::filesystem::path& good,
-                         const std::function<PictureFault(size_t)>& fault_of);
+[[nodiscard]] PipeWriters WriteFaultyPictures(const std::filesystem::path& folder,
+                                              const std::filesystem::path& good,
+                                              const std::function<PictureFault(size_t)>& fault_of);
 
 // Whether file permissions keep this process from reading a file. Root
 // reads a file of mode 000 all the same, so the unreadable case has to be

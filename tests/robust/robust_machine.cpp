@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "display/video_mode.h"
+#include "flow/game_state.h"
 #include "flow/program.h"
 
 RobustMachine::RobustMachine(Options options) : ScriptMachine(std::move(options)) {
   host::SetMachine(this);
-  videoMode = VideoMode::kText;
-  selectedDisplayType = -1;
+  ResetGameState();
 }
 
 RobustMachine::~RobustMachine() { host::SetMachine(nullptr); }

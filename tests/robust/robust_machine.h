@@ -1,5 +1,5 @@
 // A script machine for the robustness tests: it is made the current machine
-// for its lifetime (with the display state of an earlier run forgotten, as
+// for its lifetime (with the game's state of an earlier run forgotten, as
 // a fresh process would have it), and it tells an observer about every
 // display operation together with the screen as it was just before.
 #pragma once

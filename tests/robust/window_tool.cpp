@@ -54,8 +54,10 @@ int Break(int argc, char** argv) {
   // the build's folder instead.
   const std::filesystem::path scratch = out / ".not-asked-for";
   std::filesystem::create_directories(scratch);
-  WriteFaultyPictures(scratch, good,
-                      [&](size_t k) { return wanted[k] ? chosen->fault : PictureFault::kMissing; });
+  // A stalled pipe's writer ends with this tool: the pipe is left with
+  // none, as "fifo" leaves it.
+  const PipeWriters writers = WriteFaultyPictures(
+      scratch, good, [&](size_t k) { return wanted[k] ? chosen->fault : PictureFault::kMissing; });
   for (size_t k = 0; k < all.size(); ++k) {
     if (wanted[k]) std::filesystem::rename(scratch / all[k].name, out / all[k].name);
   }

@@ -1,6 +1,8 @@
-# Shared by the window tests: a private X server of a given size, with a
-# window manager when asked for (without one, SDL's full-screen stays a
-# 640x480 window in the corner), and clean-up of everything started here.
+# Shared by every test that opens a window (tests/xvfb, tests/robust,
+# tests/packaging) and by scripts/bench.sh and scripts/screenshots.sh: a
+# private X server of a given size, with a window manager when asked for
+# (without one, SDL's full-screen stays a 640x480 window in the corner),
+# and clean-up of everything started here.
 #
 # Source it, then: start_x WIDTH HEIGHT [wm]. Sets DISPLAY and WORK (a
 # temporary folder removed at exit).
@@ -15,9 +17,22 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 WORK=$(mktemp -d)
 
 cleanup() {
-  local pid
-  for pid in "${STARTED_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
-  for pid in "${STARTED_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
+  local pid alive i
+  # Also run under `set -e` (scripts/bench.sh): a process that has already
+  # ended, or was waited for already, is no failure here.
+  for pid in "${STARTED_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # A program that does not end on SIGTERM (one blocked for good) is given
+  # two seconds, then killed.
+  for i in $(seq 40); do
+    alive=
+    for pid in "${STARTED_PIDS[@]}"; do
+      if kill -0 "$pid" 2>/dev/null; then alive=$pid; fi
+    done
+    [ -n "$alive" ] || break
+    sleep 0.05
+  done
+  for pid in "${STARTED_PIDS[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  for pid in "${STARTED_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -32,10 +47,17 @@ skip() {
   exit 77
 }
 
+# need TOOL...: skips the test unless every tool is installed.
+need() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed"
+  done
+}
+
 start_x() {
   local width=$1 height=$2 wm=${3:-}
-  command -v Xvfb >/dev/null || skip "Xvfb is not installed"
-  command -v xdotool >/dev/null || skip "xdotool is not installed"
+  need Xvfb xdotool
   # The server picks a free display number itself and tells it when ready.
   Xvfb -displayfd 9 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset \
     9>"$WORK/display" 2>"$WORK/xvfb.log" &
@@ -51,7 +73,7 @@ start_x() {
   # No sound card is needed: the speaker is silent without one.
   export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
   if [ "$wm" = wm ]; then
-    command -v openbox >/dev/null || skip "openbox is not installed"
+    need openbox xprop
     openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
     STARTED_PIDS+=($!)
     for i in $(seq 100); do
@@ -88,9 +110,11 @@ wait_app() {
   return 1
 }
 
-# Waits until the game's window is mapped; prints its id.
+# Waits (up to $1 seconds, 30 unless told) until the game's window is
+# mapped; prints its id, or nothing when it never appeared.
 wait_window() {
-  xdotool search --sync --onlyvisible --name "Las partes del cuerpo" 2>/dev/null | head -n1
+  timeout "${1:-30}" xdotool search --sync --onlyvisible --name "Las partes del cuerpo" 2>/dev/null |
+    head -n1
 }
 
 # Waits until a line matching $2 is in file $1 (up to $3 seconds).

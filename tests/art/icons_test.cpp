@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "tests/art/generated_pictures.h"
@@ -43,6 +44,33 @@ TEST(Icons, EverySizeReadsBackWithAHeadOnAClearGround) {
       ASSERT_TRUE(std::equal(read.begin() + i, read.begin() + i + 4, icon.rgba.begin() + i))
           << i / 4;
     }
+  }
+}
+
+// The smallest icons are drawn pixel by pixel: every pixel fully clear or
+// one of the 16 colours, and the face has its eyes (black) with glints.
+TEST(Icons, SmallestSizesAreCrispFacesWithEyes) {
+  for (int size : {16, 24}) {
+    SCOPED_TRACE(size);
+    const art::RgbaImage icon = art::DrawIcon(size);
+    int black_in_face = 0, white = 0;
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const uint8_t* px = &icon.rgba[(size_t(y) * size + x) * 4];
+        ASSERT_TRUE(px[3] == 0 || px[3] == 255) << x << "," << y;
+        if (px[3] == 0) continue;
+        const art::Rgb rgb{px[0], px[1], px[2]};
+        ASSERT_NE(std::find(art::kStandardPalette.begin(), art::kStandardPalette.end(), rgb),
+                  art::kStandardPalette.end())
+            << x << "," << y;
+        const bool inner = x > size / 8 && x < size - 1 - size / 8;
+        if (rgb == art::kStandardPalette[art::kWhite]) ++white;
+        if (inner && y > size / 3 && y < size * 2 / 3 && rgb == art::kStandardPalette[art::kBlack])
+          ++black_in_face;
+      }
+    }
+    EXPECT_GE(black_in_face, 6) << "two eyes";
+    EXPECT_EQ(white, 2) << "a glint in each eye";
   }
 }
 

@@ -15,8 +15,7 @@ using art::BodyPart;
 using art::Image;
 using art::PartSet;
 
-constexpr BodyPart kHead = BodyPart::kHead, kTrunk = BodyPart::kTrunk, kArms = BodyPart::kArms,
-                   kHands = BodyPart::kHands, kLegs = BodyPart::kLegs, kFeet = BodyPart::kFeet;
+using enum BodyPart;
 
 char Digit(PartSet placed, BodyPart p) { return placed & art::PartBit(p) ? '1' : '0'; }
 
@@ -24,25 +23,25 @@ char Digit(PartSet placed, BodyPart p) { return placed & art::PartBit(p) ? '1' :
 // `part` is placed and `before` are on the doll already.
 std::vector<std::pair<std::string, int>> StripsForPlacing(BodyPart part, PartSet before) {
   const PartSet f = before | art::PartBit(part);
-  const std::string upper = std::string("tbmp") + Digit(f, kTrunk) + Digit(f, kArms) +
-                            Digit(f, kHands) + Digit(f, kLegs) + ".pcx";
+  const std::string upper = std::string("tbmp") + Digit(f, Trunk) + Digit(f, Arms) +
+                            Digit(f, Hands) + Digit(f, Legs) + ".pcx";
   const std::string lower =
-      std::string("ptm") + Digit(f, kLegs) + Digit(before, kTrunk) + Digit(f, kHands) + ".pcx";
+      std::string("ptm") + Digit(f, Legs) + Digit(before, Trunk) + Digit(f, Hands) + ".pcx";
   // The lower strip shows the trunk digit of the last time it was drawn; it
   // is drawn only when placing the hands or the legs, and then the trunk
   // digit is the trunk's flag at that moment.
   switch (part) {
-    case kHead:
+    case Head:
       return {{"cabe0.pcx", 0}};
-    case kTrunk:
+    case Trunk:
       return {{upper, 133}};
-    case kArms:
+    case Arms:
       return {{upper, 133}};
-    case kHands:
+    case Hands:
       return {{lower, 276}, {upper, 133}};
-    case kLegs:
+    case Legs:
       return {{lower, 276}, {upper, 133}};
-    case kFeet:
+    case Feet:
       return {{"pies0.pcx", 407}};
   }
   return {};
@@ -63,10 +62,18 @@ TEST(Composition, TheFourCompleteStripsGiveTheOpeningDoll) {
                                   {"pies0.pcx", 407}}) {
     ASSERT_EQ(art_test::DrawOnto(File(name), screen, 0, top), 0) << name;
   }
+  // The opening picture adds its title around the doll, never over it.
   const Image& doll = art_test::GeneratedPicture("muneco0.pcx");
+  const std::vector<uint8_t>& owner = art::DollWithPieces(0).owner;
+  int doll_pixels = 0;
   for (int y = 0; y < 480; ++y) {
-    for (int x = 136; x < 640; ++x) ASSERT_EQ(screen.at(x, y), doll.at(x, y)) << x << "," << y;
+    for (int x = 0; x < 640; ++x) {
+      if (owner[size_t(y) * 640 + x] == 0) continue;
+      ++doll_pixels;
+      ASSERT_EQ(screen.at(x, y), doll.at(x, y)) << x << "," << y;
+    }
   }
+  EXPECT_GT(doll_pixels, 30000);
 }
 
 TEST(Composition, TheLibrarysDollsAreThePictureFiles) {
@@ -76,7 +83,11 @@ TEST(Composition, TheLibrarysDollsAreThePictureFiles) {
               art_test::GeneratedPicture("silueta.pcx").pixels);
   const Image& whole = art::DollWith(art::kEveryPart);
   const Image& opening = art_test::GeneratedPicture("muneco0.pcx");
-  EXPECT_TRUE(whole.Crop(136, 0, 504, 480).pixels == opening.Crop(136, 0, 504, 480).pixels);
+  const std::vector<uint8_t>& owner = art::DollWithPieces(0).owner;
+  for (size_t p = 0; p < owner.size(); ++p) {
+    if (owner[p] == 0) continue;
+    ASSERT_EQ(whole.pixels[p], opening.pixels[p]) << "pixel " << p;
+  }
 }
 
 TEST(Composition, EachStripShowsExactlyItsPartsOverTheSilhouette) {
@@ -85,14 +96,14 @@ TEST(Composition, EachStripShowsExactlyItsPartsOverTheSilhouette) {
     int top, height;
     std::vector<BodyPart> digits;
   };
-  const Layout layouts[] = {{"tbmp", 133, 143, {kTrunk, kArms, kHands, kLegs}},
-                            {"ptm", 276, 131, {kLegs, kTrunk, kHands}}};
+  const Layout layouts[] = {{"tbmp", 133, 143, {Trunk, Arms, Hands, Legs}},
+                            {"ptm", 276, 131, {Legs, Trunk, Hands}}};
   int checked = 0;
   for (const art::StripPicture& s : art::StripPictures()) {
     PartSet parts = art::kNoParts;
     int top = -1, height = -1;
-    if (s.name == "cabe0.pcx") parts = art::PartBit(kHead), top = 0, height = 133;
-    if (s.name == "pies0.pcx") parts = art::PartBit(kFeet), top = 407, height = 73;
+    if (s.name == "cabe0.pcx") parts = art::PartBit(Head), top = 0, height = 133;
+    if (s.name == "pies0.pcx") parts = art::PartBit(Feet), top = 407, height = 73;
     for (const Layout& l : layouts) {
       if (!s.name.starts_with(l.prefix)) continue;
       top = l.top, height = l.height;
@@ -109,7 +120,7 @@ TEST(Composition, EachStripShowsExactlyItsPartsOverTheSilhouette) {
 }
 
 TEST(Composition, EveryOrderOfPlacingGrowsTheRightDoll) {
-  std::array<BodyPart, 6> order = {kLegs, kHands, kTrunk, kHead, kFeet, kArms};
+  std::array<BodyPart, 6> order = {Legs, Hands, Trunk, Head, Feet, Arms};
   std::sort(order.begin(), order.end());
   const Image& silhouette = art_test::GeneratedPicture("silueta.pcx");
   int orders = 0;

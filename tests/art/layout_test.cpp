@@ -132,9 +132,9 @@ TEST(Layout, PaletteBandsStandAtTheGamesRows) {
     art::BodyPart part;
     int top, bottom;
   };
-  const Band bands[] = {{art::BodyPart::kLegs, 3, 97},     {art::BodyPart::kHands, 102, 144},
-                        {art::BodyPart::kTrunk, 148, 240}, {art::BodyPart::kHead, 245, 322},
-                        {art::BodyPart::kFeet, 327, 377},  {art::BodyPart::kArms, 382, 476}};
+  const Band bands[] = {{art::BodyPart::Legs, 3, 97},     {art::BodyPart::Hands, 102, 144},
+                        {art::BodyPart::Trunk, 148, 240}, {art::BodyPart::Head, 245, 322},
+                        {art::BodyPart::Feet, 327, 377},  {art::BodyPart::Arms, 382, 476}};
   const uint8_t separator = p.at(70, 0);
   EXPECT_TRUE(separator == art::kBlack || separator == art::kBlue || separator == art::kDarkGrey)
       << "the separator is dark";
@@ -171,10 +171,9 @@ TEST(Layout, EachPartKeepsToItsRows) {
     int top, bottom;
   };
   const auto& pieces = art::StandingDoll();
-  for (const Rows& r :
-       {Rows{art::BodyPart::kHead, 4, 132}, Rows{art::BodyPart::kTrunk, 133, 275},
-        Rows{art::BodyPart::kArms, 133, 275}, Rows{art::BodyPart::kHands, 133, 406},
-        Rows{art::BodyPart::kLegs, 133, 406}, Rows{art::BodyPart::kFeet, 407, 475}}) {
+  for (const Rows& r : {Rows{art::BodyPart::Head, 4, 132}, Rows{art::BodyPart::Trunk, 133, 275},
+                        Rows{art::BodyPart::Arms, 133, 275}, Rows{art::BodyPart::Hands, 133, 406},
+                        Rows{art::BodyPart::Legs, 133, 406}, Rows{art::BodyPart::Feet, 407, 475}}) {
     int top = 480, bottom = -1, left = 640, right = -1;
     for (size_t i = 0; i < pieces.size(); ++i) {
       if (pieces[i].part != r.part) continue;
@@ -193,11 +192,11 @@ TEST(Layout, EachPartKeepsToItsRows) {
     EXPECT_LE(bottom, r.bottom) << word;
     EXPECT_GE(left, 250) << word;
     EXPECT_LE(right, 630) << word;
-    if (r.part == art::BodyPart::kHands) {
+    if (r.part == art::BodyPart::Hands) {
       EXPECT_LT(top, 276) << "the hands reach into the upper strip";
       EXPECT_GE(bottom, 276) << "the hands reach into the lower strip";
     }
-    if (r.part == art::BodyPart::kLegs) {
+    if (r.part == art::BodyPart::Legs) {
       EXPECT_LT(top, 276) << "the hips lie in the upper strip";
       EXPECT_GE(bottom, 380) << "the legs reach down to the feet";
     }
@@ -236,15 +235,16 @@ TEST(Layout, MissingPartPicturesLackExactlyTheirPart) {
   };
   using P = art::BodyPart;
   const Case cases[] = {
-      {"sincabe.pcx", P::kHead, kBoth},          {"sintron.pcx", P::kTrunk, kBoth},
-      {"sinbra.pcx", P::kArms, kBoth},           {"sinbrade.pcx", P::kArms, kViewersLeft},
-      {"sinbraiz.pcx", P::kArms, kViewersRight}, {"sinpier.pcx", P::kLegs, kBoth},
-      {"sinpide.pcx", P::kLegs, kViewersLeft},   {"sinpiiz.pcx", P::kLegs, kViewersRight},
-      {"sinmanos.pcx", P::kHands, kBoth},        {"sinmade.pcx", P::kHands, kViewersLeft},
-      {"sinmaiz.pcx", P::kHands, kViewersRight}, {"sinpies.pcx", P::kFeet, kBoth},
-      {"sinpiede.pcx", P::kFeet, kViewersLeft},  {"sinpieiz.pcx", P::kFeet, kViewersRight},
+      {"sincabe.pcx", P::Head, kBoth},          {"sintron.pcx", P::Trunk, kBoth},
+      {"sinbra.pcx", P::Arms, kBoth},           {"sinbrade.pcx", P::Arms, kViewersLeft},
+      {"sinbraiz.pcx", P::Arms, kViewersRight}, {"sinpier.pcx", P::Legs, kBoth},
+      {"sinpide.pcx", P::Legs, kViewersLeft},   {"sinpiiz.pcx", P::Legs, kViewersRight},
+      {"sinmanos.pcx", P::Hands, kBoth},        {"sinmade.pcx", P::Hands, kViewersLeft},
+      {"sinmaiz.pcx", P::Hands, kViewersRight}, {"sinpies.pcx", P::Feet, kBoth},
+      {"sinpiede.pcx", P::Feet, kViewersLeft},  {"sinpieiz.pcx", P::Feet, kViewersRight},
   };
-  const Image& whole = GeneratedPicture("muneco0.pcx");
+  // The complete doll that the four complete strips compose.
+  const Image& whole = art::DollWith(art::kEveryPart);
   const Image& shadow = GeneratedPicture("silueta.pcx");
   const std::vector<uint8_t>& owner = art::DollWithPieces(0).owner;
   const auto& pieces = art::StandingDoll();
@@ -262,8 +262,23 @@ TEST(Layout, MissingPartPicturesLackExactlyTheirPart) {
             << c.name << " at " << x << "," << y;
       }
     }
-    EXPECT_GT(gap, 500) << c.name;
+    // A missing part must be seen at a glance: even one hand's place covers
+    // a hundredth of the screen.
+    EXPECT_GE(gap, 640 * 480 / 100) << c.name;
   }
+}
+
+// The arrows of the point-to-the-part game are light green: no doll picture
+// may show that colour, so an arrow never looks like a piece of the doll.
+TEST(Layout, NoDollPictureShowsTheArrowsGreen) {
+  auto check = [](const Image& image, const std::string& name) {
+    EXPECT_EQ(std::count(image.pixels.begin(), image.pixels.end(), uint8_t(art::kLightGreen)), 0)
+        << name;
+  };
+  for (const std::string& name : kFullScreen) {
+    if (name != "muneco0.pcx" && name != "muneco1.pcx") check(GeneratedPicture(name), name);
+  }
+  for (const StripFile& s : StripFiles()) check(GeneratedPicture(s.name), s.name);
 }
 
 }  // namespace

@@ -17,12 +17,12 @@ struct Target {
 };
 
 const Target kTargets[] = {
-    {BodyPart::kHead, 358, 80, {{0, 132}}},
-    {BodyPart::kTrunk, 414, 205, {{133, 275}}},
-    {BodyPart::kArms, 315, 200, {{133, 275}}},
-    {BodyPart::kHands, 284, 286, {{276, 406}, {133, 275}}},
-    {BodyPart::kLegs, 354, 344, {{276, 406}, {133, 275}}},
-    {BodyPart::kFeet, 324, 427, {{407, 479}}},
+    {BodyPart::Head, 358, 80, {{0, 132}}},
+    {BodyPart::Trunk, 414, 205, {{133, 275}}},
+    {BodyPart::Arms, 315, 200, {{133, 275}}},
+    {BodyPart::Hands, 284, 286, {{276, 406}, {133, 275}}},
+    {BodyPart::Legs, 354, 344, {{276, 406}, {133, 275}}},
+    {BodyPart::Feet, 324, 427, {{407, 479}}},
 };
 
 void PrintTo(const Target& t, std::ostream* os) {

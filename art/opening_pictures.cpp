@@ -11,20 +11,35 @@ namespace {
 const std::vector<uint8_t> kTitleColours = {kLightRed, kYellow,       kLightGreen,
                                             kWhite,    kLightMagenta, kLightCyan};
 
+// Little white twinkles in the sky beside the doll.
+void PaintTwinkles(Image& image, const std::vector<Vec2>& at, double size) {
+  for (const Vec2 c : at) {
+    Figure f;
+    f.body = Polygon({{c.x, c.y - size},
+                      {c.x + size * 0.25, c.y - size * 0.25},
+                      {c.x + size, c.y},
+                      {c.x + size * 0.25, c.y + size * 0.25},
+                      {c.x, c.y + size},
+                      {c.x - size * 0.25, c.y + size * 0.25},
+                      {c.x - size, c.y},
+                      {c.x - size * 0.25, c.y - size * 0.25}});
+    f.fill = kWhite;
+    f.outline_width = 1.2;
+    Paint(f, Look::kColours, View{}, image);
+  }
+}
+
 }  // namespace
 
 Image DrawOpeningDoll() {
+  // The complete doll of the strips, with the title large in the sky on its
+  // left, reaching from the screen's edge to the doll's hand: one picture.
+  // The feedback area (below row 360) stays plain, as in every doll picture.
   Image image = DollWith(kEveryPart);
-  // The title stays in the palette's strip, which the games cover: outside
-  // it this picture is the complete doll of the strips.
-  Image title(kPaletteWidth, kScreenHeight, kBackground);
-  const Lettering big{2.85, 2.3};
-  const double mid = kPaletteWidth / 2.0;
-  int line = 0;
-  for (const char* word : {"Las", "partes", "del", "cuerpo"}) {
-    PaintRainbowText(title, word, mid, 170 + 56.0 * line++, big, kTitleColours, kBlack, 1.5);
-  }
-  image.Paste(title, 0, 0);
+  const Lettering big{3.3, 2.45};
+  PaintRainbowText(image, "Las partes", 146, 150, big, kTitleColours, kBlack, 1.6);
+  PaintRainbowText(image, "del cuerpo", 146, 226, big, kTitleColours, kBlack, 1.6);
+  PaintTwinkles(image, {{30, 40}, {118, 70}, {212, 30}, {262, 96}, {40, 300}, {250, 300}}, 9);
   return image;
 }
 
@@ -38,8 +53,8 @@ Image DrawOpeningWave() {
   Paint(bubble, Look::kColours, View{}, image);
   // Two little marks beside the raised hand: it is waving.
   Figure marks;
-  marks.body = Union({CurveStroke({616, 36}, {624, 50}, {618, 64}, 2, 2),
-                      CurveStroke({626, 28}, {634, 48}, {628, 70}, 2, 2)});
+  marks.body = Union({CurveStroke({622, 38}, {629, 50}, {624, 62}, 2, 2),
+                      CurveStroke({630, 30}, {637, 48}, {632, 68}, 2, 2)});
   marks.fill = kWhite;
   marks.outline_width = 0;
   Paint(marks, Look::kColours, View{}, image);

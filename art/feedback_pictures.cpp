@@ -92,7 +92,7 @@ Image DrawTryAgain() {
       image, cloud, kLightCyan,
       {{cheeks, kLightMagenta}, {eyes, kWhite, kBlack, 1.5}, {pupils, kBlack}, {smile, kBlack}});
   PaintText(image, "?", {94, 8}, {2.6, 1.8}, {kYellow, kBlack, 1.3});
-  PaintCentredText(image, "¡Otra vez!", 58, 101, {1.72, 1.4}, {kWhite, kBlue, 1.2});
+  PaintCentredText(image, "¡Otra vez!", 58, 101, {1.55, 1.35}, {kWhite, kBlue, 1.2});
   return image;
 }
 

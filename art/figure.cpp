@@ -24,15 +24,31 @@ void Paint(const Figure& figure, Look look, const View& view, Image& image,
       const double d = figure.body.Distance(p);
       if (d > 0) continue;
       uint8_t colour;
-      if (d > -figure.outline_width) {
-        colour = look == Look::kShadow ? uint8_t(kShadowOutline) : figure.outline;
-      } else if (look == Look::kShadow) {
+      const bool shadow = look == Look::kShadow;
+      const double outline = shadow
+                                 ? std::max(figure.outline_width, kShadowOutlineWidth / view.scale)
+                                 : figure.outline_width;
+      const double edge = figure.outline_edge.empty() ? d : figure.outline_edge.Distance(p);
+      if (edge > -outline) {
+        colour = shadow ? uint8_t(kShadowOutline) : figure.outline;
+      } else if (shadow) {
         colour = uint8_t(kShadowFill);
+        for (const Detail& detail : figure.details) {
+          if (!detail.in_shadow) continue;
+          const double dd = detail.shape.Distance(p);
+          if (dd <= 0) colour = dd > -detail.outline_width ? kShadowOutline : kShadowFill;
+        }
       } else {
         colour = figure.fill;
         for (const Detail& detail : figure.details) {
           const double dd = detail.shape.Distance(p);
-          if (dd <= 0) colour = dd > -detail.outline_width ? detail.outline : detail.fill;
+          if (dd > 0) continue;
+          if (dd > -detail.outline_width) {
+            colour = detail.outline;
+          } else {
+            const bool odd = ((i + j) & 1) != 0;
+            colour = detail.dither != kNothing && odd ? detail.dither : detail.fill;
+          }
         }
       }
       image.at(i, j) = colour;
@@ -66,6 +82,8 @@ View ViewCentredOn(const Box& from, double scale, Vec2 centre) {
 
 Figure WithOutlinesFor(Figure figure, double scale, double pixels) {
   figure.outline_width = pixels / scale;
+  // A part drawn alone shows its whole outline, cut edges included.
+  figure.outline_edge = Shape();
   for (Detail& d : figure.details) {
     if (d.outline_width > 0) d.outline_width = std::max(d.outline_width, 0.8 * pixels / scale);
   }

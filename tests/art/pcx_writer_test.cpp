@@ -57,9 +57,12 @@ TEST(PcxWriter, LinesAreEvenAndLongRunsSplit) {
   // One white row, 640 wide: each plane line is 80 bytes of FFh, so a run
   // of 63 and a run of 17, four times.
   const std::vector<uint8_t> file = art::EncodePcx(Image(640, 1, art::kWhite));
-  const std::vector<uint8_t> plane = {0xFF, 0xFF, 0xD1, 0xFF};
-  std::vector<uint8_t> expected;
-  for (int p = 0; p < 4; ++p) expected.insert(expected.end(), plane.begin(), plane.end());
+  const std::vector<uint8_t> expected = {
+      0xFF, 0xFF, 0xD1, 0xFF,  // plane 0
+      0xFF, 0xFF, 0xD1, 0xFF,  // plane 1
+      0xFF, 0xFF, 0xD1, 0xFF,  // plane 2
+      0xFF, 0xFF, 0xD1, 0xFF,  // plane 3
+  };
   EXPECT_EQ(std::vector<uint8_t>(file.begin() + 128, file.end()), expected);
 }
 

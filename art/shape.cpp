@@ -286,4 +286,7 @@ Shape Turn(Shape s, Vec2 pivot, Vec2 direction, Vec2 shift) {
   return Make<TurnNode>(std::move(s), pivot, direction, shift);
 }
 
+Shape Shifted(Shape s, Vec2 by) { return Turn(std::move(s), {}, {1, 0}, by); }
+Shape Rim(const Shape& s, Vec2 by) { return Subtract(s, Shifted(s, by)); }
+
 }  // namespace art

@@ -8,8 +8,7 @@ namespace art {
 
 namespace {
 
-constexpr BodyPart kLegs = BodyPart::kLegs, kHands = BodyPart::kHands, kTrunk = BodyPart::kTrunk,
-                   kHead = BodyPart::kHead, kFeet = BodyPart::kFeet, kArms = BodyPart::kArms;
+using enum BodyPart;
 
 PartSet Parts(std::initializer_list<BodyPart> parts) {
   PartSet set = kNoParts;
@@ -46,20 +45,20 @@ Image MissingImage(const MissingPicture& m) {
 }  // namespace
 
 const Strip& HeadStrip() {
-  static const Strip s{"cabe0", 0, 133, {}, Parts({kHead})};
+  static const Strip s{"cabe0", 0, 133, {}, Parts({Head})};
   return s;
 }
 const Strip& UpperStrip() {
   static const Strip s{
-      "tbmp", 133, 143, {kTrunk, kArms, kHands, kLegs}, Parts({kTrunk, kArms, kHands, kLegs})};
+      "tbmp", 133, 143, {Trunk, Arms, Hands, Legs}, Parts({Trunk, Arms, Hands, Legs})};
   return s;
 }
 const Strip& LowerStrip() {
-  static const Strip s{"ptm", 276, 131, {kLegs, kTrunk, kHands}, Parts({kLegs, kHands})};
+  static const Strip s{"ptm", 276, 131, {Legs, Trunk, Hands}, Parts({Legs, Hands})};
   return s;
 }
 const Strip& FeetStrip() {
-  static const Strip s{"pies0", 407, 73, {}, Parts({kFeet})};
+  static const Strip s{"pies0", 407, 73, {}, Parts({Feet})};
   return s;
 }
 const std::vector<const Strip*>& AllStrips() {
@@ -77,7 +76,7 @@ std::string StripPictureName(const Strip& strip, PartSet placed) {
 const std::vector<StripPicture>& StripPictures() {
   static const std::vector<StripPicture> all = [] {
     std::vector<StripPicture> v;
-    v.push_back({StripPictureName(HeadStrip(), 0), &HeadStrip(), Parts({kHead})});
+    v.push_back({StripPictureName(HeadStrip(), 0), &HeadStrip(), Parts({Head})});
     for (const Strip* strip : {&UpperStrip(), &LowerStrip()}) {
       const int n = int(strip->digits.size());
       for (int bits = 1; bits < (1 << n); ++bits) {
@@ -91,7 +90,7 @@ const std::vector<StripPicture>& StripPictures() {
         v.push_back({StripPictureName(*strip, shown), strip, shown});
       }
     }
-    v.push_back({StripPictureName(FeetStrip(), 0), &FeetStrip(), Parts({kFeet})});
+    v.push_back({StripPictureName(FeetStrip(), 0), &FeetStrip(), Parts({Feet})});
     return v;
   }();
   return all;
@@ -99,21 +98,21 @@ const std::vector<StripPicture>& StripPictures() {
 
 const std::vector<MissingPicture>& MissingPictures() {
   static const std::vector<MissingPicture> all = {
-      {"sincabe.pcx", kHead, Side::kWhole},   {"sintron.pcx", kTrunk, Side::kWhole},
-      {"sinbra.pcx", kArms, Side::kWhole},    {"sinbrade.pcx", kArms, Side::kRight},
-      {"sinbraiz.pcx", kArms, Side::kLeft},   {"sinpier.pcx", kLegs, Side::kWhole},
-      {"sinpide.pcx", kLegs, Side::kRight},   {"sinpiiz.pcx", kLegs, Side::kLeft},
-      {"sinmanos.pcx", kHands, Side::kWhole}, {"sinmade.pcx", kHands, Side::kRight},
-      {"sinmaiz.pcx", kHands, Side::kLeft},   {"sinpies.pcx", kFeet, Side::kWhole},
-      {"sinpiede.pcx", kFeet, Side::kRight},  {"sinpieiz.pcx", kFeet, Side::kLeft},
+      {"sincabe.pcx", Head, Side::kWhole},   {"sintron.pcx", Trunk, Side::kWhole},
+      {"sinbra.pcx", Arms, Side::kWhole},    {"sinbrade.pcx", Arms, Side::kRight},
+      {"sinbraiz.pcx", Arms, Side::kLeft},   {"sinpier.pcx", Legs, Side::kWhole},
+      {"sinpide.pcx", Legs, Side::kRight},   {"sinpiiz.pcx", Legs, Side::kLeft},
+      {"sinmanos.pcx", Hands, Side::kWhole}, {"sinmade.pcx", Hands, Side::kRight},
+      {"sinmaiz.pcx", Hands, Side::kLeft},   {"sinpies.pcx", Feet, Side::kWhole},
+      {"sinpiede.pcx", Feet, Side::kRight},  {"sinpieiz.pcx", Feet, Side::kLeft},
   };
   return all;
 }
 
 const std::vector<PaletteBand>& PaletteBands() {
   static const std::vector<PaletteBand> bands = {
-      {kLegs, 3, 97},    {kHands, 102, 144}, {kTrunk, 148, 240},
-      {kHead, 245, 322}, {kFeet, 327, 377},  {kArms, 382, 476},
+      {Legs, 3, 97},    {Hands, 102, 144}, {Trunk, 148, 240},
+      {Head, 245, 322}, {Feet, 327, 377},  {Arms, 382, 476},
   };
   return bands;
 }

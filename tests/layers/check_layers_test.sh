@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The layer check itself: on small trees made here, each kind of fault is
+# found and named, and what the layers allow passes.
+#
+#   check_layers_test.sh CHECK_LAYERS_SCRIPT
+set -uo pipefail
+
+check=${1:?usage: check_layers_test.sh CHECK_LAYERS_SCRIPT}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# A tree that holds: each layer includes the one below it, the SDL host's
+# main.cpp starts the program, and a test may include anything.
+clean_tree() {
+  local dir=$1
+  mkdir -p "$dir"/{host/sdl,host/script,display,sound,input,play,games,flow,tests/games}
+  echo '#include <cstdint>' >"$dir/host/machine.h"
+  echo '#include "host/machine.h"' >"$dir/display/drawing.cpp"
+  echo '#include "host/machine.h"' >"$dir/sound/notes.cpp"
+  printf '#include "sound/sound_switch.h"\n#include "host/machine.h"\n' >"$dir/input/keyboard.cpp"
+  printf '#include "display/drawing.h"\n#include "input/keyboard.h"\n' >"$dir/play/palette.cpp"
+  echo '#include "play/palette.h"' >"$dir/games/doll_strips.cpp"
+  printf '#include "games/doll_strips.h"\n#include "local.h"\n' >"$dir/flow/program.cpp"
+  printf '#include <SDL.h>\n#include "flow/program.h"\n#include "host/machine.h"\n' \
+    >"$dir/host/sdl/main.cpp"
+  printf '#include <SDL.h>\n#include "host/sdl/screen_window.h"\n' >"$dir/host/sdl/screen_window.cpp"
+  echo '#include "host/machine.h"' >"$dir/host/script/script_machine.cpp"
+  printf '#include "flow/program.h"\n#include "host/sdl/screen_fit.h"\n#include <SDL.h>\n' \
+    >"$dir/tests/games/any_test.cpp"
+}
+
+# case name | file to write | its text | what the check must say ("" = pass)
+cases=(
+  "clean tree||| layers hold"
+  "input includes play|input/keyboard.cpp|#include \"play/palette.h\"|input/keyboard.cpp: includes play/palette.h, above its layer input"
+  "sound includes input|sound/notes.cpp|#include \"input/keyboard.h\"|sound/notes.cpp: includes input/keyboard.h, above its layer sound"
+  "display includes flow|display/drawing.h|#include \"flow/program.h\"|display/drawing.h: includes flow/program.h, above its layer display"
+  "the seam includes display|host/machine.h|#include \"display/drawing.h\"|host/machine.h: includes display/drawing.h, above its layer host"
+  "the shared host library includes the SDL host|host/screen_fit.cpp|#include \"host/sdl/screen_window.h\"|host/screen_fit.cpp: includes host/sdl/screen_window.h, a host, from layer host"
+  "SDL header in the game|play/answer_input.cpp|#include <SDL2/SDL.h>|play/answer_input.cpp: SDL in layer play"
+  "SDL call in the shared host library|host/pacing.cpp|  SDL_Delay(1);|host/pacing.cpp: SDL in layer host"
+  "an SDL host file other than main.cpp includes flow|host/sdl/screen_window.cpp|#include \"flow/program.h\"|host/sdl/screen_window.cpp: includes flow/program.h; only a host's main.cpp may start the program"
+  "the SDL host includes a game layer below flow|host/sdl/main.cpp|#include \"games/doll_strips.h\"|host/sdl/main.cpp: includes games/doll_strips.h; a host reaches the game only through flow/ in main.cpp"
+  "the script host includes the SDL host|host/script/script_machine.cpp|#include \"host/sdl/speaker_synth.h\"|host/script/script_machine.cpp: includes host/sdl/speaker_synth.h, another host"
+)
+
+for entry in "${cases[@]}"; do
+  IFS='|' read -r name file text want <<<"$entry"
+  dir="$work/${name// /_}"
+  clean_tree "$dir"
+  [[ -n "$file" ]] && printf '%s\n' "$text" >>"$dir/$file"
+  output=$("$check" "$dir" 2>&1)
+  status=$?
+  if [[ "$want" == " layers hold" ]]; then
+    if ((status != 0)) || [[ "$output" != *"layers hold"* ]]; then
+      echo "FAIL $name: the clean tree did not pass: $output"
+      failures=$((failures + 1))
+    fi
+  elif ((status == 0)) || [[ "$output" != *"$want"* ]] || [[ $(wc -l <<<"$output") -ne 2 ]]; then
+    # Exactly the one fault and the summary line.
+    echo "FAIL $name: wanted \"$want\" and exit 1, got exit $status:"
+    echo "$output"
+    failures=$((failures + 1))
+  fi
+done
+
+if ((failures > 0)); then
+  echo "$failures case(s) failed"
+  exit 1
+fi
+echo "all ${#cases[@]} cases as expected"
