@@ -32,8 +32,11 @@ leave() {
     stuck-on-sound)
       SDL_AUDIODRIVER=pulseaudio PULSE_SERVER=unix:$WORK/mute.sock start_app cuerpo "$CUERPO" ;;
   esac
-  WIN=$(wait_window)
-  [ -n "$WIN" ] || fail "$what: no window"
+  # Stuck on the sound server, the game has not shown its window yet.
+  if [ "$state" = pausing ]; then
+    WIN=$(wait_window)
+    [ -n "$WIN" ] || fail "$what: no window"
+  fi
   sleep 1.5
   kill -0 "$APP_PID" 2>/dev/null || fail "$what: ended before it was asked to"
   acted=$(now_ms)
@@ -73,7 +76,7 @@ cuerpo, how = sys.argv[1], sys.argv[2]
 if how == "pipe":
     r, w = os.pipe()
     os.close(r)
-    print(subprocess.run([cuerpo], stdout=w).returncode, "-")
+    print(subprocess.run([cuerpo], stdout=w, stderr=subprocess.DEVNULL).returncode, "-")
     sys.exit()
 pid, fd = pty.fork()
 if pid == 0:
