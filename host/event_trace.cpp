@@ -18,8 +18,10 @@ bool EventTrace::Open(const char* path) {
   Close();
   file_ = std::fopen(path, "w");
   if (file_ == nullptr) return false;
-  // Written in large blocks: a trace must not slow down what it measures.
-  std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
+  // Each line reaches the file as it is written, so that a run that hangs
+  // or is killed leaves its trace up to that moment. One write of a few
+  // dozen bytes per line costs microseconds, at most a few hundred a second.
+  std::setvbuf(file_, nullptr, _IOLBF, 1 << 12);
   return true;
 }
 

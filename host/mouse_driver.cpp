@@ -38,8 +38,27 @@ void MouseDriver::MoveTo(int x, int y) {
 
 void MouseDriver::Press(uint16_t bits) {
   buttons_ |= bits;
-  unseen_presses_ |= bits;
+  if (asking_) {
+    unseen_presses_ |= bits;
+  } else {
+    unseen_presses_ &= static_cast<uint16_t>(~bits);
+  }
   deferred_releases_ &= static_cast<uint16_t>(~bits);
+}
+
+bool MouseDriver::PressAt(int x, int y, uint16_t bits) {
+  if (x < min_x_ || x > max_x_ || y < min_y_ || y > max_y_) return false;
+  MoveTo(x, y);
+  Press(bits);
+  return true;
+}
+
+void MouseDriver::GameWaits() {
+  asking_ = false;
+  // A tap the game never read is forgotten; a button still down stays down.
+  buttons_ &= static_cast<uint16_t>(~deferred_releases_);
+  deferred_releases_ = 0;
+  unseen_presses_ = 0;
 }
 
 void MouseDriver::Release(uint16_t bits) {
@@ -52,6 +71,7 @@ void MouseDriver::Read(int16_t& x, int16_t& y, uint16_t& buttons) {
   x = x_;
   y = y_;
   buttons = buttons_;
+  asking_ = true;
   unseen_presses_ = 0;
   buttons_ &= static_cast<uint16_t>(~deferred_releases_);
   deferred_releases_ = 0;

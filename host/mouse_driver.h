@@ -29,13 +29,33 @@ class MouseDriver {
   void MoveTo(int x, int y);
 
   // Buttons as the device reports them (bit 0 left, 1 right, 2 middle).
-  // A press that is released before the game has read it once is still
-  // seen: the release waits until after the next Read, so a quick tap or a
-  // synthetic click is never lost between two polls.
+  // A press made while the game is asking (see GameAsks) and released
+  // before the game has read it once is still seen: the release waits until
+  // after the next Read, so a quick tap or a synthetic click is never lost
+  // between two polls. A press made while the game is waiting is only the
+  // button's state: seen if it is still down when the game reads it.
   void Press(uint16_t bits);
   void Release(uint16_t bits);
 
+  // A press where an absolute device (a touch screen, a tablet, a pointer
+  // outside a confined strip) put it, in screen pixels that may lie outside
+  // the screen (the bars around the picture). Only a point inside the
+  // ranges can be pointed at: there the pointer moves to it and the button
+  // is pressed; anywhere else nothing happens, neither press nor move, and
+  // false says so.
+  bool PressAt(int x, int y, uint16_t bits);
+
+  // What the host tells the driver about the game: it is asking (it reads
+  // the pointer or the keyboard) or waiting (it reads the clock, as in a
+  // feedback, a jingle or a pause). A click made and released while the
+  // game waits is no answer to the question that follows; nor is a quick
+  // tap kept for a Read that never came before the game began to wait (it
+  // had its answer from a key).
+  void GameAsks() { asking_ = true; }
+  void GameWaits();
+
   // What the driver's read function answers; applies a waiting release.
+  // Reading is asking.
   void Read(int16_t& x, int16_t& y, uint16_t& buttons);
 
   int16_t X() const { return x_; }
@@ -50,8 +70,9 @@ class MouseDriver {
   int counter_ = -1;
   int16_t x_ = 320, y_ = 240;
   uint16_t buttons_ = 0;
-  uint16_t unseen_presses_ = 0;  // pressed since the last Read
+  uint16_t unseen_presses_ = 0;  // pressed while asking, since the last Read
   uint16_t deferred_releases_ = 0;
+  bool asking_ = true;
   int16_t min_x_ = 0, max_x_ = 639, min_y_ = 0, max_y_ = 479;
 };
 

@@ -131,6 +131,43 @@ if command -v pulseaudio >/dev/null && command -v pacat >/dev/null; then
   ) || true
 fi
 
+# --- Idle through a real sound server ------------------------------------------
+# The game waiting for its first answer with PulseAudio (null output) as its
+# sound: the game's CPU plus the server's, which the game's stream keeps
+# busy; the goal is under 1% of one core in all. Beside it, the same wait
+# with SDL's dummy output above (the game alone).
+if command -v pulseaudio >/dev/null; then
+  (
+    export XDG_RUNTIME_DIR=$WORK/idle-run PULSE_RUNTIME_PATH=$WORK/idle-run/pulse HOME=$WORK/home
+    mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disallow-exit \
+      -L "module-null-sink sink_name=null" -L "module-native-protocol-unix auth-anonymous=1" \
+      >"$WORK/idle-pulse.log" 2>&1 &
+    pulse=$!
+    for _ in $(seq 100); do
+      pactl info >/dev/null 2>&1 && break
+      sleep 0.05
+    done
+    SDL_AUDIODRIVER=pulseaudio start_app idle-pulse "$build/cuerpo"
+    game=$APP_PID
+    [ -n "$(wait_window)" ] || fail "the game's window did not open"
+    sleep 8  # past the opening: the first question waits
+    "$bench/cuerpo_bench_cpu" "$pulse" 20 >"$WORK/idle-server" &
+    measuring=$!
+    own=$("$bench/cuerpo_bench_cpu" "$game" 20)
+    wait "$measuring"
+    server=$(cat "$WORK/idle-server")
+    kill -TERM "$game" "$pulse" 2>/dev/null
+    wait "$pulse" 2>/dev/null
+    all=$(awk -v a="$own" -v b="$server" 'BEGIN { printf "%.2f", a + b }')
+    verdict="NOT MET"
+    awk -v p="$all" 'BEGIN { exit !(p < 1) }' && verdict=met
+    echo "idle CPU through PulseAudio, the game waiting for its first answer (20 s)," \
+      "the game ($own%) plus the server ($server%): $all% of one core | goal: under 1% | $verdict"
+  ) || true
+fi
+
 # Wait accuracy on the real host.
 if [ "${BENCH_ALL_WAITS:-0}" = 1 ]; then
   "$bench/cuerpo_bench_waits" --all

@@ -12,10 +12,18 @@ void ScriptMachine::Schedule(int64_t at_us, Action action) {
   scheduled_.emplace(at_us, std::move(action));
 }
 
+void ScriptMachine::ScheduleAnyRead(int64_t at_us, Action action) {
+  scheduled_any_read_.emplace(at_us, std::move(action));
+}
+
 void ScriptMachine::Click(int y) {
   mouse_.MoveTo(mouse_.X(), y);
   mouse_.Press(1);
   mouse_.Release(1);
+}
+
+void ScriptMachine::Tap(int x, int y) {
+  if (mouse_.PressAt(x, y, 1)) mouse_.Release(1);
 }
 
 void ScriptMachine::TypeText(const std::string& text) {
@@ -46,18 +54,24 @@ void ScriptMachine::Tick() {
   if (now_us_ > options_.time_limit_us) throw ScriptTimeout{now_us_};
 }
 
+void ScriptMachine::RunDue(std::multimap<int64_t, Action>& actions) {
+  while (!actions.empty() && actions.begin()->first <= now_us_) {
+    Action action = std::move(actions.begin()->second);
+    actions.erase(actions.begin());
+    action(*this);
+  }
+}
+
 void ScriptMachine::Poll(PollKind kind) {
   Tick();
   current_poll_ = kind;
   ++polls_;
   if (speaker_hz_ != 0) ++polls_with_speaker_on_;
+  mouse_.GameAsks();
   if (in_poll_) return;  // an action that itself polls does not recurse
   in_poll_ = true;
-  while (!scheduled_.empty() && scheduled_.begin()->first <= now_us_) {
-    Action action = std::move(scheduled_.begin()->second);
-    scheduled_.erase(scheduled_.begin());
-    action(*this);
-  }
+  RunDue(scheduled_any_read_);
+  RunDue(scheduled_);
   if (child_) child_(*this);
   in_poll_ = false;
   current_poll_ = PollKind::kNone;
@@ -76,6 +90,12 @@ void ScriptMachine::ReadTimeOfDay(uint16_t& hour, uint16_t& minute, uint16_t& se
                                   uint16_t& hundredths) {
   Tick();
   ++clock_reads_;
+  mouse_.GameWaits();
+  if (!in_poll_) {
+    in_poll_ = true;
+    RunDue(scheduled_any_read_);
+    in_poll_ = false;
+  }
   const auto day = static_cast<uint32_t>(
       (options_.start_hundredths + static_cast<uint64_t>(now_us_ / 10000)) % 8640000u);
   hour = static_cast<uint16_t>(day / 360000u);

@@ -80,6 +80,10 @@ class ScriptMachine : public Machine {
   // --- Scripting input -----------------------------------------------------
   // Runs `action` at the first poll at or after virtual time `at_us`.
   void Schedule(int64_t at_us, Action action);
+  // Runs `action` at the first read of any kind, the clock's included, at or
+  // after `at_us`: input that comes while the game waits (a feedback, a
+  // jingle, a pause).
+  void ScheduleAnyRead(int64_t at_us, Action action);
   // Asked at every pointer or keyboard poll, after scheduled actions.
   void SetChild(Action child) { child_ = std::move(child); }
 
@@ -89,6 +93,9 @@ class ScriptMachine : public Machine {
   // Move to row y, press the left button and release it: the game's next
   // read still sees the button down once.
   void Click(int y);
+  // A touch at (x, y) in screen pixels, outside the screen for the bars
+  // around the picture: pressed there and let go at once.
+  void Tap(int x, int y);
   bool Type(uint8_t c) { return keys_.PushChar(c); }
   bool TypeExtended(uint8_t scan_code) { return keys_.PushExtended(scan_code); }
   void TypeText(const std::string& text);
@@ -146,11 +153,13 @@ class ScriptMachine : public Machine {
  private:
   void Tick();
   void Poll(PollKind kind);
+  void RunDue(std::multimap<int64_t, Action>& actions);
   void Log(Event::Kind kind, int value = 0, int value2 = 0);
 
   Options options_;
   int64_t now_us_ = 0;
   std::multimap<int64_t, Action> scheduled_;
+  std::multimap<int64_t, Action> scheduled_any_read_;
   Action child_;
   MouseDriver mouse_;
   KeyBuffer keys_;

@@ -62,32 +62,35 @@ void PointerInput::OnButton(const SDL_MouseButtonEvent& button, bool down) {
   if (button.which == SDL_TOUCH_MOUSEID) return;
   uint16_t bit = ButtonBit(button.button);
   if (bit == 0) return;
-  ScreenPoint p = ScreenAtWindowPoint(button.x, button.y);
-  driver_.MoveTo(p.x, p.y);
+  const ScreenPoint p = ScreenAtWindowPoint(button.x, button.y);
+  // A press counts where it was made. Held in the strip (full screen), the
+  // system pointer is where the game's pointer is; a press off the strip (a
+  // tablet's pen, the pointer outside the strip in a window) points at
+  // nothing and leaves the game's pointer alone.
   if (down) {
-    driver_.Press(bit);
+    driver_.PressAt(p.x, p.y, bit);
   } else {
+    if (InsideRanges(p)) driver_.MoveTo(p.x, p.y);
     driver_.Release(bit);
   }
 }
 
 void PointerInput::OnFinger(const SDL_TouchFingerEvent& finger) {
   if (!window_.IsOpen() || finger.windowID != window_.WindowId()) return;
-  // One finger is the pointer; others touching at the same time are ignored.
-  if (finger.type == SDL_FINGERDOWN) {
-    if (finger_down_) return;
-    finger_down_ = true;
-    finger_ = finger.fingerId;
-  } else if (!finger_down_ || finger.fingerId != finger_) {
-    return;
-  }
   int w = 0, h = 0;
   SDL_GetWindowSize(window_.Window(), &w, &h);
-  ScreenPoint p = ScreenAtWindowPoint(finger.x * w, finger.y * h);
-  driver_.MoveTo(p.x, p.y);
+  const ScreenPoint p = ScreenAtWindowPoint(finger.x * w, finger.y * h);
+  // One finger is the pointer; others touching at the same time are
+  // ignored, and so is a finger that touched off the palette strip.
   if (finger.type == SDL_FINGERDOWN) {
-    driver_.Press(1);
-  } else if (finger.type == SDL_FINGERUP) {
+    if (finger_down_ || !driver_.PressAt(p.x, p.y, 1)) return;
+    finger_down_ = true;
+    finger_ = finger.fingerId;
+    return;
+  }
+  if (!finger_down_ || finger.fingerId != finger_) return;
+  driver_.MoveTo(p.x, p.y);
+  if (finger.type == SDL_FINGERUP) {
     driver_.Release(1);
     finger_down_ = false;
   }

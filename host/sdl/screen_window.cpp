@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "host/colour_pixels.h"
 #include "host/machine.h"
@@ -36,11 +37,20 @@ bool ScreenWindow::Open() {
   // server. SDL_RENDER_DRIVER in the environment still chooses a renderer.
   on_surface_ = !HasGraphicsDevice() && SDL_getenv("SDL_RENDER_DRIVER") == nullptr;
   if (on_surface_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // SDL would map a full-screen window first at the size asked for, framed
+  // by the window manager, and only then make it full screen: a 640x480
+  // window flashes in the middle of the screen. The window is made instead
+  // as large as the desktop, without a frame, and hidden until its first
+  // frame is ready (Present); full screen follows without a visible change.
+  SDL_Rect desktop{0, 0, kScreenWidth, kScreenHeight};
+  SDL_GetDisplayBounds(0, &desktop);
+  // One row short: the switch to full screen then changes the size, which
+  // SDL waits for (a switch that changes nothing would wait 100 ms).
   window_ = SDL_CreateWindow(
-      "Las partes del cuerpo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
-      kScreenHeight,
-      SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+      "Las partes del cuerpo", desktop.x, desktop.y, desktop.w, std::max(1, desktop.h - 1),
+      SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) return false;
+  shown_ = false;
   SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight / 2);
   if (on_surface_) {
     surface_fresh_ = true;
@@ -62,7 +72,9 @@ bool ScreenWindow::Open() {
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (renderer_ == nullptr || !CreateTextures()) {
+    const std::string reason = SDL_GetError();  // closing may say something else
     Close();
+    SDL_SetError("%s", reason.c_str());
     return false;
   }
   Measure();
@@ -141,6 +153,7 @@ void ScreenWindow::ToggleFullScreen() {
   if (window_ == nullptr) return;
   if (full_screen_) {
     SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
     int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
     SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
     SDL_GetDisplayUsableBounds(display, &usable);
@@ -365,6 +378,12 @@ void ScreenWindow::PresentOnSurface(const uint8_t* screen, bool screen_changed,
 }
 
 void ScreenWindow::Present(const uint8_t* screen, bool screen_changed, const PointerView& pointer) {
+  if (!shown_) {
+    shown_ = true;
+    SDL_ShowWindow(window_);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    Measure();
+  }
   if (on_surface_) {
     PresentOnSurface(screen, screen_changed, pointer);
     return;

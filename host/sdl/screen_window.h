@@ -45,7 +45,7 @@ class ScreenWindow {
   bool HasFocus() const;
 
   // Draws screen memory (converted again only when `screen_changed`) and the
-  // pointer over it, and shows the frame.
+  // pointer over it, and shows the frame; the first one shows the window.
   void Present(const uint8_t* screen, bool screen_changed, const PointerView& pointer);
 
   // After a resize, a move to another monitor or a lost rendering device.
@@ -92,6 +92,7 @@ class ScreenWindow {
   SDL_Texture* screen_texture_ = nullptr;
   SDL_Texture* arrow_texture_ = nullptr;
   bool full_screen_ = true;
+  bool shown_ = false;  // hidden until the first frame
   bool texture_filled_ = false;
 
   // Drawing into the window's surface (no graphics device).

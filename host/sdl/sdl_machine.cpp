@@ -61,6 +61,7 @@ void SdlMachine::LeaveIfAsked() {
 
 bool SdlMachine::Serve() {
   LeaveIfAsked();
+  speaker_.Tend();
   bool happened = false;
   // The display's connection is watched by the rests: a rest that the
   // display cuts short asks for the events, so a read that does not rest
@@ -95,6 +96,8 @@ void SdlMachine::RestUntil(Pacing::Time until) {
 
 void SdlMachine::ReadTimeOfDay(uint16_t& hour, uint16_t& minute, uint16_t& second,
                                uint16_t& hundredths) {
+  // Reading the clock, the game waits: a click made meanwhile is no answer.
+  mouse_.GameWaits();
   if (!Serve()) RestUntil(pacing_.ClockRest(Pacing::Clock::now()));
   const Pacing::Time now = Pacing::Clock::now();
   TimeOfDay t = clock_.At(now);
@@ -124,6 +127,7 @@ void SdlMachine::MouseHide() {
 }
 
 void SdlMachine::MouseRead(int16_t& x, int16_t& y, uint16_t& buttons) {
+  mouse_.GameAsks();
   const PointerReading driver{mouse_.X(), mouse_.Y(), mouse_.Buttons()};
   if (!Serve() && pacing_.MouseReadMayRest(driver)) RestPolling();
   mouse_.Read(x, y, buttons);
@@ -145,6 +149,7 @@ void SdlMachine::MouseSetYRange(int16_t min, int16_t max) {
 }
 
 bool SdlMachine::KeyWaiting() {
+  mouse_.GameAsks();
   if (!Serve() && pacing_.KeyWaitingMayRest(keys_.Waiting())) RestPolling();
   const bool waiting = keys_.Waiting();
   pacing_.KeyWaitingTold(waiting);
@@ -154,6 +159,7 @@ bool SdlMachine::KeyWaiting() {
 uint8_t SdlMachine::ReadKeyChar() {
   // The PC's read waits for a key; so does this one, answering the window
   // meanwhile.
+  mouse_.GameAsks();
   Serve();
   while (!keys_.Waiting()) {
     if (!Serve()) RestPolling();
@@ -177,7 +183,12 @@ void SdlMachine::SpeakerOff() {
 
 void SdlMachine::OpenWindow() {
   if (!window_.Open()) {
-    std::fprintf(stderr, "cuerpo: no window could be opened: %s\n", SDL_GetError());
+    // Without its window the game cannot be played nor even left: say why
+    // and end.
+    const char* reason = SDL_GetError();
+    std::fprintf(stderr, "cuerpo: the game's window could not be opened: %s\n",
+                 *reason != '\0' ? reason : "the display refused it, SDL gave no reason");
+    EndProgram(1);
   }
   display_socket_.Attach(window_.Window());
   pointer_.Update();
@@ -189,7 +200,8 @@ void SdlMachine::StartGraphics() {
   presenter_.Clear();
   if (display_.WithPointer() && !window_.IsOpen()) OpenWindow();
   speaker_.OpenOnce();
-  Present();
+  // Nothing is presented yet: the first frame is the first picture the game
+  // draws, at its next read, not the cleared screen.
 }
 
 std::string SdlMachine::LocatePicture(std::string_view name) {

@@ -13,12 +13,7 @@ void SpeakerDevice::OpenOnce() {
   if (trace_ != nullptr && trace_->On()) trace_->Line(SoundTraceLine(IsOpen()));
 }
 
-bool SpeakerDevice::Open() {
-  if (device_ != 0) return true;
-  if (!subsystem_) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    subsystem_ = true;
-  }
+SpeakerDevice::Opened SpeakerDevice::OpenPaused() {
   SDL_AudioSpec want{};
   want.freq = kPreferredRate;
   want.format = AUDIO_F32SYS;
@@ -28,21 +23,50 @@ bool SpeakerDevice::Open() {
   want.userdata = this;
   SDL_AudioSpec have{};
   // The device's own rate is taken as it is (no resampling); the format and
-  // the channel count are converted by SDL.
+  // the channel count are converted by SDL. A device opens paused: nothing
+  // is asked of Fill until Start.
   SDL_AudioDeviceID id =
       SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (id == 0) return false;
-  rate_ = have.freq;
-  frames_ = have.samples;
+  if (id == 0) return {};
+  return {id, have.freq, have.samples};
+}
+
+void SpeakerDevice::Start(const Opened& opened) {
+  rate_ = opened.rate;
+  frames_ = opened.frames;
   synth_ = std::make_unique<SpeakerSynth>(rate_);
   sounding_hz_ = 0;
-  device_ = id;
-  lost_ = false;
+  quiet_buffers_ = 0;
+  at_rest_.store(false, std::memory_order_relaxed);
+  device_ = opened.id;
   SDL_PauseAudioDevice(device_, 0);
+}
+
+bool SpeakerDevice::Open() {
+  if (device_ != 0) return true;
+  if (!subsystem_) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    subsystem_ = true;
+  }
+  const Opened opened = OpenPaused();
+  if (opened.id == 0) return false;
+  Start(opened);
   return true;
 }
 
+void SpeakerDevice::Sound(uint16_t hz) {
+  requested_hz_.store(hz, std::memory_order_relaxed);
+  if (hz != 0 && held_) {
+    at_rest_.store(false, std::memory_order_relaxed);
+    held_ = false;
+    SDL_UnlockAudioDevice(device_);
+  }
+}
+
 void SpeakerDevice::Close() {
+  StopLooking();
+  if (held_) SDL_UnlockAudioDevice(device_);
+  held_ = false;
   if (device_ != 0) {
     SDL_CloseAudioDevice(device_);  // waits for the audio thread to leave Fill
     device_ = 0;
@@ -56,14 +80,71 @@ void SpeakerDevice::Close() {
 
 void SpeakerDevice::OnDeviceRemoved(SDL_AudioDeviceID id) {
   if (device_ == 0 || id != device_) return;
+  if (held_) SDL_UnlockAudioDevice(device_);
+  held_ = false;
   SDL_CloseAudioDevice(device_);
   device_ = 0;
   synth_.reset();
-  lost_ = true;
+  if (trace_ != nullptr && trace_->On()) trace_->Line("sound lost");
+  StartLooking();
 }
 
 void SpeakerDevice::OnDeviceAdded() {
-  if (lost_) Open();
+  // The looking thread finds it within a second; nothing to do here.
+}
+
+void SpeakerDevice::Tend() {
+  if (device_ != 0 && !held_ && at_rest_.load(std::memory_order_relaxed) &&
+      requested_hz_.load(std::memory_order_relaxed) == 0) {
+    // Waits for the audio thread to finish the buffer it is making, if any.
+    SDL_LockAudioDevice(device_);
+    held_ = true;
+  }
+  if (!found_ready_.load(std::memory_order_acquire)) return;
+  Opened found;
+  {
+    std::lock_guard<std::mutex> lock(look_mutex_);
+    found = found_;
+    found_ = {};
+  }
+  StopLooking();  // it has ended with what it found
+  if (found.id == 0) return;
+  Start(found);
+  if (trace_ != nullptr && trace_->On()) trace_->Line("sound back");
+}
+
+void SpeakerDevice::StartLooking() {
+  if (looker_.joinable() || !subsystem_) return;
+  stop_looking_ = false;
+  looker_ = std::thread(&SpeakerDevice::Look, this);
+}
+
+void SpeakerDevice::StopLooking() {
+  if (!looker_.joinable()) return;
+  {
+    std::lock_guard<std::mutex> lock(look_mutex_);
+    stop_looking_ = true;
+  }
+  look_stop_.notify_all();
+  looker_.join();
+  // A device it opened after all, not taken over, is let go.
+  if (found_.id != 0) SDL_CloseAudioDevice(found_.id);
+  found_ = {};
+  found_ready_.store(false, std::memory_order_relaxed);
+}
+
+void SpeakerDevice::Look() {
+  std::unique_lock<std::mutex> lock(look_mutex_);
+  while (!look_stop_.wait_for(lock, kRetryEvery, [this] { return stop_looking_; })) {
+    lock.unlock();
+    const Opened opened = OpenPaused();
+    lock.lock();
+    if (opened.id != 0) {
+      found_ = opened;
+      found_ready_.store(true, std::memory_order_release);
+      return;
+    }
+  }
 }
 
 void SDLCALL SpeakerDevice::Fill(void* self, Uint8* stream, int bytes) {
@@ -82,6 +163,10 @@ void SDLCALL SpeakerDevice::Fill(void* self, Uint8* stream, int bytes) {
     speaker->sounding_hz_ = hz;
   }
   synth.Render(out, frames);
+  bool quiet = hz == 0;
+  for (size_t n = 0; quiet && n < frames; ++n) quiet = out[n] == 0.0f;
+  speaker->quiet_buffers_ = quiet ? speaker->quiet_buffers_ + 1 : 0;
+  speaker->at_rest_.store(speaker->quiet_buffers_ >= kQuietBuffers, std::memory_order_relaxed);
   if (changed && speaker->trace_ != nullptr && speaker->trace_->On()) {
     speaker->trace_->Line(SoundingTraceLine(hz));
   }

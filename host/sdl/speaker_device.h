@@ -6,14 +6,22 @@
 // Without a sound device the speaker is silent and nothing else changes: the
 // game's notes last as long, since their timing is the clock's, not the
 // sound's. A device that disappears mid-run (headphones pulled, a sound
-// server restarted) is closed and, when a device comes back, opened again.
+// server killed or restarted) is closed, and from then on a thread of its
+// own tries to open the default device again about once a second, so the
+// game is never held up by a sound server that is slow or missing; the game
+// thread takes the device over at its next read once one opened. (SDL does
+// not always say when a device comes back: its PulseAudio driver reports a
+// server's device removed, never one added.)
 #pragma once
 
 #include <SDL.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "host/event_trace.h"
 #include "host/speaker_synth.h"
@@ -26,6 +34,8 @@ class SpeakerDevice {
   // sound lags the game by about two buffers, under 12 ms.
   static constexpr int kBufferFrames = 256;
   static constexpr int kPreferredRate = 48000;
+  // How often a lost device is looked for again.
+  static constexpr std::chrono::milliseconds kRetryEvery{1000};
 
   SpeakerDevice() = default;
   ~SpeakerDevice();
@@ -42,7 +52,12 @@ class SpeakerDevice {
   bool IsOpen() const { return device_ != 0; }
 
   // 0 is silence.
-  void Sound(uint16_t hz) { requested_hz_.store(hz, std::memory_order_relaxed); }
+  void Sound(uint16_t hz);
+
+  // Called by the game thread at every read: takes over a device that the
+  // looking thread opened again, and holds the audio thread still while the
+  // speaker is silent and its filters have rung down (see Fill).
+  void Tend();
 
   // Device events from the window's event queue.
   void OnDeviceRemoved(SDL_AudioDeviceID id);
@@ -57,18 +72,44 @@ class SpeakerDevice {
   int BufferFrames() const { return frames_; }
 
  private:
+  struct Opened {
+    SDL_AudioDeviceID id = 0;
+    int rate = 0, frames = 0;
+  };
   static void SDLCALL Fill(void* self, Uint8* stream, int bytes);
+  // Opens the default device paused; {} when there is none.
+  Opened OpenPaused();
+  // Makes an opened device the speaker's and lets it play.
+  void Start(const Opened& opened);
+  void StartLooking();
+  void StopLooking();
+  void Look();
 
   EventTrace* trace_ = nullptr;
   std::atomic<uint16_t> requested_hz_{0};
   uint16_t sounding_hz_ = 0;  // audio thread only
+  // Idle: the audio thread rendered only zeros for kQuietBuffers buffers
+  // with nothing asked. The game thread then holds the device's lock, so
+  // that the audio thread waits before its next buffer and neither it nor
+  // the sound server wakes until the next tone lets it go.
+  static constexpr int kQuietBuffers = 4;
+  int quiet_buffers_ = 0;  // audio thread only
+  std::atomic<bool> at_rest_{false};
+  bool held_ = false;  // game thread: the device's lock is held
   std::unique_ptr<SpeakerSynth> synth_;
   SDL_AudioDeviceID device_ = 0;
-  bool lost_ = false;
   bool tried_ = false;
   bool subsystem_ = false;
   int rate_ = 0;
   int frames_ = 0;
+
+  // The looking thread and what it found, under look_mutex_.
+  std::thread looker_;
+  std::mutex look_mutex_;
+  std::condition_variable look_stop_;
+  bool stop_looking_ = false;
+  Opened found_;
+  std::atomic<bool> found_ready_{false};
 };
 
 }  // namespace host::sdl

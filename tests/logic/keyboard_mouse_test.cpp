@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "host/key_buffer.h"
 #include "host/mouse_driver.h"
 #include "input/keyboard.h"
@@ -127,6 +129,52 @@ TEST(MouseDriver, AQuickPressIsSeenByOneReadAndReleasedAfterIt) {
   mouse.Release(2);
   mouse.Read(x, y, buttons);
   EXPECT_EQ(buttons, 1);
+}
+
+TEST(MouseDriver, OnlyATapMadeWhileTheGameAsksWaitsForItsRead) {
+  // Each case: what happens between two reads of the pointer, and what the
+  // second read sees.
+  struct Case {
+    const char* what;
+    std::function<void(host::MouseDriver&)> between;
+    uint16_t seen;
+  } cases[] = {
+      {"a tap while asking", [](auto& d) { d.GameAsks(), d.Press(1), d.Release(1); }, 1},
+      {"a tap while waiting", [](auto& d) { d.GameWaits(), d.Press(1), d.Release(1); }, 0},
+      {"pressed while waiting, let go when asked",
+       [](auto& d) { d.GameWaits(), d.Press(1), d.GameAsks(), d.Release(1); }, 0},
+      {"pressed while waiting, held", [](auto& d) { d.GameWaits(), d.Press(2), d.GameAsks(); }, 2},
+      {"a tap while asking, then a wait before the read",
+       [](auto& d) { d.GameAsks(), d.Press(1), d.Release(1), d.GameWaits(), d.GameAsks(); }, 0},
+      {"held while asking, through a wait",
+       [](auto& d) { d.GameAsks(), d.Press(1), d.GameWaits(), d.GameAsks(); }, 1},
+  };
+  for (const Case& c : cases) {
+    host::MouseDriver mouse;
+    int16_t x, y;
+    uint16_t buttons;
+    mouse.Read(x, y, buttons);
+    c.between(mouse);
+    mouse.Read(x, y, buttons);
+    EXPECT_EQ(buttons, c.seen) << c.what;
+  }
+}
+
+TEST(MouseDriver, APressAtAPointIsTakenOnlyInsideTheRanges) {
+  struct Case {
+    int x, y;
+    bool taken;
+  } cases[] = {{4, 0, true},    {131, 479, true}, {132, 200, false}, {3, 200, false},
+               {60, -1, false}, {60, 480, false}, {-40, 200, false}, {700, 200, false}};
+  for (const Case& c : cases) {
+    host::MouseDriver mouse;
+    mouse.SetXRange(4, 131);
+    mouse.MoveTo(50, 50);
+    EXPECT_EQ(mouse.PressAt(c.x, c.y, 1), c.taken) << c.x << "," << c.y;
+    EXPECT_EQ(mouse.Buttons(), c.taken ? 1 : 0) << c.x << "," << c.y;
+    EXPECT_EQ(mouse.X(), c.taken ? c.x : 50) << c.x << "," << c.y;
+    EXPECT_EQ(mouse.Y(), c.taken ? c.y : 50) << c.x << "," << c.y;
+  }
 }
 
 TEST(MouseDriver, NoMouseMeansNotPresent) {

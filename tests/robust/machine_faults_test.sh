@@ -4,8 +4,8 @@
 #   - no sound device: the game runs silent, and a right answer's feedback
 #     lasts as long as with sound;
 #   - the sound device lost in the middle of a jingle (the sound server
-#     killed): the feedback still lasts as long, the game plays on silent
-#     and ends as usual;
+#     killed): the feedback still lasts as long, the game plays on silent,
+#     and once the server is back (3 s later) its jingles are heard again;
 #   - the window closed, SIGTERM and SIGINT (Ctrl+C) during a pause, a
 #     feedback and an end-of-game tune: the recording proves the moment
 #     (silence in the pause, sound in the jingle, a second and more of tune),
@@ -110,16 +110,27 @@ heard_at=$(sound_now)
 sounding $((heard_at - $(samples 250))) "$heard_at" || fail "device lost: no jingle before the loss"
 kill_pulse
 gone=$(wait_region_becomes "${FEEDBACK[@]}" $LIGHT_BLUE 6) || fail "device lost: feedback stuck"
-check_feedback_length "device lost, the interrupted feedback" $((gone - pressed))
+interrupted=$((gone - pressed))
+check_feedback_length "device lost, the interrupted feedback" "$interrupted"
 after_loss=$(place 2)
 check_feedback_length "device lost, the next feedback" "$after_loss"
-# A new sound server comes up (as after a restart); the game plays on.
+# A new sound server comes up (as after a restart): the game plays on, and
+# a jingle that starts 3 s after the server is back is heard.
 start_sound
-after_restart=$(place 3)
+sleep 3
+pressed=$(now_ms)
+xdotool key 3
+sleep 0.4
+heard_at=$(sound_now)
+sounding $((heard_at - $(samples 250))) "$heard_at" ||
+  fail "device lost: the jingle 3 s after the sound server came back was not heard"
+gone=$(wait_region_becomes "${FEEDBACK[@]}" $LIGHT_BLUE 6) || fail "device lost: feedback stuck"
+after_restart=$((gone - pressed))
 check_feedback_length "device lost, after the server came back" "$after_restart"
 leave_by_esc "device lost"
-echo "sound device lost during a jingle: the feedback ended after $((gone - pressed)) ms," \
-  "the next ones $after_loss and $after_restart ms, exit code 1"
+echo "sound device lost during a jingle: the feedback ended after $interrupted ms," \
+  "the next ones $after_loss and $after_restart ms, the jingle 3 s after the server's" \
+  "restart heard, exit code 1"
 
 # --- Leaving during a pause, a feedback, a tune -------------------------------
 # leave_during MOMENT ACTION
@@ -213,28 +224,4 @@ took=$(($(now_ms) - acted))
 echo "X server gone during a pause: ended in $took ms, exit code $APP_RC" \
   "($(head -c 120 "$WORK/cuerpo.err" | tr '\n' ' '))"
 
-# --- Long form: does the sound come back? ---------------------------------------
-# The SDL host means to open its device again when one comes back after a
-# loss. A sound server that restarts is the common way back.
-if [ "$FORM" = long ]; then
-  start_x 640 480 wm
-  start_sound
-  start_game "sound back"
-  to_game_2
-  place 1 >/dev/null
-  kill_pulse
-  place 2 >/dev/null
-  start_sound
-  sleep 1
-  xdotool key 3
-  sleep 0.4
-  now=$(sound_now)
-  came_back=yes
-  sounding $((now - $(samples 250))) "$now" || came_back=no
-  leave_by_esc "sound back"
-  [ "$came_back" = yes ] ||
-    fail "sound back: after the sound server was killed and started again, the next jingle" \
-      "was not heard (the game played on silent)"
-  echo "sound back: the jingle after the sound server's restart was heard"
-fi
 echo "PASS"
