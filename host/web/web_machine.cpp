@@ -109,6 +109,8 @@ void WebMachine::RestPolling() {
 
 void WebMachine::ReadTimeOfDay(uint16_t& hour, uint16_t& minute, uint16_t& second,
                                uint16_t& hundredths) {
+  // Reading the clock, the game waits: a click made meanwhile is no answer.
+  mouse_.GameWaits();
   if (!Serve()) RestUntil(pacing_.ClockRest(GameNow()));
   const Steady::time_point now = GameNow();
   TimeOfDay t = clock_.At(now);
@@ -129,6 +131,7 @@ void WebMachine::MouseShow() { mouse_.Show(); }
 void WebMachine::MouseHide() { mouse_.Hide(); }
 
 void WebMachine::MouseRead(int16_t& x, int16_t& y, uint16_t& buttons) {
+  mouse_.GameAsks();
   const PointerReading driver{mouse_.X(), mouse_.Y(), mouse_.Buttons()};
   if (!Serve() && pacing_.MouseReadMayRest(driver)) RestPolling();
   mouse_.Read(x, y, buttons);
@@ -139,6 +142,7 @@ void WebMachine::MouseSetXRange(int16_t min, int16_t max) { mouse_.SetXRange(min
 void WebMachine::MouseSetYRange(int16_t min, int16_t max) { mouse_.SetYRange(min, max); }
 
 bool WebMachine::KeyWaiting() {
+  mouse_.GameAsks();
   if (!Serve() && pacing_.KeyWaitingMayRest(keys_.Waiting())) {
     RestPolling();
   }
@@ -149,6 +153,7 @@ bool WebMachine::KeyWaiting() {
 
 uint8_t WebMachine::ReadKeyChar() {
   // The PC's read waits for a key; so does this one, resting meanwhile.
+  mouse_.GameAsks();
   Serve();
   while (!keys_.Waiting()) {
     if (!Serve()) RestPolling();
@@ -245,30 +250,26 @@ void WebMachine::OnPointer(PointerChange change, double px, double py, uint16_t 
   } else {
     PageTraceLine(ButtonTraceLine(down, bit, static_cast<int>(px), static_cast<int>(py)));
   }
-  const bool in_ranges = p.x >= 0 && p.x < kScreenWidth && p.y >= 0 && p.y < kScreenHeight &&
-                         p.x >= mouse_.MinX() && p.x <= mouse_.MaxX() && p.y >= mouse_.MinY() &&
-                         p.y <= mouse_.MaxY();
+  const bool in_ranges =
+      p.x >= mouse_.MinX() && p.x <= mouse_.MaxX() && p.y >= mouse_.MinY() && p.y <= mouse_.MaxY();
   switch (change) {
     case PointerChange::kMove:
       mouse_.MoveTo(p.x, p.y);
       break;
     case PointerChange::kDown:
-      // A press where the pointer cannot go (on the doll, on the bars) is
-      // no answer: on the PC the pointer could not be there to press.
-      if (!in_ranges) {
+      // A press where the pointer cannot go (on the doll, on the bars)
+      // points at nothing: no press, and its release is none either.
+      if (!mouse_.PressAt(p.x, p.y, bit)) {
         ignored_buttons_ |= bit;
         PageTraceLine("ignored press");
-        break;
       }
-      mouse_.MoveTo(p.x, p.y);
-      mouse_.Press(bit);
       break;
     case PointerChange::kUp:
       if ((ignored_buttons_ & bit) != 0) {
         ignored_buttons_ &= static_cast<uint16_t>(~bit);
         break;
       }
-      mouse_.MoveTo(p.x, p.y);
+      if (in_ranges) mouse_.MoveTo(p.x, p.y);
       mouse_.Release(bit);
       break;
   }

@@ -217,6 +217,27 @@ const kCases = [
       check(lines(trace.slice(from), 'drawn mal.pcx').length === 0, 'a press outside was taken as wrong');
     },
   },
+  {
+    name: 'a tap made while the game shows a wrong answer\'s feedback is no answer',
+    viewport: {width: 1024, height: 768, hasTouch: true, isMobile: true},
+    speed: 2,
+    async run(page, url) {
+      await game.openStartScreen(page, url);
+      await game.startGame(page, {touch: true});
+      const part = await game.waitForQuestion(page);
+      let from = (await traceOf(page)).length;
+      await game.answer(page, 'touch', game.wrongPartFor(part));
+      await game.waitForPicture(page, 'mal.pcx', from);
+      await game.answer(page, 'touch', part);  // during the feedback's wait
+      await waitForTrace(page, (l) => l.what.startsWith('bar 137 360 250 475'), 10000, from);
+      await sleep(500);
+      let trace = (await traceOf(page)).slice(from);
+      check(lines(trace, 'drawn bien.pcx').length === 0, 'the tap during the feedback was taken as the answer');
+      from = (await traceOf(page)).length;
+      await game.answer(page, 'touch', part);
+      await game.waitForPicture(page, 'bien.pcx', from);
+    },
+  },
   ...['touch', 'mouse', 'key'].map((how) => ({
     name: `the whole run with right answers by ${how}, to the end screen`,
     viewport: how === 'touch' ? {width: 768, height: 1024, hasTouch: true, isMobile: true}
