@@ -57,21 +57,16 @@ const browser = await launch();
   await context.close();
 }
 
-// --- Navigation to the first picture: the start screen's opening picture,
-// and with the start tapped at once, the game's own first frame.
+// --- Navigation to the first picture: the game's own opening picture, on
+// which the start screen holds it.
 {
   const toStart = [];
-  const toGame = [];
   const warm = [];
   for (let i = 0; i < 7; ++i) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await game.openStartScreen(page, server.url);
     toStart.push((await waitForTrace(page, (l) => l.what === 'start screen')).ns / 1e6);
-    await game.startGame(page);
-    const drawn = await game.waitForPicture(page, 'muneco0.pcx');
-    const frame = await waitForTrace(page, (l) => / screen$/.test(l.what) && l.ns >= drawn.ns);
-    toGame.push(frame.ns / 1e6);
     // The second visit, from the service worker's cache.
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.reload();
@@ -82,8 +77,6 @@ const browser = await launch();
   figure('web: navigation to the start screen\'s picture (median of 7)',
          `${median(toStart)} ms first visit, ${median(warm)} ms second visit`, 'under 150 ms',
          quantile(toStart, 0.5) < 150, desktopFigure(/^start-up/i));
-  figure('web: navigation to the game\'s first frame, start tapped at once (median of 7)',
-         `${median(toGame)} ms`, 'info', true, desktopFigure(/^start-up/i));
 }
 
 // --- CPU of every browser process while the game waits for an answer.
