@@ -8,10 +8,6 @@ namespace host {
 
 namespace {
 constexpr double kPi = std::numbers::pi;
-// The harmonics kept reach this fraction of the sample rate at most.
-constexpr double kHarmonicLimit = 0.45;
-// Quality factors of the two sections of a fourth-order Butterworth filter.
-constexpr double kButterworthQ[2] = {0.54119610, 1.30656296};
 }  // namespace
 
 double SpeakerSynth::Biquad::Process(double x) {

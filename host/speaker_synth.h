@@ -32,6 +32,13 @@ class SpeakerSynth {
   static constexpr double kHighPassHz = 120.0;
   static constexpr double kLowPassHz = 4000.0;
   static constexpr double kRampSeconds = 0.001;
+  // The harmonics kept reach this fraction of the sample rate at most.
+  static constexpr double kHarmonicLimit = 0.45;
+  // Wave tables start at this tone and go up by octaves.
+  static constexpr double kLowestOctaveHz = 20.0;
+  // Quality factors of the two sections of the fourth-order Butterworth
+  // low-pass.
+  static constexpr double kButterworthQ[2] = {0.54119610, 1.30656296};
 
   explicit SpeakerSynth(int sample_rate);
 
@@ -48,7 +55,6 @@ class SpeakerSynth {
  private:
   static constexpr int kTableSize = 4096;
   static constexpr int kOctaves = 12;
-  static constexpr double kLowestOctaveHz = 20.0;
 
   struct Biquad {
     double b0 = 0, b1 = 0, b2 = 0, a1 = 0, a2 = 0;

@@ -15,12 +15,6 @@
 
 namespace {
 using Synth = host::SpeakerSynth;
-// As in the synthesiser: harmonics up to 45% of the sample rate, tables
-// from 20 Hz by octaves, a fourth-order Butterworth low-pass in two
-// sections.
-constexpr double kHarmonicLimit = 0.45;
-constexpr double kLowestOctaveHz = 20.0;
-constexpr double kButterworthQ[2] = {0.54119610, 1.30656296};
 }  // namespace
 
 extern "C" {
@@ -32,12 +26,12 @@ EMSCRIPTEN_KEEPALIVE const double* cuerpo_speaker_settings(int sample_rate) {
   const double rate = sample_rate > 0 ? sample_rate : 48000;
   s[0] = Synth::kAmplitude;
   s[1] = Synth::kRampSeconds;
-  s[2] = std::floor(kHarmonicLimit * rate / (2 * kLowestOctaveHz));
+  s[2] = std::floor(Synth::kHarmonicLimit * rate / (2 * Synth::kLowestOctaveHz));
   const double rc = 1.0 / (2 * std::numbers::pi * Synth::kHighPassHz);
   s[3] = rc / (rc + 1.0 / rate);
   const double w0 = 2 * std::numbers::pi * std::min(Synth::kLowPassHz, 0.45 * rate) / rate;
   for (int i = 0; i < 2; ++i) {
-    const double alpha = std::sin(w0) / (2 * kButterworthQ[i]);
+    const double alpha = std::sin(w0) / (2 * Synth::kButterworthQ[i]);
     const double cosw = std::cos(w0);
     const double a0 = 1 + alpha;
     double* section = &s[4 + 5 * i];
