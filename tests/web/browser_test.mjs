@@ -381,10 +381,13 @@ const kCases = [
     server: 'own',
     async run(page, url, server) {
       await game.openStartScreen(page, url);
-      await page.evaluate(async () => {
-        const registration = await navigator.serviceWorker.ready;
-        return registration.active.state;
-      });
+      const active = await page.evaluate(() =>
+        Promise.race([
+          navigator.serviceWorker.ready.then((registration) => registration.active.state),
+          new Promise((resolve) => setTimeout(() => resolve('none after 15 s'), 15000)),
+        ]),
+      );
+      check(active !== 'none after 15 s', 'the service worker never became ready');
       const before = server.requests.length;
       await server.close();
       server.dropConnections && server.dropConnections();

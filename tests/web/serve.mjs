@@ -70,7 +70,13 @@ export function serve(root, port = 0) {
   return new Promise((resolve) => {
     server.listen(port, '127.0.0.1', () => {
       state.url = `http://127.0.0.1:${server.address().port}/`;
-      state.close = () => new Promise((r) => server.close(r));
+      // Closing waits for every open connection to end; a browser keeps
+      // its connections alive, so they are ended here rather than awaited.
+      state.close = () =>
+        new Promise((r) => {
+          server.close(r);
+          server.closeAllConnections && server.closeAllConnections();
+        });
       server.closeAllConnections && (state.dropConnections = () => server.closeAllConnections());
       resolve(state);
     });
