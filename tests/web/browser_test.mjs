@@ -148,53 +148,40 @@ const kCases = [
             `the screen is at ${JSON.stringify(box)}`);
     },
   },
-  {
-    name: 'a wrong and a right answer by mouse click',
-    viewport: {width: 1024, height: 768},
+  // A wrong and a right answer in each way a child answers; the touch
+  // pages are letterboxed both ways, and the screen must sit where the fit
+  // puts it (CSS pixels).
+  ...[
+    {how: 'mouse', page: 'mouse click', viewport: {width: 1024, height: 768}},
+    {how: 'key', page: 'digit key', viewport: {width: 1024, height: 768}},
+    {
+      how: 'touch',
+      page: 'touch on a wide page (bars left and right)',
+      viewport: {width: 1200, height: 600, hasTouch: true, isMobile: true},
+      screen: {left: 200, top: 0, width: 800, height: 600},
+    },
+    {
+      how: 'touch',
+      page: 'touch on a portrait page (bars above and below)',
+      viewport: {width: 600, height: 1000, hasTouch: true, isMobile: true},
+      screen: {left: 0, top: 275, width: 600, height: 450},
+    },
+  ].map((answer) => ({
+    name: `a wrong and a right answer by ${answer.page}`,
+    viewport: answer.viewport,
     speed: 5,
     async run(page, url) {
       await game.openStartScreen(page, url);
-      await game.startGame(page);
-      await wrongThenRight(page, 'mouse');
-      checkPresses(await traceOf(page), 2);
+      await game.startGame(page, {touch: answer.how === 'touch'});
+      await wrongThenRight(page, answer.how);
+      if (answer.how !== 'key') checkPresses(await traceOf(page), 2);
+      if (answer.screen) {
+        const box = await page.$eval('#screen', (e) => e.getBoundingClientRect().toJSON());
+        const at = ['left', 'top', 'width', 'height'].every((k) => box[k] === answer.screen[k]);
+        check(at, `screen at ${JSON.stringify(box)}`);
+      }
     },
-  },
-  {
-    name: 'a wrong and a right answer by digit key',
-    viewport: {width: 1024, height: 768},
-    speed: 5,
-    async run(page, url) {
-      await game.openStartScreen(page, url);
-      await game.startGame(page);
-      await wrongThenRight(page, 'key');
-    },
-  },
-  {
-    name: 'a wrong and a right answer by touch on a wide page (bars left and right)',
-    viewport: {width: 1200, height: 600, hasTouch: true, isMobile: true},
-    speed: 5,
-    async run(page, url) {
-      await game.openStartScreen(page, url);
-      await game.startGame(page, {touch: true});
-      await wrongThenRight(page, 'touch');
-      checkPresses(await traceOf(page), 2);
-      const box = await page.$eval('#screen', (e) => e.getBoundingClientRect().toJSON());
-      check(box.height === 600 && box.width === 800 && box.left === 200, `screen at ${JSON.stringify(box)}`);
-    },
-  },
-  {
-    name: 'a wrong and a right answer by touch on a portrait page (bars above and below)',
-    viewport: {width: 600, height: 1000, hasTouch: true, isMobile: true},
-    speed: 5,
-    async run(page, url) {
-      await game.openStartScreen(page, url);
-      await game.startGame(page, {touch: true});
-      await wrongThenRight(page, 'touch');
-      checkPresses(await traceOf(page), 2);
-      const box = await page.$eval('#screen', (e) => e.getBoundingClientRect().toJSON());
-      check(box.width === 600 && box.height === 450 && box.top === 275, `screen at ${JSON.stringify(box)}`);
-    },
-  },
+  })),
   {
     name: 'a tap on the doll or on the bars is no answer',
     viewport: {width: 1200, height: 600, hasTouch: true, isMobile: true},
