@@ -32,18 +32,6 @@ Shape Star(Vec2 c, double outer, double inner, double round) {
   return Offset(Polygon(corners), round);
 }
 
-// A four-pointed twinkle.
-Shape Twinkle(Vec2 c, double r) {
-  return Polygon({{c.x, c.y - r},
-                  {c.x + r * 0.25, c.y - r * 0.25},
-                  {c.x + r, c.y},
-                  {c.x + r * 0.25, c.y + r * 0.25},
-                  {c.x, c.y + r},
-                  {c.x - r * 0.25, c.y + r * 0.25},
-                  {c.x - r, c.y},
-                  {c.x - r * 0.25, c.y - r * 0.25}});
-}
-
 void PaintShape(Image& image, const Shape& body, uint8_t fill, std::vector<Detail> details = {},
                 double outline_width = 2) {
   Figure f;

@@ -15,14 +15,7 @@ const std::vector<uint8_t> kTitleColours = {kLightRed, kYellow,       kLightGree
 void PaintTwinkles(Image& image, const std::vector<Vec2>& at, double size) {
   for (const Vec2 c : at) {
     Figure f;
-    f.body = Polygon({{c.x, c.y - size},
-                      {c.x + size * 0.25, c.y - size * 0.25},
-                      {c.x + size, c.y},
-                      {c.x + size * 0.25, c.y + size * 0.25},
-                      {c.x, c.y + size},
-                      {c.x - size * 0.25, c.y + size * 0.25},
-                      {c.x - size, c.y},
-                      {c.x - size * 0.25, c.y - size * 0.25}});
+    f.body = Twinkle(c, size);
     f.fill = kWhite;
     f.outline_width = 1.2;
     Paint(f, Look::kColours, View{}, image);

@@ -248,6 +248,17 @@ Shape RoundBox(Vec2 centre, Vec2 half, double corner_radius) {
 Shape Capsule(Vec2 a, Vec2 b, double ra, double rb) { return Make<CapsuleNode>(a, b, ra, rb); }
 Shape Polygon(std::vector<Vec2> corners) { return Make<PolygonNode>(std::move(corners)); }
 
+Shape Twinkle(Vec2 c, double r) {
+  return Polygon({{c.x, c.y - r},
+                  {c.x + r * 0.25, c.y - r * 0.25},
+                  {c.x + r, c.y},
+                  {c.x + r * 0.25, c.y + r * 0.25},
+                  {c.x, c.y + r},
+                  {c.x - r * 0.25, c.y + r * 0.25},
+                  {c.x - r, c.y},
+                  {c.x - r * 0.25, c.y - r * 0.25}});
+}
+
 Shape CurveStroke(Vec2 p0, Vec2 p1, Vec2 p2, double r0, double r2) {
   constexpr int kSteps = 24;
   std::vector<Shape> pieces;

@@ -55,6 +55,8 @@ Shape RoundBox(Vec2 centre, Vec2 half, double corner_radius);
 Shape Capsule(Vec2 a, Vec2 b, double ra, double rb);
 // A filled polygon (any simple polygon, corners in either order).
 Shape Polygon(std::vector<Vec2> corners);
+// A four-pointed twinkle reaching `r` from its centre.
+Shape Twinkle(Vec2 centre, double r);
 // A quadratic curve from p0 to p2 pulled towards p1, drawn as a stroke whose
 // radius goes from r0 to r2.
 Shape CurveStroke(Vec2 p0, Vec2 p1, Vec2 p2, double r0, double r2);
