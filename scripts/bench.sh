@@ -105,21 +105,28 @@ wait "$answers_pid" 2>/dev/null || true
 CUERPO_TRACE="$WORK/tones.trace" "$bench/cuerpo_bench_tones" 200 >/dev/null
 "$bench/cuerpo_bench_trace" tones "$WORK/tones.trace" "SDL's dummy output"
 
+# Starts a private PulseAudio server with a null output for the rest of the
+# calling subshell: its runtime folder is $WORK/NAME, its log $WORK/NAME.log,
+# and $pulse its process id once it answers.
+start_pulse() {
+  export XDG_RUNTIME_DIR=$WORK/$1 PULSE_RUNTIME_PATH=$WORK/$1/pulse HOME=$WORK/home
+  mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disallow-exit \
+    -L "module-null-sink sink_name=null" -L "module-native-protocol-unix auth-anonymous=1" \
+    >"$WORK/$1.log" 2>&1 &
+  pulse=$!
+  for _ in $(seq 100); do
+    pactl info >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+}
+
 # The same through a sound server of our own, as on a desktop: PulseAudio
 # with a null output, kept running by a stream of silence.
 if command -v pulseaudio >/dev/null && command -v pacat >/dev/null; then
   (
-    export XDG_RUNTIME_DIR=$WORK/run PULSE_RUNTIME_PATH=$WORK/run/pulse HOME=$WORK/home
-    mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
-    chmod 700 "$XDG_RUNTIME_DIR"
-    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disallow-exit \
-      -L "module-null-sink sink_name=null" -L "module-native-protocol-unix auth-anonymous=1" \
-      >"$WORK/pulse.log" 2>&1 &
-    pulse=$!
-    for _ in $(seq 100); do
-      pactl info >/dev/null 2>&1 && break
-      sleep 0.05
-    done
+    start_pulse pulse
     pacat --raw --rate=44100 --channels=1 --format=s16le -d null /dev/zero 2>/dev/null &
     keep_alive=$!
     sleep 0.3
@@ -138,17 +145,7 @@ fi
 # with SDL's dummy output above (the game alone).
 if command -v pulseaudio >/dev/null; then
   (
-    export XDG_RUNTIME_DIR=$WORK/idle-run PULSE_RUNTIME_PATH=$WORK/idle-run/pulse HOME=$WORK/home
-    mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
-    chmod 700 "$XDG_RUNTIME_DIR"
-    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disallow-exit \
-      -L "module-null-sink sink_name=null" -L "module-native-protocol-unix auth-anonymous=1" \
-      >"$WORK/idle-pulse.log" 2>&1 &
-    pulse=$!
-    for _ in $(seq 100); do
-      pactl info >/dev/null 2>&1 && break
-      sleep 0.05
-    done
+    start_pulse idle-pulse
     SDL_AUDIODRIVER=pulseaudio start_app idle-pulse "$build/cuerpo"
     game=$APP_PID
     [ -n "$(wait_window)" ] || fail "the game's window did not open"
