@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "flow/reward.h"
+#include "host/common/speaker_synth.h"
 #include "host/script/script_machine.h"
-#include "host/speaker_synth.h"
 #include "sound/jingles.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "host/key_buffer.h"
 #include "host/machine.h"
-#include "host/mouse_driver.h"
-#include "host/text_terminal.h"
+#include "host/pc/key_buffer.h"
+#include "host/pc/mouse_driver.h"
+#include "host/pc/text_terminal.h"
 
 namespace host {
 

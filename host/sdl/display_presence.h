@@ -4,7 +4,7 @@
 // that there is no mouse, as on a PC without one.
 #pragma once
 
-#include "host/event_trace.h"
+#include "host/common/event_trace.h"
 
 namespace host::sdl {
 

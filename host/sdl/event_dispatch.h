@@ -7,8 +7,8 @@
 
 #include <SDL_events.h>
 
-#include "host/key_router.h"
-#include "host/pacing.h"
+#include "host/common/key_router.h"
+#include "host/common/pacing.h"
 #include "host/sdl/frame_presenter.h"
 #include "host/sdl/leave_signals.h"
 #include "host/sdl/pointer_input.h"

@@ -2,7 +2,7 @@
 // event to the trace and hands each to the dispatch.
 #pragma once
 
-#include "host/event_trace.h"
+#include "host/common/event_trace.h"
 #include "host/sdl/event_dispatch.h"
 
 namespace host::sdl {

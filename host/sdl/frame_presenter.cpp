@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "host/common/trace_lines.h"
 #include "host/machine.h"
-#include "host/trace_lines.h"
 
 namespace host::sdl {
 

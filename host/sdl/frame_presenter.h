@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/event_trace.h"
-#include "host/mouse_driver.h"
+#include "host/common/event_trace.h"
+#include "host/pc/mouse_driver.h"
 #include "host/sdl/screen_window.h"
 
 namespace host::sdl {

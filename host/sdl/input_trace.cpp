@@ -1,6 +1,6 @@
 #include "host/sdl/input_trace.h"
 
-#include "host/trace_lines.h"
+#include "host/common/trace_lines.h"
 
 namespace host::sdl {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "host/event_trace.h"
+#include "host/common/event_trace.h"
 
 namespace host::sdl {
 

@@ -8,7 +8,7 @@
 
 #include <SDL.h>
 
-#include "host/mouse_driver.h"
+#include "host/pc/mouse_driver.h"
 #include "host/sdl/screen_window.h"
 
 namespace host::sdl {

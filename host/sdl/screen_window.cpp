@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "host/colour_pixels.h"
+#include "host/common/colour_pixels.h"
+#include "host/common/pointer_arrow.h"
 #include "host/machine.h"
-#include "host/pointer_arrow.h"
 
 namespace host::sdl {
 

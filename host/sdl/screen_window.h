@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/screen_fit.h"
+#include "host/common/screen_fit.h"
 
 namespace host::sdl {
 

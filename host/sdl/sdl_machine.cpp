@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "host/picture_search.h"
+#include "host/common/picture_search.h"
+#include "host/common/trace_lines.h"
 #include "host/sdl/event_pump.h"
-#include "host/trace_lines.h"
 
 #ifndef CUERPO_BUILD_PICTURES
 #define CUERPO_BUILD_PICTURES ""

@@ -6,7 +6,7 @@
 // The game polls and busy-waits as it did on the PC. Every read of the
 // clock, the pointer or the keyboard therefore also takes the window's
 // pending events, presents a changed screen and, when nothing happened,
-// rests as the pacing says (host/pacing.h): until the clock's next
+// rests as the pacing says (host/common/pacing.h): until the clock's next
 // hundredth for a read of the clock, a growing rest for a poll, always cut
 // short by input. The window always answers, every picture is on screen
 // before the pause that follows it, and a waiting game costs next to no
@@ -18,19 +18,20 @@
 // the display's connection for resting, and leaving.
 //
 // CUERPO_TRACE=FILE writes a trace of input, frames, speaker changes and
-// pictures with their times (host/event_trace.h).
+// pictures with their times (host/common/event_trace.h).
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "host/anchored_clock.h"
-#include "host/event_trace.h"
-#include "host/key_buffer.h"
-#include "host/key_router.h"
+#include "host/common/anchored_clock.h"
+#include "host/common/event_trace.h"
+#include "host/common/key_router.h"
+#include "host/common/pacing.h"
 #include "host/machine.h"
-#include "host/mouse_driver.h"
-#include "host/pacing.h"
+#include "host/pc/key_buffer.h"
+#include "host/pc/mouse_driver.h"
+#include "host/pc/text_terminal.h"
 #include "host/sdl/display_presence.h"
 #include "host/sdl/display_socket.h"
 #include "host/sdl/event_dispatch.h"
@@ -39,7 +40,6 @@
 #include "host/sdl/pointer_input.h"
 #include "host/sdl/screen_window.h"
 #include "host/sdl/speaker_device.h"
-#include "host/text_terminal.h"
 
 namespace host::sdl {
 

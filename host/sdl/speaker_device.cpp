@@ -1,6 +1,6 @@
 #include "host/sdl/speaker_device.h"
 
-#include "host/trace_lines.h"
+#include "host/common/trace_lines.h"
 
 namespace host::sdl {
 

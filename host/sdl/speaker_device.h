@@ -23,8 +23,8 @@
 #include <mutex>
 #include <thread>
 
-#include "host/event_trace.h"
-#include "host/speaker_synth.h"
+#include "host/common/event_trace.h"
+#include "host/common/speaker_synth.h"
 
 namespace host::sdl {
 

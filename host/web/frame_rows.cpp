@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "host/colour_pixels.h"
+#include "host/common/colour_pixels.h"
 #include "host/machine.h"
 
 namespace host::web {

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "host/speaker_synth.h"
+#include "host/common/speaker_synth.h"
 
 namespace {
 using Synth = host::SpeakerSynth;

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "host/screen_fit.h"
+#include "host/common/screen_fit.h"
 #include "host/web/page.h"
 #include "host/web/web_machine.h"
 

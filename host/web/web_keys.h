@@ -1,12 +1,12 @@
 // A browser's key press (KeyboardEvent's key, code and modifiers) as the
 // host's own key description, which the shared key table
-// (host/key_translation.h) turns into the game's keys. Plain C++, so that
+// (host/common/key_translation.h) turns into the game's keys. Plain C++, so that
 // the mapping can be checked under node.
 #pragma once
 
 #include <string_view>
 
-#include "host/key_translation.h"
+#include "host/common/key_translation.h"
 
 namespace host::web {
 

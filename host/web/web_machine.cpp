@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "host/pointer_arrow.h"
-#include "host/trace_lines.h"
+#include "host/common/pointer_arrow.h"
+#include "host/common/trace_lines.h"
 #include "host/web/page.h"
 
 namespace host::web {

@@ -5,7 +5,7 @@
 //
 // The game polls and busy-waits as it did on the PC; with asyncify, a read
 // that has nothing new to answer rests in the browser as the rest plan says
-// (host/pacing.h: until the clock's next hundredth, a growing rest for a
+// (host/common/pacing.h: until the clock's next hundredth, a growing rest for a
 // poll), and input wakes the rest at once. While the tab is hidden the
 // game's clock stands still and its reads rest until the tab is shown again,
 // so no wait ends early and no tune is cut into pieces. The page's start
@@ -19,14 +19,14 @@
 #include <string>
 #include <vector>
 
-#include "host/anchored_clock.h"
-#include "host/key_buffer.h"
-#include "host/key_router.h"
+#include "host/common/anchored_clock.h"
+#include "host/common/key_router.h"
+#include "host/common/pacing.h"
+#include "host/common/screen_fit.h"
 #include "host/machine.h"
-#include "host/mouse_driver.h"
-#include "host/pacing.h"
-#include "host/screen_fit.h"
-#include "host/text_terminal.h"
+#include "host/pc/key_buffer.h"
+#include "host/pc/mouse_driver.h"
+#include "host/pc/text_terminal.h"
 #include "host/web/frame_rows.h"
 #include "host/web/web_keys.h"
 

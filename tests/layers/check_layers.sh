@@ -1,29 +1,40 @@
 #!/usr/bin/env bash
-# Checks that the layers hold: every source file of a layer includes only
-# its own layer and the layers below it, and nothing above the seam or in
-# the host-neutral library talks to SDL.
+# Checks that the layers hold: every source file includes only its own
+# layer and the layers below it, the game reaches the machine only through
+# the seam, and nothing but the SDL host talks to SDL.
 #
 #   check_layers.sh SOURCE_ROOT
 #
-# From the bottom: host/ (the seam, what the hosts share, the host-neutral
-# library), display/, sound/, input/, play/, games/, flow/. A host in a
-# folder of its own (host/sdl/, host/script/, host/web/ ...) may include
-# host/ and its own folder; its main.cpp, which starts the program, may
-# also include flow/. art/, tools/, tests/, bench/ and fuzz/ stand outside
-# the layers and are not checked. Prints each fault and exits 1 if there is
-# any.
+# From the bottom:
+#   host/machine.h, host/colours.h   the seam (and host/machine.cpp)
+#   host/pc/        the PC devices every host keeps; may include the seam
+#   host/common/    what every host needs and no platform; the seam, pc/
+#   display/, sound/, input/, play/, games/, flow/   the game, in this
+#                   order; of host/ only the seam
+#   host/NAME/      a host (sdl, web, script ...): the seam, pc/, common/
+#                   and its own folder; its main.cpp, which starts the
+#                   program, may also include flow/
+# art/, tools/, tests/, bench/ and fuzz/ stand outside the layers and are
+# not checked. Prints each fault and exits 1 if there is any.
 set -uo pipefail
 
 root=${1:?usage: check_layers.sh SOURCE_ROOT}
 cd "$root" || exit 2
 
-layers=(host display sound input play games flow)
+game_layers=(display sound input play games flow)
+seam_files=(host/machine.h host/colours.h)
 
-rank_of() {  # rank of a game layer or host/, empty for anything else
+rank_of() {  # rank of a game layer, empty for anything else
   local i
-  for i in "${!layers[@]}"; do
-    [[ "${layers[$i]}" == "$1" ]] && { echo "$i"; return; }
+  for i in "${!game_layers[@]}"; do
+    [[ "${game_layers[$i]}" == "$1" ]] && { echo "$i"; return; }
   done
+}
+
+is_seam() {
+  local f
+  for f in "${seam_files[@]}"; do [[ "$1" == "$f" ]] && return 0; done
+  return 1
 }
 
 faults=0
@@ -42,26 +53,46 @@ mentions_sdl() {
   grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]SDL|\bSDL_[A-Za-z]' "$1"
 }
 
-# A file of a game layer, or of host/ itself.
-check_layer_file() {
+no_sdl() {  # file, where it is
+  local sdl
+  if sdl=$(mentions_sdl "$1"); then
+    fault "$1: SDL in $2: ${sdl%%$'\n'*}"
+  fi
+}
+
+# A file of a game layer: lower game layers and the seam.
+check_game_file() {
   local file=$1 layer=$2 rank=$3 include target target_rank
   while IFS= read -r include; do
-    target=${include%%/*}
     [[ "$include" == */* ]] || continue  # a file of the same folder
-    if [[ "$target" == host && "$include" == host/*/* ]]; then
-      fault "$file: includes $include, a host, from layer $layer"
+    target=${include%%/*}
+    if [[ "$target" == host ]]; then
+      is_seam "$include" || fault "$file: includes $include, below the seam, from layer $layer"
       continue
     fi
     target_rank=$(rank_of "$target")
     [[ -n "$target_rank" ]] || continue  # the standard library, a test's own file
-    if ((target_rank > rank)); then
-      fault "$file: includes $include, above its layer $layer"
+    ((target_rank > rank)) && fault "$file: includes $include, above its layer $layer"
+  done < <(quoted_includes "$file")
+  no_sdl "$file" "layer $layer"
+}
+
+# A file of the seam, pc/ or common/: `allowed` lists the folders of host/
+# below or at its own (the seam is always allowed).
+check_base_file() {
+  local file=$1 part=$2 allowed=$3 include folder
+  while IFS= read -r include; do
+    [[ "$include" == */* ]] || continue
+    if [[ "$include" == host/* ]]; then
+      is_seam "$include" && continue
+      folder=$(cut -d/ -f2 <<<"$include")
+      [[ " $allowed " == *" $folder "* && "$include" == host/*/* ]] ||
+        fault "$file: includes $include, not below $part"
+    elif [[ -n "$(rank_of "${include%%/*}")" ]]; then
+      fault "$file: includes $include, the game, from $part"
     fi
   done < <(quoted_includes "$file")
-  local sdl
-  if sdl=$(mentions_sdl "$file"); then
-    fault "$file: SDL in layer $layer: ${sdl%%$'\n'*}"
-  fi
+  no_sdl "$file" "$part"
 }
 
 # A file of a host in a folder of its own: host/NAME/...
@@ -70,9 +101,9 @@ check_host_file() {
   while IFS= read -r include; do
     [[ "$include" == */* ]] || continue
     case "$include" in
-      "$host_dir"/*) ;;
+      "$host_dir"/* | host/pc/* | host/common/*) ;;
       host/*/*) fault "$file: includes $include, another host" ;;
-      host/*) ;;
+      host/*) is_seam "$include" || fault "$file: includes $include, not a part of host/" ;;
       flow/*)
         [[ "$(basename "$file")" == main.cpp ]] ||
           fault "$file: includes $include; only a host's main.cpp may start the program"
@@ -89,16 +120,20 @@ checked=0
 while IFS= read -r file; do
   file=${file#./}
   top=${file%%/*}
-  if [[ "$top" == host && "$file" == host/*/* ]]; then
-    host_dir=$(cut -d/ -f1-2 <<<"$file")
-    check_host_file "$file" "$host_dir"
-  else
-    rank=$(rank_of "$top")
-    [[ -n "$rank" ]] || continue
-    check_layer_file "$file" "$top" "$rank"
-  fi
+  case "$file" in
+    host/pc/*) check_base_file "$file" host/pc "pc" ;;
+    host/common/*) check_base_file "$file" host/common "pc common" ;;
+    host/sdl/*) check_host_file "$file" host/sdl ;;
+    host/*/*)
+      check_host_file "$file" "$(cut -d/ -f1-2 <<<"$file")"
+      no_sdl "$file" "$(cut -d/ -f1-2 <<<"$file")"
+      ;;
+    host/*) check_base_file "$file" "the seam" "" ;;
+    *) check_game_file "$file" "$top" "$(rank_of "$top")" ;;
+  esac
   checked=$((checked + 1))
-done < <(find host "${layers[@]:1}" -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.cc' \) 2>/dev/null | sort)
+done < <(find host "${game_layers[@]}" -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.cc' \) \
+  2>/dev/null | sort)
 
 if ((checked == 0)); then
   echo "no source files found under $root"

@@ -10,13 +10,18 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# A tree that holds: each layer includes the one below it, the SDL host's
-# main.cpp starts the program, and a test may include anything.
+# A tree that holds: each layer includes the one below it and the seam,
+# the PC devices and the common library build on the seam, a host uses all
+# three, the SDL host's main.cpp starts the program, and a test may include
+# anything.
 clean_tree() {
   local dir=$1
-  mkdir -p "$dir"/{host/sdl,host/script,display,sound,input,play,games,flow,tests/games}
+  mkdir -p "$dir"/{host/pc,host/common,host/sdl,host/script,host/web,display,sound,input,play,games,flow,tests/games}
   echo '#include <cstdint>' >"$dir/host/machine.h"
-  echo '#include "host/machine.h"' >"$dir/display/drawing.cpp"
+  echo '#include "host/machine.h"' >"$dir/host/colours.h"
+  echo '#include "host/machine.h"' >"$dir/host/pc/mouse_driver.cpp"
+  printf '#include "host/pc/key_buffer.h"\n#include "host/colours.h"\n' >"$dir/host/common/pacing.cpp"
+  printf '#include "host/machine.h"\n#include "host/colours.h"\n' >"$dir/display/drawing.cpp"
   echo '#include "host/machine.h"' >"$dir/sound/notes.cpp"
   printf '#include "sound/sound_switch.h"\n#include "host/machine.h"\n' >"$dir/input/keyboard.cpp"
   printf '#include "display/drawing.h"\n#include "input/keyboard.h"\n' >"$dir/play/palette.cpp"
@@ -24,8 +29,11 @@ clean_tree() {
   printf '#include "games/doll_strips.h"\n#include "local.h"\n' >"$dir/flow/program.cpp"
   printf '#include <SDL.h>\n#include "flow/program.h"\n#include "host/machine.h"\n' \
     >"$dir/host/sdl/main.cpp"
-  printf '#include <SDL.h>\n#include "host/sdl/screen_window.h"\n' >"$dir/host/sdl/screen_window.cpp"
-  echo '#include "host/machine.h"' >"$dir/host/script/script_machine.cpp"
+  printf '#include <SDL.h>\n#include "host/sdl/screen_window.h"\n#include "host/common/pacing.h"\n' \
+    >"$dir/host/sdl/screen_window.cpp"
+  printf '#include "host/pc/mouse_driver.h"\n#include "host/common/pacing.h"\n' \
+    >"$dir/host/web/web_machine.cpp"
+  echo '#include "host/pc/key_buffer.h"' >"$dir/host/script/script_machine.cpp"
   printf '#include "flow/program.h"\n#include "host/sdl/screen_fit.h"\n#include <SDL.h>\n' \
     >"$dir/tests/games/any_test.cpp"
 }
@@ -36,10 +44,16 @@ cases=(
   "input includes play|input/keyboard.cpp|#include \"play/palette.h\"|input/keyboard.cpp: includes play/palette.h, above its layer input"
   "sound includes input|sound/notes.cpp|#include \"input/keyboard.h\"|sound/notes.cpp: includes input/keyboard.h, above its layer sound"
   "display includes flow|display/drawing.h|#include \"flow/program.h\"|display/drawing.h: includes flow/program.h, above its layer display"
-  "the seam includes display|host/machine.h|#include \"display/drawing.h\"|host/machine.h: includes display/drawing.h, above its layer host"
-  "the shared host library includes the SDL host|host/screen_fit.cpp|#include \"host/sdl/screen_window.h\"|host/screen_fit.cpp: includes host/sdl/screen_window.h, a host, from layer host"
+  "the game includes the common library|display/drawing.cpp|#include \"host/common/pacing.h\"|display/drawing.cpp: includes host/common/pacing.h, below the seam, from layer display"
+  "the game includes a PC device|play/answer_input.cpp|#include \"host/pc/mouse_driver.h\"|play/answer_input.cpp: includes host/pc/mouse_driver.h, below the seam, from layer play"
+  "the game includes a host|games/doll_strips.cpp|#include \"host/sdl/sdl_machine.h\"|games/doll_strips.cpp: includes host/sdl/sdl_machine.h, below the seam, from layer games"
+  "the seam includes display|host/machine.h|#include \"display/drawing.h\"|host/machine.h: includes display/drawing.h, the game, from the seam"
+  "the seam includes a PC device|host/machine.h|#include \"host/pc/key_buffer.h\"|host/machine.h: includes host/pc/key_buffer.h, not below the seam"
+  "a PC device includes the common library|host/pc/mouse_driver.cpp|#include \"host/common/pacing.h\"|host/pc/mouse_driver.cpp: includes host/common/pacing.h, not below host/pc"
+  "the common library includes the SDL host|host/common/pacing.cpp|#include \"host/sdl/screen_window.h\"|host/common/pacing.cpp: includes host/sdl/screen_window.h, not below host/common"
   "SDL header in the game|play/answer_input.cpp|#include <SDL2/SDL.h>|play/answer_input.cpp: SDL in layer play"
-  "SDL call in the shared host library|host/pacing.cpp|  SDL_Delay(1);|host/pacing.cpp: SDL in layer host"
+  "SDL call in the common library|host/common/pacing.cpp|  SDL_Delay(1);|host/common/pacing.cpp: SDL in host/common"
+  "SDL call in the web host|host/web/web_machine.cpp|  SDL_Delay(1);|host/web/web_machine.cpp: SDL in host/web"
   "an SDL host file other than main.cpp includes flow|host/sdl/screen_window.cpp|#include \"flow/program.h\"|host/sdl/screen_window.cpp: includes flow/program.h; only a host's main.cpp may start the program"
   "the SDL host includes a game layer below flow|host/sdl/main.cpp|#include \"games/doll_strips.h\"|host/sdl/main.cpp: includes games/doll_strips.h; a host reaches the game only through flow/ in main.cpp"
   "the script host includes the SDL host|host/script/script_machine.cpp|#include \"host/sdl/speaker_synth.h\"|host/script/script_machine.cpp: includes host/sdl/speaker_synth.h, another host"

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "host/key_buffer.h"
-#include "host/mouse_driver.h"
+#include "host/pc/key_buffer.h"
+#include "host/pc/mouse_driver.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "play/answer_input.h"

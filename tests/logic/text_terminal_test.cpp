@@ -1,8 +1,8 @@
-#include "host/text_terminal.h"
+#include "host/pc/text_terminal.h"
 
 #include <gtest/gtest.h>
 
-#include "host/cp437.h"
+#include "host/pc/cp437.h"
 
 namespace {
 

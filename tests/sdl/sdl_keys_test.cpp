@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "host/key_buffer.h"
-#include "host/key_router.h"
+#include "host/common/key_router.h"
+#include "host/pc/key_buffer.h"
 
 namespace host::sdl {
 namespace {

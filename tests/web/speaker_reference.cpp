@@ -7,7 +7,7 @@
 #include <fstream>
 #include <vector>
 
-#include "host/speaker_synth.h"
+#include "host/common/speaker_synth.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {

@@ -1,9 +1,9 @@
-#include "host/pointer_arrow.h"
+#include "host/common/pointer_arrow.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "host/colour_pixels.h"
+#include "host/common/colour_pixels.h"
 #include "host/machine.h"
 
 namespace host {

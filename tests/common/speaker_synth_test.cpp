@@ -1,5 +1,5 @@
 // The speaker's sound, rendered offline at 48 kHz and measured.
-#include "host/speaker_synth.h"
+#include "host/common/speaker_synth.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "host/picture_search.h"
+#include "host/common/picture_search.h"
 
 #include <gtest/gtest.h>
 

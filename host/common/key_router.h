@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "host/key_buffer.h"
-#include "host/key_translation.h"
+#include "host/common/key_translation.h"
+#include "host/pc/key_buffer.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "host/event_trace.h"
+#include "host/common/event_trace.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The pacing of the game's reads, on made-up time points: how long a read
 // rests, when it does not rest at all, and when it takes the window's events.
-#include "host/pacing.h"
+#include "host/common/pacing.h"
 
 #include <gtest/gtest.h>
 

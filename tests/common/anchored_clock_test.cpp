@@ -1,4 +1,4 @@
-#include "host/anchored_clock.h"
+#include "host/common/anchored_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "host/mouse_driver.h"
+#include "host/pc/mouse_driver.h"
 
 #include <algorithm>
 #include <utility>

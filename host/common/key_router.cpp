@@ -1,8 +1,8 @@
-#include "host/key_router.h"
+#include "host/common/key_router.h"
 
 #include <string>
 
-#include "host/cp437.h"
+#include "host/pc/cp437.h"
 
 namespace host {
 

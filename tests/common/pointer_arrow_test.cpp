@@ -1,8 +1,8 @@
-#include "host/pointer_arrow.h"
+#include "host/common/pointer_arrow.h"
 
 #include <gtest/gtest.h>
 
-#include "host/colour_pixels.h"
+#include "host/common/colour_pixels.h"
 
 namespace host {
 namespace {

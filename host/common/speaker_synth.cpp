@@ -1,4 +1,4 @@
-#include "host/speaker_synth.h"
+#include "host/common/speaker_synth.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "host/trace_lines.h"
+#include "host/common/trace_lines.h"
 
 #include <cstdio>
 

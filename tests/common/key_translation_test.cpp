@@ -1,13 +1,13 @@
 // The host's key table: a key press, described in the host's own terms,
 // as the game's character or scan code.
-#include "host/key_translation.h"
+#include "host/common/key_translation.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "host/key_buffer.h"
-#include "host/key_router.h"
+#include "host/common/key_router.h"
+#include "host/pc/key_buffer.h"
 
 namespace host {
 namespace {

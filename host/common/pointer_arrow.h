@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "host/screen_fit.h"
+#include "host/common/screen_fit.h"
 
 namespace host {
 

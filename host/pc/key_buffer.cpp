@@ -1,4 +1,4 @@
-#include "host/key_buffer.h"
+#include "host/pc/key_buffer.h"
 
 namespace host {
 

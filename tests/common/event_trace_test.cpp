@@ -1,4 +1,4 @@
-#include "host/event_trace.h"
+#include "host/common/event_trace.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "host/trace_lines.h"
+#include "host/common/trace_lines.h"
 
 namespace host {
 namespace {

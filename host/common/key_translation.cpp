@@ -1,4 +1,4 @@
-#include "host/key_translation.h"
+#include "host/common/key_translation.h"
 
 namespace host {
 
