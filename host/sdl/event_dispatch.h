@@ -13,7 +13,7 @@
 #include "host/sdl/leave_signals.h"
 #include "host/sdl/pointer_input.h"
 #include "host/sdl/screen_window.h"
-#include "host/sdl/speaker_device.h"
+#include "host/sdl/speaker.h"
 
 namespace host::sdl {
 
@@ -24,7 +24,7 @@ struct MachineParts {
   PointerInput& pointer;
   FramePresenter& presenter;
   KeyRouter& keys;
-  SpeakerDevice& speaker;
+  Speaker& speaker;
 };
 
 class EventDispatch {

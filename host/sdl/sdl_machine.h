@@ -39,7 +39,7 @@
 #include "host/sdl/leave_signals.h"
 #include "host/sdl/pointer_input.h"
 #include "host/sdl/screen_window.h"
-#include "host/sdl/speaker_device.h"
+#include "host/sdl/speaker_choice.h"
 
 namespace host::sdl {
 
@@ -104,7 +104,7 @@ class SdlMachine final : public Machine {
   ScreenWindow window_;
   PointerInput pointer_{mouse_, window_};
   FramePresenter presenter_{window_, mouse_, trace_};
-  SpeakerDevice speaker_;
+  SpeakerChoice speaker_;
   DisplayPresence display_{trace_};
   DisplaySocket display_socket_;
   Pacing pacing_;

@@ -34,9 +34,7 @@ SpeakerDevice::Opened SpeakerDevice::OpenPaused() {
 void SpeakerDevice::Start(const Opened& opened) {
   rate_ = opened.rate;
   frames_ = opened.frames;
-  synth_ = std::make_unique<SpeakerSynth>(rate_);
-  sounding_hz_ = 0;
-  quiet_buffers_ = 0;
+  feed_.Start(rate_);
   at_rest_.store(false, std::memory_order_relaxed);
   device_ = opened.id;
   SDL_PauseAudioDevice(device_, 0);
@@ -55,7 +53,7 @@ bool SpeakerDevice::Open() {
 }
 
 void SpeakerDevice::Sound(uint16_t hz) {
-  requested_hz_.store(hz, std::memory_order_relaxed);
+  feed_.Ask(hz);
   if (hz != 0 && held_) {
     at_rest_.store(false, std::memory_order_relaxed);
     held_ = false;
@@ -71,7 +69,7 @@ void SpeakerDevice::Close() {
     SDL_CloseAudioDevice(device_);  // waits for the audio thread to leave Fill
     device_ = 0;
   }
-  synth_.reset();
+  feed_.Stop();
   if (subsystem_) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     subsystem_ = false;
@@ -84,7 +82,7 @@ void SpeakerDevice::OnDeviceRemoved(SDL_AudioDeviceID id) {
   held_ = false;
   SDL_CloseAudioDevice(device_);
   device_ = 0;
-  synth_.reset();
+  feed_.Stop();
   if (trace_ != nullptr && trace_->On()) trace_->Line("sound lost");
   StartLooking();
 }
@@ -94,8 +92,7 @@ void SpeakerDevice::OnDeviceAdded() {
 }
 
 void SpeakerDevice::Tend() {
-  if (device_ != 0 && !held_ && at_rest_.load(std::memory_order_relaxed) &&
-      requested_hz_.load(std::memory_order_relaxed) == 0) {
+  if (device_ != 0 && !held_ && at_rest_.load(std::memory_order_relaxed) && feed_.Asked() == 0) {
     // Waits for the audio thread to finish the buffer it is making, if any.
     SDL_LockAudioDevice(device_);
     held_ = true;
@@ -149,27 +146,11 @@ void SpeakerDevice::Look() {
 
 void SDLCALL SpeakerDevice::Fill(void* self, Uint8* stream, int bytes) {
   auto* speaker = static_cast<SpeakerDevice*>(self);
-  auto* out = reinterpret_cast<float*>(stream);
-  size_t frames = static_cast<size_t>(bytes) / sizeof(float);
-  SpeakerSynth& synth = *speaker->synth_;
-  uint16_t hz = speaker->requested_hz_.load(std::memory_order_relaxed);
-  const bool changed = hz != speaker->sounding_hz_;
-  if (changed) {
-    if (hz == 0) {
-      synth.Silence();
-    } else {
-      synth.SetTone(hz);
-    }
-    speaker->sounding_hz_ = hz;
-  }
-  synth.Render(out, frames);
-  bool quiet = hz == 0;
-  for (size_t n = 0; quiet && n < frames; ++n) quiet = out[n] == 0.0f;
-  speaker->quiet_buffers_ = quiet ? speaker->quiet_buffers_ + 1 : 0;
-  speaker->at_rest_.store(speaker->quiet_buffers_ >= kQuietBuffers, std::memory_order_relaxed);
-  if (changed && speaker->trace_ != nullptr && speaker->trace_->On()) {
-    speaker->trace_->Line(SoundingTraceLine(hz));
-  }
+  const size_t frames = static_cast<size_t>(bytes) / sizeof(float);
+  speaker->feed_.Render(reinterpret_cast<float*>(stream), frames);
+  speaker->at_rest_.store(
+      speaker->feed_.QuietFrames() >= kQuietBuffers * static_cast<long long>(frames),
+      std::memory_order_relaxed);
 }
 
 }  // namespace host::sdl

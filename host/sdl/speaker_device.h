@@ -1,7 +1,8 @@
-// The speaker on the computer's sound output: an SDL audio device running
-// the speaker synthesiser on its own thread. The game thread only says which
-// frequency sounds; the audio thread picks it up at its next buffer (a few
-// milliseconds), so a new note takes over without a break.
+// The speaker through SDL audio (where no pulse server answers, where
+// SDL_AUDIODRIVER names another driver, or in a build without libpulse): an
+// SDL audio device running the speaker synthesiser on its own thread. The game thread only says
+// which frequency sounds; the audio thread picks it up at its next buffer (a few milliseconds), so
+// a new note takes over without a break.
 //
 // Without a sound device the speaker is silent and nothing else changes: the
 // game's notes last as long, since their timing is the clock's, not the
@@ -17,18 +18,19 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <memory>
 #include <mutex>
 #include <thread>
 
 #include "host/common/event_trace.h"
-#include "host/common/speaker_synth.h"
+#include "host/sdl/speaker.h"
+#include "host/sdl/speaker_feed.h"
 
 namespace host::sdl {
 
-class SpeakerDevice {
+class SpeakerDevice final : public Speaker {
  public:
   // At most this many frames per buffer: 256 at 48 kHz is 5.3 ms, so the
   // sound lags the game by about two buffers, under 12 ms.
@@ -38,35 +40,34 @@ class SpeakerDevice {
   static constexpr std::chrono::milliseconds kRetryEvery{1000};
 
   SpeakerDevice() = default;
-  ~SpeakerDevice();
+  ~SpeakerDevice() override;
   SpeakerDevice(const SpeakerDevice&) = delete;
   SpeakerDevice& operator=(const SpeakerDevice&) = delete;
 
   // Opens the default output device the first time it is called, and says
   // in the trace whether there is one; later calls do nothing. The speaker
   // is silent without a device.
-  void OpenOnce();
+  void OpenOnce() override;
   // Opens the default output device; silent (and false) when there is none.
   bool Open();
-  void Close();
+  void Close() override;
   bool IsOpen() const { return device_ != 0; }
 
-  // 0 is silence.
-  void Sound(uint16_t hz);
+  void Sound(uint16_t hz) override;
 
   // Called by the game thread at every read: takes over a device that the
   // looking thread opened again, and holds the audio thread still while the
   // speaker is silent and its filters have rung down (see Fill).
-  void Tend();
+  void Tend() override;
 
-  // Device events from the window's event queue.
-  void OnDeviceRemoved(SDL_AudioDeviceID id);
-  void OnDeviceAdded();
+  void OnDeviceRemoved(SDL_AudioDeviceID id) override;
+  void OnDeviceAdded() override;
 
-  // Where the audio thread says when it starts sounding a new frequency
-  // ("sounding HZ", stamped as its buffer leaves the callback). Set before
-  // Open, cleared after Close.
-  void SetTrace(EventTrace* trace) { trace_ = trace; }
+  // "sounding HZ" is stamped as its buffer leaves the callback.
+  void SetTrace(EventTrace* trace) override {
+    trace_ = trace;
+    feed_.SetTrace(trace);
+  }
 
   int Rate() const { return rate_; }
   int BufferFrames() const { return frames_; }
@@ -86,17 +87,14 @@ class SpeakerDevice {
   void Look();
 
   EventTrace* trace_ = nullptr;
-  std::atomic<uint16_t> requested_hz_{0};
-  uint16_t sounding_hz_ = 0;  // audio thread only
+  SpeakerFeed feed_;  // rendered by the audio thread
   // Idle: the audio thread rendered only zeros for kQuietBuffers buffers
   // with nothing asked. The game thread then holds the device's lock, so
   // that the audio thread waits before its next buffer and neither it nor
   // the sound server wakes until the next tone lets it go.
   static constexpr int kQuietBuffers = 4;
-  int quiet_buffers_ = 0;  // audio thread only
   std::atomic<bool> at_rest_{false};
   bool held_ = false;  // game thread: the device's lock is held
-  std::unique_ptr<SpeakerSynth> synth_;
   SDL_AudioDeviceID device_ = 0;
   bool tried_ = false;
   bool subsystem_ = false;

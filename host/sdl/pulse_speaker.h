@@ -1,0 +1,106 @@
+// The speaker through a libpulse stream of our own, where a pulse server
+// answers (PulseAudio, or PipeWire through pipewire-pulse). The stream runs
+// on the connection's thread (host/sdl/pulse_server.h), fed by the speaker
+// synthesiser whenever the server asks for sound.
+//
+// At rest it costs nothing: after kRestAfter of exact silence (the speaker
+// off and its filters rung down) the stream is corked and flushed, so the
+// server neither asks for sound nor plays any, and it asks for a latency of
+// kRestingLatency (PulseAudio keeps an output as quick as its corked
+// streams ask, waking it a thousand times a second). The next tone wakes it
+// at once: the connection's thread asks for the playing latency again and
+// writes a buffer of the tone into the emptied stream before uncorking it,
+// without waiting for the server to ask. A tone asked while the stream
+// still plays silence flushes that silence first, so it is not heard
+// behind it.
+//
+// The game thread only sets the frequency and wakes the connection's
+// thread; nothing it does waits for the server. A stream or a server lost
+// mid-run (the server killed or restarted, the output gone) is made again
+// about once a second, and the trace says "sound lost" and "sound back".
+#pragma once
+
+#include <pulse/context.h>
+#include <pulse/introspect.h>
+#include <pulse/stream.h>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+
+#include "host/common/event_trace.h"
+#include "host/sdl/pulse_server.h"
+#include "host/sdl/speaker.h"
+#include "host/sdl/speaker_feed.h"
+
+namespace host::sdl {
+
+class PulseSpeaker final : public Speaker, private PulseServer::User {
+ public:
+  // While playing, the server asks for this many frames at a time (2.7 ms
+  // at 48 kHz; pipewire-pulse asks for 5.3 ms at least) and the stream holds
+  // two requests, so a new frequency is heard within about 11 ms.
+  static constexpr int kRequestFrames = 128;
+  static constexpr int kBufferedRequests = 2;
+  static constexpr std::chrono::milliseconds kRestAfter{1000};
+  // What the stream asks for at rest: the output may sleep half of it.
+  static constexpr std::chrono::milliseconds kRestingLatency{1000};
+
+  // `rest_after` 0 never rests (the benchmark's always-open stream).
+  explicit PulseSpeaker(std::chrono::milliseconds rest_after = kRestAfter)
+      : rest_after_(rest_after) {}
+  ~PulseSpeaker() override { Close(); }
+  PulseSpeaker(const PulseSpeaker&) = delete;
+  PulseSpeaker& operator=(const PulseSpeaker&) = delete;
+
+  // "sound" once the stream first plays.
+  void SetTrace(EventTrace* trace) override;
+  // Starts connecting; whether a server answers is known later.
+  void OpenOnce() override;
+  void Sound(uint16_t hz) override;
+  void Tend() override {}
+  void Close() override;
+
+  // No server answered the first connection: nothing will sound here.
+  bool Missing() const { return server_.CurrentState() == PulseServer::State::kMissing; }
+
+ private:
+  void Connected(pa_context* context) override;
+  void Disconnected() override;
+  void Woken() override;
+  void Retry() override;
+
+  static void OnServerInfo(pa_context* context, const pa_server_info* info, void* self);
+  static void OnStreamState(pa_stream* stream, void* self);
+  static void OnWriteAsked(pa_stream* stream, size_t bytes, void* self);
+  void MakeStream();
+  void FreeStream();
+  void StreamReady();
+  void StreamLost();
+  // Writes `bytes` of the speaker's sound into the stream, or of zeros.
+  void Write(size_t bytes, bool zeros);
+  // What the stream asks of the server, playing or resting.
+  pa_buffer_attr BufferAsked(bool resting) const;
+  void Rest();
+  void WakeUp();
+  void Trace(const char* line);
+
+  const std::chrono::milliseconds rest_after_;
+  EventTrace* trace_ = nullptr;
+  PulseServer server_;
+  bool opened_ = false;
+  bool closing_ = false;  // the stream goes because the speaker closes
+  // The connection's thread, under the loop's lock:
+  SpeakerFeed feed_;
+  pa_context* context_ = nullptr;
+  pa_stream* stream_ = nullptr;
+  int rate_ = 0;
+  bool playing_ = false;  // the stream is ready and fed
+  bool corked_ = false;
+  bool sounded_ = false;  // a stream played once: a new one is "sound back"
+  bool lost_ = false;     // "sound lost" said, "sound back" not yet
+  size_t buffer_bytes_ = 0;
+  long long rest_frames_ = 0;
+};
+
+}  // namespace host::sdl
