@@ -41,7 +41,7 @@ leave() {
   kill -0 "$APP_PID" 2>/dev/null || fail "$what: ended before it was asked to"
   acted=$(now_ms)
   case $action in
-    close) xdotool key --window "$WIN" alt+F4 ;;
+    close) close_window "$WIN" ;;
     *) kill -"$action" "$APP_PID" ;;
   esac
   wait_app "$APP_PID" 3 || fail "$what: still running after 3 s"

@@ -170,7 +170,7 @@ leave_during() {
   local acted
   acted=$(now_ms)
   case $action in
-    close) xdotool key --window "$WIN" alt+F4 ;;
+    close) close_window "$WIN" ;;
     SIGTERM) kill -TERM "$APP_PID" ;;
     SIGINT) kill -INT "$APP_PID" ;;
   esac

@@ -5,6 +5,7 @@
 # the middle of a run, and find out what is on the screen.
 #
 # Source it after xvfb_lib.sh.
+source "$(dirname "${BASH_SOURCE[0]}")/sound_servers.sh"
 
 # Milliseconds since the epoch.
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
@@ -20,12 +21,9 @@ sleep_until() {
 # signed 16-bit mono samples at 44100 Hz. Moments in the recording are
 # sample counts: sound_now gives the current one.
 start_sound() {
-  command -v pulseaudio >/dev/null || skip "pulseaudio is not installed"
   command -v parec >/dev/null || skip "pulseaudio-utils (parec) is not installed"
   command -v sox >/dev/null || skip "sox is not installed"
-  export XDG_RUNTIME_DIR=$WORK/run PULSE_RUNTIME_PATH=$WORK/run/pulse HOME=$WORK/home
-  mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
-  chmod 700 "$XDG_RUNTIME_DIR"
+  use_runtime_folder run
   start_pulse
   parec --rate=44100 --channels=1 --format=s16le --latency-msec=10 -d null.monitor \
     >"$WORK/sound.raw" 2>"$WORK/parec.log" &
@@ -40,17 +38,7 @@ start_sound() {
 }
 
 start_pulse() {
-  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disallow-exit \
-    -L "module-null-sink sink_name=null" -L "module-native-protocol-unix auth-anonymous=1" \
-    --log-target=stderr >>"$WORK/pulse.log" 2>&1 &
-  PULSE_PID=$!
-  STARTED_PIDS+=($PULSE_PID)
-  local i
-  for i in $(seq 100); do
-    pactl info >/dev/null 2>&1 && break
-    sleep 0.05
-  done
-  pactl info >/dev/null 2>&1 || fail "pulseaudio did not start: $(tail -n 5 "$WORK/pulse.log")"
+  pulseaudio_server
   # Without a stream the null output idles and its recording stops.
   pacat --raw --rate=44100 --channels=1 --format=s16le -d null /dev/zero 2>/dev/null &
   STARTED_PIDS+=($!)
@@ -60,6 +48,15 @@ start_pulse() {
 kill_pulse() {
   kill -KILL "$PULSE_PID" 2>/dev/null
   wait "$PULSE_PID" 2>/dev/null
+}
+
+# close_window WIN: Alt+F4 to the game's window. A game that ends at once
+# is gone before xdotool lets go of the keys; xdotool then stops with an
+# error and leaves Alt and F4 held down in the X server, where the next game
+# would find them: they are let go here.
+close_window() {
+  xdotool key --window "$1" alt+F4 2>/dev/null
+  xdotool keyup alt F4 2>/dev/null || true
 }
 
 sound_now() { echo $(($(stat -c %s "$WORK/sound.raw" 2>/dev/null || echo 0) / 2)); }
