@@ -57,6 +57,8 @@ class PulseServer {
   void RetrySoon();
 
   State CurrentState() const { return state_.load(std::memory_order_acquire); }
+  // The loop's events, for the user's own timers (the loop's thread).
+  pa_mainloop_api* Api() const { return api_; }
 
  private:
   static void OnContextState(pa_context* context, void* self);

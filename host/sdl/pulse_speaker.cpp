@@ -2,6 +2,7 @@
 
 #include <pulse/operation.h>
 #include <pulse/proplist.h>
+#include <pulse/rtclock.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -75,11 +76,11 @@ void PulseSpeaker::MakeStream() {
   if (stream_ == nullptr) return server_.RetrySoon();
   pa_stream_set_state_callback(stream_, &PulseSpeaker::OnStreamState, this);
   pa_stream_set_write_callback(stream_, &PulseSpeaker::OnWriteAsked, this);
-  // Corked until the first tone: a game that has not sounded yet is at rest.
-  const pa_buffer_attr asked = BufferAsked(true);
-  corked_ = true;
-  const auto flags =
-      static_cast<pa_stream_flags_t>(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
+  // It starts as if a tone had just ended: playing silence, it rests
+  // after kRestAfter like any other silence.
+  const pa_buffer_attr asked = BufferAsked(false);
+  corked_ = false;
+  const auto flags = PA_STREAM_ADJUST_LATENCY;
   if (pa_stream_connect_playback(stream_, nullptr, &asked, flags, nullptr, nullptr) < 0) {
     FreeStream();
     server_.RetrySoon();
@@ -88,6 +89,9 @@ void PulseSpeaker::MakeStream() {
 
 void PulseSpeaker::FreeStream() {
   playing_ = false;
+  wake_waiting_ = false;
+  StopWakeTimer();
+  settled_ = true;
   feed_.Stop();
   if (stream_ == nullptr) return;
   pa_stream_set_state_callback(stream_, nullptr, nullptr);
@@ -152,12 +156,9 @@ void PulseSpeaker::Retry() { MakeStream(); }
 void PulseSpeaker::OnWriteAsked(pa_stream*, size_t bytes, void* self) {
   auto* speaker = static_cast<PulseSpeaker*>(self);
   if (!speaker->playing_) return;
-  // Every request is answered, corked or not: a server that waits for
-  // bytes it asked for asks for no more, and the stream would starve when
-  // it wakes. A corked stream is given plain zeros, leaving the speaker
-  // as it is for the tone that wakes it.
-  speaker->Write(bytes, speaker->corked_);
-  if (!speaker->corked_ && speaker->rest_frames_ > 0 && speaker->feed_.Asked() == 0 &&
+  if (speaker->corked_) return speaker->WriteWhileResting(bytes);
+  speaker->Write(bytes, false);
+  if (speaker->rest_frames_ > 0 && speaker->feed_.Asked() == 0 &&
       speaker->feed_.QuietFrames() >= speaker->rest_frames_) {
     speaker->Rest();
   }
@@ -199,18 +200,57 @@ pa_buffer_attr PulseSpeaker::BufferAsked(bool resting) const {
 
 void PulseSpeaker::Rest() {
   corked_ = true;
+  settled_ = false;
+  resting_length_known_ = false;
+  resting_zeros_ = 0;
   Forget(pa_stream_cork(stream_, 1, nullptr, nullptr));
   Forget(pa_stream_flush(stream_, nullptr, nullptr));
   // A corked stream still holds its output to the latency it asked for
-  // (PulseAudio's outputs follow their corked streams too): resting, it
-  // asks for a latency that lets the output sleep.
+  // (PulseAudio's outputs follow their corked streams too, waking a
+  // thousand times a second): resting, it asks for one that lets the
+  // output sleep. The server then asks once for that much sound.
   const pa_buffer_attr resting = BufferAsked(true);
-  Forget(pa_stream_set_buffer_attr(stream_, &resting, nullptr, nullptr));
+  Forget(pa_stream_set_buffer_attr(stream_, &resting, &PulseSpeaker::OnRestingLength, this));
   Trace("sound rest");
+}
+
+void PulseSpeaker::WriteWhileResting(size_t bytes) {
+  // Every request is answered, corked or not: bytes owed from the rest
+  // would be asked of the tone that wakes the stream, putting its sound
+  // far behind. Plain zeros leave the speaker as it is for that tone.
+  Write(bytes, true);
+  resting_zeros_ += static_cast<long long>(bytes);
+  CheckSettled();
+}
+
+void PulseSpeaker::OnRestingLength(pa_stream*, int, void* self) {
+  auto* speaker = static_cast<PulseSpeaker*>(self);
+  speaker->resting_length_known_ = true;
+  speaker->CheckSettled();
+}
+
+void PulseSpeaker::CheckSettled() {
+  // Settled once the server holds all it will ask for at rest: the length
+  // of the resting stream, in zeros written since it was flushed.
+  if (settled_ || !resting_length_known_ || stream_ == nullptr) return;
+  const pa_buffer_attr* held = pa_stream_get_buffer_attr(stream_);
+  if (held == nullptr || resting_zeros_ < static_cast<long long>(held->tlength)) return;
+  settled_ = true;
+  if (wake_waiting_) WakeNow();
 }
 
 void PulseSpeaker::Woken() {
   if (!playing_ || feed_.Asked() == 0) return;
+  if (corked_ && !settled_) {
+    // The server's requests for the rest may still be on their way: the
+    // tone waits for them, a few milliseconds at most.
+    if (!wake_waiting_) {
+      wake_waiting_ = true;
+      wake_timer_ = pa_context_rttime_new(context_, pa_rtclock_now() + kSettleAtMost.count(),
+                                          &PulseSpeaker::OnWakeTimer, this);
+    }
+    return;
+  }
   // Playing already: the next buffer the server asks for has the tone.
   // Only silence waits in the stream once it has been silent for longer
   // than the stream holds.
@@ -219,13 +259,33 @@ void PulseSpeaker::Woken() {
   WakeUp();
 }
 
+void PulseSpeaker::OnWakeTimer(pa_mainloop_api*, pa_time_event*, const struct timeval*,
+                               void* self) {
+  static_cast<PulseSpeaker*>(self)->WakeNow();
+}
+
+void PulseSpeaker::StopWakeTimer() {
+  if (wake_timer_ == nullptr) return;
+  server_.Api()->time_free(wake_timer_);
+  wake_timer_ = nullptr;
+}
+
+void PulseSpeaker::WakeNow() {
+  StopWakeTimer();
+  if (!wake_waiting_) return;
+  wake_waiting_ = false;
+  WakeUp();
+}
+
 void PulseSpeaker::WakeUp() {
+  if (feed_.Asked() == 0) return;  // the tone ended while it waited
   if (corked_) {
     const pa_buffer_attr playing = BufferAsked(false);
     Forget(pa_stream_set_buffer_attr(stream_, &playing, nullptr, nullptr));
   }
   // What waits in the stream is silence: the tone goes in its place and
-  // plays first, without waiting for the server to ask.
+  // plays first, written without waiting for the server to ask (the flush
+  // makes it ask for as much).
   Forget(pa_stream_flush(stream_, nullptr, nullptr));
   Write(buffer_bytes_, false);
   if (corked_) {

@@ -7,12 +7,17 @@
 // off and its filters rung down) the stream is corked and flushed, so the
 // server neither asks for sound nor plays any, and it asks for a latency of
 // kRestingLatency (PulseAudio keeps an output as quick as its corked
-// streams ask, waking it a thousand times a second). The next tone wakes it
-// at once: the connection's thread asks for the playing latency again and
-// writes a buffer of the tone into the emptied stream before uncorking it,
-// without waiting for the server to ask. A tone asked while the stream
-// still plays silence flushes that silence first, so it is not heard
-// behind it.
+// streams ask, waking it a thousand times a second). The server then asks
+// once for that much sound, which is given as zeros: a request left
+// unanswered would be asked of the tone that wakes the stream.
+//
+// The next tone wakes it at once: the connection's thread asks for the
+// playing latency again, drops the zeros and writes a buffer of the tone in
+// their place before uncorking, without waiting for the server to ask. A
+// tone asked within the first milliseconds of a rest waits until the
+// server's requests for the rest have been answered (kSettleAtMost at
+// most). A tone asked while the stream still plays silence flushes that
+// silence first, so it is not heard behind it.
 //
 // The game thread only sets the frequency and wakes the connection's
 // thread; nothing it does waits for the server. A stream or a server lost
@@ -45,6 +50,8 @@ class PulseSpeaker final : public Speaker, private PulseServer::User {
   static constexpr std::chrono::milliseconds kRestAfter{1000};
   // What the stream asks for at rest: the output may sleep half of it.
   static constexpr std::chrono::milliseconds kRestingLatency{1000};
+  // A tone waits at most this long for the server's requests at rest.
+  static constexpr std::chrono::microseconds kSettleAtMost{10000};
 
   // `rest_after` 0 never rests (the benchmark's always-open stream).
   explicit PulseSpeaker(std::chrono::milliseconds rest_after = kRestAfter)
@@ -79,6 +86,13 @@ class PulseSpeaker final : public Speaker, private PulseServer::User {
   void StreamLost();
   // Writes `bytes` of the speaker's sound into the stream, or of zeros.
   void Write(size_t bytes, bool zeros);
+  void WriteWhileResting(size_t bytes);
+  static void OnRestingLength(pa_stream* stream, int success, void* self);
+  void CheckSettled();
+  static void OnWakeTimer(pa_mainloop_api* api, pa_time_event* event, const struct timeval* at,
+                          void* self);
+  void WakeNow();
+  void StopWakeTimer();
   // What the stream asks of the server, playing or resting.
   pa_buffer_attr BufferAsked(bool resting) const;
   void Rest();
@@ -97,6 +111,12 @@ class PulseSpeaker final : public Speaker, private PulseServer::User {
   int rate_ = 0;
   bool playing_ = false;  // the stream is ready and fed
   bool corked_ = false;
+  // Resting: whether the server has asked for all it will ask for at rest.
+  bool settled_ = true;
+  bool resting_length_known_ = false;
+  long long resting_zeros_ = 0;  // bytes written since the rest began
+  bool wake_waiting_ = false;    // a tone waits for that
+  pa_time_event* wake_timer_ = nullptr;
   bool sounded_ = false;  // a stream played once: a new one is "sound back"
   bool lost_ = false;     // "sound lost" said, "sound back" not yet
   size_t buffer_bytes_ = 0;
