@@ -30,6 +30,27 @@ expect "tone timing" \
   "tone timing, SpeakerOn to its first samples leaving the audio callback (a test): 3 tones, median 4.50 ms, worst 5.50 ms | goal: every tone under 12 ms | met" \
   "$("$bench/cuerpo_bench_trace" tones "$fixtures/tones.trace" "a test")"
 
+# First tones: a key after 1.2 s of silence, a click after 10 s heard too
+# late, the game alone after 10 s never heard and after 1 s in time; the
+# first tone of the trace and a note right after another are no first tones.
+first=$("$bench/cuerpo_bench_trace" first-tones "$fixtures/first_tones.trace" "$fixtures/first_tones.onsets" "a test")
+expect "first tone, a click" \
+  "first tone after a rest of 10 s, asked by a click (a test): 13.00 ms | goal: every tone under 12 ms | NOT MET" \
+  "$(sed -n 1p <<<"$first")"
+expect "first tone, a key" \
+  "first tone after a rest of 1 s, asked by a key (a test): 2.00 ms | goal: every tone under 12 ms | met" \
+  "$(sed -n 2p <<<"$first")"
+expect "first tone, the game alone" \
+  "first tone after a rest of 1 s, asked by the game alone (a test): 4.00 ms | goal: every tone under 12 ms | met" \
+  "$(sed -n 3p <<<"$first")"
+expect "first tone, not heard" \
+  "first tone after a rest of 10 s, asked by the game alone (a test): 1 not heard | goal: every tone under 12 ms | NOT MET" \
+  "$(sed -n 4p <<<"$first")"
+expect "first tones, only these" "4" "$(wc -l <<<"$first")"
+expect "first tone, the floor" \
+  "first tone through an always-open stream, the server's own floor (a test): 3 tones, median 4.00 ms, worst 13.00 ms, 1 not heard | info" \
+  "$("$bench/cuerpo_bench_trace" first-tones "$fixtures/first_tones.trace" "$fixtures/first_tones.onsets" "a test" floor)"
+
 expect "start-up" \
   "start-up, exec to the first frame showing muneco0.pcx: 2 starts, median 95.00 ms, worst 140.00 ms | goal: median under 150 ms | met" \
   "$("$bench/cuerpo_bench_trace" startup "$fixtures/stamps" "$fixtures/start1.trace" "$fixtures/start2.trace")"

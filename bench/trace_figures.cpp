@@ -6,9 +6,19 @@
 //   cuerpo_bench_trace startup STAMP TRACE...  exec to "muneco0.pcx" shown;
 //                                         STAMP holds one exec time a line,
 //                                         in the order of the traces
+//   cuerpo_bench_trace first-tones TRACE ONSETS HOW [floor]
+//                                         a tone after a rest to its first
+//                                         sound heard (ONSETS: lines "onset
+//                                         NS" of cuerpo_bench_onsets), by
+//                                         rest and by what asked for it;
+//                                         floor: one line for them all, an
+//                                         always-open stream's
+#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/figure.h"
@@ -66,6 +76,73 @@ int Tones(const char* path, const std::string& through) {
   return 0;
 }
 
+std::vector<long long> LoadOnsets(const char* path) {
+  std::ifstream in(path);
+  if (!in) std::fprintf(stderr, "cuerpo_bench_trace: cannot read %s\n", path);
+  std::vector<long long> onsets;
+  std::string word;
+  long long ns = 0;
+  while (in >> word) {
+    if (word == "onset" && in >> ns) onsets.push_back(ns);
+  }
+  return onsets;
+}
+
+// "N tones, median M, worst W" (or the one tone's delay), and how many
+// were not heard at all.
+std::string Delays(const std::vector<double>& ns, int unheard) {
+  std::string text;
+  if (ns.size() == 1) {
+    text = Ms(ns[0]);
+  } else if (!ns.empty()) {
+    text = std::to_string(ns.size()) + " tones, median " + Ms(bench::Median(ns)) + ", worst " +
+           Ms(bench::Largest(ns));
+  }
+  if (unheard > 0) {
+    text += (text.empty() ? "" : ", ") + std::to_string(unheard) + " not heard";
+  }
+  return text.empty() ? "no tone after a rest" : text;
+}
+
+constexpr double kFirstToneGoalNs = 12e6;
+// Tones after a shorter silence are the notes of one sound, not first tones.
+constexpr double kRestSeconds = 0.5;
+
+int FirstTones(const char* trace, const char* onsets, const std::string& how, bool floor) {
+  // By what asked for them and by their rest in whole seconds.
+  std::map<std::pair<std::string, long>, std::pair<std::vector<double>, int>> groups;
+  std::vector<double> all;
+  int all_unheard = 0;
+  for (const auto& tone : bench::FirstTones(Load(trace), LoadOnsets(onsets), kRestSeconds)) {
+    auto& [ns, unheard] = groups[{tone.way, std::lround(tone.rest_seconds)}];
+    if (tone.heard_ns) {
+      ns.push_back(static_cast<double>(*tone.heard_ns - tone.asked_ns));
+      all.push_back(ns.back());
+    } else {
+      ++unheard;
+      ++all_unheard;
+    }
+  }
+  if (floor) {
+    bench::PrintInfo(
+        "first tone through an always-open stream, the server's own floor (" + how + ")",
+        Delays(all, all_unheard));
+    return 0;
+  }
+  if (groups.empty()) {
+    bench::PrintFigure("first tone after a rest (" + how + ")", "no tone after a rest",
+                       "every tone under 12 ms", false);
+  }
+  for (const auto& [key, delays] : groups) {
+    const auto& [ns, unheard] = delays;
+    bench::PrintFigure("first tone after a rest of " + std::to_string(key.second) +
+                           " s, asked by " + key.first + " (" + how + ")",
+                       Delays(ns, unheard), "every tone under 12 ms",
+                       unheard == 0 && !ns.empty() && bench::Largest(ns) < kFirstToneGoalNs);
+  }
+  return 0;
+}
+
 int Startup(const char* stamps, int count, char** traces) {
   std::ifstream in(stamps);
   std::vector<double> ns;
@@ -96,8 +173,11 @@ int main(int argc, char** argv) {
   if (what == "latency" && argc == 3) return Latency(argv[2]);
   if (what == "tones" && (argc == 3 || argc == 4)) return Tones(argv[2], argc == 4 ? argv[3] : "");
   if (what == "startup" && argc >= 4) return Startup(argv[2], argc - 3, argv + 3);
+  if (what == "first-tones" && (argc == 5 || argc == 6)) {
+    return FirstTones(argv[2], argv[3], argv[4], argc == 6 && std::string(argv[5]) == "floor");
+  }
   std::fprintf(stderr,
                "usage: cuerpo_bench_trace latency TRACE | tones TRACE [HOW] | startup STAMPS "
-               "TRACE...\n");
+               "TRACE... | first-tones TRACE ONSETS HOW [floor]\n");
   return 2;
 }

@@ -90,6 +90,44 @@ std::vector<ToneDelay> ToneDelays(const std::vector<TraceLine>& trace) {
   return result;
 }
 
+std::vector<FirstTone> FirstTones(const std::vector<TraceLine>& trace,
+                                  const std::vector<long long>& onsets, double rest_seconds) {
+  constexpr long long kSecond = 1000000000;
+  std::vector<FirstTone> result;
+  std::optional<long long> silent_since;
+  const TraceLine* press = nullptr;
+  for (const TraceLine& line : trace) {
+    if (IsPress(line)) press = &line;
+    if (line.what != "speaker") continue;
+    const int hz = Hz(line);
+    if (hz == 0) {
+      if (!silent_since) silent_since = line.ns;
+      continue;
+    }
+    const std::optional<long long> since = silent_since;
+    silent_since.reset();
+    if (!since) continue;
+    const double rest = static_cast<double>(line.ns - *since) / kSecond;
+    if (rest < rest_seconds) continue;
+    FirstTone tone{line.ns, rest, "the game alone", std::nullopt};
+    if (press != nullptr && line.ns - press->ns < kSecond) {
+      tone.way = press->fields[0] == "key-down" ? "a key" : "a click";
+    }
+    result.push_back(tone);
+  }
+  // Each is heard at the first onset after it, unless the next first tone
+  // was asked before that.
+  for (size_t i = 0; i < result.size(); ++i) {
+    const long long asked = result[i].asked_ns;
+    const long long next = i + 1 < result.size() ? result[i + 1].asked_ns : asked + 2 * kSecond;
+    const auto heard = std::lower_bound(onsets.begin(), onsets.end(), asked);
+    if (heard != onsets.end() && *heard < std::min(next, asked + 2 * kSecond)) {
+      result[i].heard_ns = *heard;
+    }
+  }
+  return result;
+}
+
 std::optional<long long> FirstFrameOf(const std::vector<TraceLine>& trace,
                                       std::string_view picture) {
   for (size_t i = 0; i < trace.size(); ++i) {

@@ -48,6 +48,23 @@ struct ToneDelay {
 // nothing (F was sounding already).
 std::vector<ToneDelay> ToneDelays(const std::vector<TraceLine>& trace);
 
+struct FirstTone {
+  long long asked_ns;   // "speaker F" after a silence
+  double rest_seconds;  // since the speaker last went silent
+  // What asked for it: "a key", "a click" (a press within a second before
+  // it), or "the game alone".
+  std::string way;
+  std::optional<long long> heard_ns;  // the first onset heard after it, if any
+};
+
+// Every tone that follows at least `rest_seconds` of silence ("speaker 0"
+// before it, nothing between), with the first of `onsets` (times at which
+// a sound was heard beginning, in order) within two seconds after it and
+// before the next such tone. The first tone of a trace has no rest before
+// it and is left out.
+std::vector<FirstTone> FirstTones(const std::vector<TraceLine>& trace,
+                                  const std::vector<long long>& onsets, double rest_seconds);
+
 // The first frame with a changed screen after the first lookup of
 // `picture`; none when there is no such frame.
 std::optional<long long> FirstFrameOf(const std::vector<TraceLine>& trace,

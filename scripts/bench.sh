@@ -3,19 +3,28 @@
 # and the bench programs in build-bench (RelWithDebInfo), then prints one
 # line per figure with its goal, and whether this run met it.
 #
-#   scripts/bench.sh                  every figure (about four minutes)
+#   scripts/bench.sh                  every figure (about 18 minutes)
+#   BENCH_ONLY=sound scripts/bench.sh     only the figures through sound servers (14)
 #   BENCH_SIZE=640x480 scripts/bench.sh   the X server's screen size (1920x1080)
 #   BENCH_ALL_WAITS=1 scripts/bench.sh    every wait length 0..500 (21 more minutes)
+#   BENCH_IDLE_RUNS=N, BENCH_RESTS="1 10 60"  runs of each idle figure (3), and
+#                                         the rests before the first tones (s)
 #
 # The window figures run the real SDL host in a private Xvfb server with a
 # window manager and SDL's dummy sound driver (its audio thread runs in real
-# time, like a sound card's); the logic figures run on the script host.
+# time, like a sound card's); the logic figures run on the script host. The
+# sound figures run private sound servers with a null output: PulseAudio,
+# and PipeWire with pipewire-pulse and wireplumber as Debian 12's GNOME
+# runs it, each with its own runtime folder and D-Bus session bus.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-bench"
 bench="$build/bench"
 size=${BENCH_SIZE:-1920x1080}
 answers=${BENCH_ANSWERS:-200}  # of each kind: clicks and digit keys
+only=${BENCH_ONLY:-}
+idle_runs=${BENCH_IDLE_RUNS:-3}
+read -r -a rests <<<"${BENCH_RESTS:-1 10 60}"
 
 "$top/scripts/setup.sh" test
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -25,149 +34,260 @@ echo "machine: $(nproc) cores ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -
   "load average $(cut -d' ' -f1-3 /proc/loadavg) at the start; X screen $size"
 
 # --- The logic, offline ------------------------------------------------------
-"$bench/cuerpo_bench_pictures" "$build/pictures"
-"$bench/cuerpo_bench_scripted_run" "$build/pictures" || true
+if [ "$only" != sound ]; then
+  "$bench/cuerpo_bench_pictures" "$build/pictures"
+  "$bench/cuerpo_bench_scripted_run" "$build/pictures" || true
+fi
 
 # --- The real host in a window -----------------------------------------------
 source "$top/tests/xvfb/xvfb_lib.sh"
+source "$top/tests/robust/sound_servers.sh"
 set +u
 start_x "${size%x*}" "${size#*x}" wm
 set -u
 cd "$WORK"
-
-# A line of the idle CPU figure, whose goal is under 2% of one core.
-percent_figure() {  # NAME PERCENT
-  local verdict="NOT MET"
-  awk -v p="$2" 'BEGIN { exit !(p < 2) }' && verdict=met
-  echo "$1: $2% of one core | goal: under 2% | $verdict"
-}
-
-# Idle CPU: the real game, during the opening pause and then while the
-# first question of the missing-part game waits for an answer.
-start_app game env CUERPO_TRACE="$WORK/idle.trace" "$build/cuerpo"
-[ -n "$(wait_window)" ] || fail "the game's window did not open"
-sleep 0.5
-pause=$("$bench/cuerpo_bench_cpu" "$APP_PID" 5)
-sleep 2  # the opening pictures last 6 s: the first question is shown by now
-waiting=$("$bench/cuerpo_bench_cpu" "$APP_PID" 20)
-hwm=$(awk '/VmHWM/ {print $2}' "/proc/$APP_PID/status")
-kill -TERM "$APP_PID"
-wait_app "$APP_PID" 5 || true
-grep -q "picture sin" "$WORK/idle.trace" || fail "the game did not reach its first question"
-percent_figure "idle CPU, the real game during the opening pause (5 s)" "$pause"
-percent_figure "idle CPU, the real game waiting for the first answer (20 s)" "$waiting"
-echo "memory, the real game in its window: peak resident $((hwm / 1024)) MB after 28 s | info"
-
-# Start-up: ten starts of the real game, exec to the frame of muneco0.pcx.
-: >"$WORK/stamps"
-traces=()
-for i in $(seq 10); do
-  start_app start$i "$bench/cuerpo_bench_exec" "$WORK/stamps" /usr/bin/env \
-    CUERPO_TRACE="$WORK/start$i.trace" "$build/cuerpo"
-  sleep 1.2
-  kill -TERM "$APP_PID"
-  wait_app "$APP_PID" 5 || true
-  traces+=("$WORK/start$i.trace")
-done
-"$bench/cuerpo_bench_trace" startup "$WORK/stamps" "${traces[@]}"
-
-# Answer latency: the game's answer path, driven by xdotool, alternately by
-# a click on the right band and by its digit key, after a pause of 50 to
-# 150 ms like a (very quick) child.
 read -r width height <<<"${size/x/ }"
 scale=$(awk -v w="$width" -v h="$height" 'BEGIN { s = w / 640; if (h / 480 < s) s = h / 480; print s }')
-# It runs in the picture folder: pictures are looked up in the current
-# directory first.
-coproc ANSWERS {
-  cd "$build/pictures" &&
-    CUERPO_TRACE="$WORK/answers.trace" exec "$bench/cuerpo_bench_answers" $((2 * answers))
-}
-answers_pid=$ANSWERS_PID
-STARTED_PIDS+=("$answers_pid")
-n=0
-while read -r word digit row <&"${ANSWERS[0]}"; do
-  [ "$word" = ready ] || { [ "$word" = done ] && break; continue; }
-  sleep "$(printf '0.%03d' $((50 + RANDOM % 100)))"
-  if ((n % 2 == 0)); then
-    xdotool key "$digit"
+
+# answer_by key|click DIGIT ROW: answers a question of the game's answer
+# path (cuerpo_bench_answers) by its digit key, or by a click on its band
+# in the palette (ROW: the band's middle row in the game's 640x480).
+answer_by() {
+  if [ "$1" = key ]; then
+    xdotool key "$2"
   else
+    local x y
     x=$(awk -v s="$scale" -v w="$width" 'BEGIN { printf "%d", (w - 640 * s) / 2 + 60 * s }')
-    y=$(awk -v s="$scale" -v h="$height" -v r="$row" 'BEGIN { printf "%d", (h - 480 * s) / 2 + (r + 0.5) * s }')
+    y=$(awk -v s="$scale" -v h="$height" -v r="$3" 'BEGIN { printf "%d", (h - 480 * s) / 2 + (r + 0.5) * s }')
     xdotool mousemove "$x" "$y" sleep 0.05 click 1
   fi
-  n=$((n + 1))
-done
-wait "$answers_pid" 2>/dev/null || true
-"$bench/cuerpo_bench_trace" latency "$WORK/answers.trace"
-
-# Tone timing: SpeakerOn to the first samples of its tone leaving the audio
-# callback.
-CUERPO_TRACE="$WORK/tones.trace" "$bench/cuerpo_bench_tones" 200 >/dev/null
-"$bench/cuerpo_bench_trace" tones "$WORK/tones.trace" "SDL's dummy output"
-
-# Starts a private PulseAudio server with a null output for the rest of the
-# calling subshell: its runtime folder is $WORK/NAME, its log $WORK/NAME.log,
-# and $pulse its process id once it answers.
-start_pulse() {
-  export XDG_RUNTIME_DIR=$WORK/$1 PULSE_RUNTIME_PATH=$WORK/$1/pulse HOME=$WORK/home
-  mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
-  chmod 700 "$XDG_RUNTIME_DIR"
-  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disallow-exit \
-    -L "module-null-sink sink_name=null" -L "module-native-protocol-unix auth-anonymous=1" \
-    >"$WORK/$1.log" 2>&1 &
-  pulse=$!
-  for _ in $(seq 100); do
-    pactl info >/dev/null 2>&1 && break
-    sleep 0.05
-  done
 }
 
-# The same through a sound server of our own, as on a desktop: PulseAudio
-# with a null output, kept running by a stream of silence.
-if command -v pulseaudio >/dev/null && command -v pacat >/dev/null; then
+if [ "$only" != sound ]; then
+  # A line of the idle CPU figure, whose goal is under 2% of one core.
+  percent_figure() {  # NAME PERCENT
+    local verdict="NOT MET"
+    awk -v p="$2" 'BEGIN { exit !(p < 2) }' && verdict=met
+    echo "$1: $2% of one core | goal: under 2% | $verdict"
+  }
+
+  # Idle CPU: the real game, during the opening pause and then while the
+  # first question of the missing-part game waits for an answer.
+  start_app game env CUERPO_TRACE="$WORK/idle.trace" "$build/cuerpo"
+  [ -n "$(wait_window)" ] || fail "the game's window did not open"
+  sleep 0.5
+  pause=$("$bench/cuerpo_bench_cpu" 5 "$APP_PID")
+  sleep 2  # the opening pictures last 6 s: the first question is shown by now
+  waiting=$("$bench/cuerpo_bench_cpu" 20 "$APP_PID")
+  hwm=$(awk '/VmHWM/ {print $2}' "/proc/$APP_PID/status")
+  kill -TERM "$APP_PID"
+  wait_app "$APP_PID" 5 || true
+  grep -q "picture sin" "$WORK/idle.trace" || fail "the game did not reach its first question"
+  percent_figure "idle CPU, the real game during the opening pause (5 s)" "$pause"
+  percent_figure "idle CPU, the real game waiting for the first answer (20 s)" "$waiting"
+  echo "memory, the real game in its window: peak resident $((hwm / 1024)) MB after 28 s | info"
+
+  # Start-up: ten starts of the real game, exec to the frame of muneco0.pcx.
+  : >"$WORK/stamps"
+  traces=()
+  for i in $(seq 10); do
+    start_app start$i "$bench/cuerpo_bench_exec" "$WORK/stamps" /usr/bin/env \
+      CUERPO_TRACE="$WORK/start$i.trace" "$build/cuerpo"
+    sleep 1.2
+    kill -TERM "$APP_PID"
+    wait_app "$APP_PID" 5 || true
+    traces+=("$WORK/start$i.trace")
+  done
+  "$bench/cuerpo_bench_trace" startup "$WORK/stamps" "${traces[@]}"
+
+  # Answer latency: the game's answer path, driven by xdotool, alternately by
+  # a click on the right band and by its digit key, after a pause of 50 to
+  # 150 ms like a (very quick) child.
+  # It runs in the picture folder: pictures are looked up in the current
+  # directory first.
+  coproc ANSWERS {
+    cd "$build/pictures" &&
+      CUERPO_TRACE="$WORK/answers.trace" exec "$bench/cuerpo_bench_answers" $((2 * answers))
+  }
+  answers_pid=$ANSWERS_PID
+  STARTED_PIDS+=("$answers_pid")
+  n=0
+  while read -r word digit row <&"${ANSWERS[0]}"; do
+    [ "$word" = ready ] || { [ "$word" = done ] && break; continue; }
+    sleep "$(printf '0.%03d' $((50 + RANDOM % 100)))"
+    if ((n % 2 == 0)); then answer_by key "$digit"; else answer_by click "$digit" "$row"; fi
+    n=$((n + 1))
+  done
+  wait "$answers_pid" 2>/dev/null || true
+  "$bench/cuerpo_bench_trace" latency "$WORK/answers.trace"
+
+  # Tone timing: SpeakerOn to the first samples of its tone leaving the audio
+  # callback.
+  CUERPO_TRACE="$WORK/tones.trace" "$bench/cuerpo_bench_tones" 200 >/dev/null
+  "$bench/cuerpo_bench_trace" tones "$WORK/tones.trace" "SDL's dummy output"
+fi
+
+# --- Sound through a sound server ----------------------------------------------
+# Each block runs in a subshell of its own with its private server (see
+# tests/robust/sound_servers.sh); the game plays through its own libpulse
+# stream there, since SDL_AUDIODRIVER is unset.
+
+# Tone timing through PulseAudio: SpeakerOn to the first samples of its
+# tone written into the speaker's stream.
+if command -v pulseaudio >/dev/null; then
   (
-    start_pulse pulse
-    pacat --raw --rate=44100 --channels=1 --format=s16le -d null /dev/zero 2>/dev/null &
-    keep_alive=$!
-    sleep 0.3
-    SDL_AUDIODRIVER=pulseaudio CUERPO_TRACE="$WORK/pulse-tones.trace" \
-      "$bench/cuerpo_bench_tones" 200 >/dev/null
-    kill "$keep_alive" "$pulse" 2>/dev/null
-    wait "$keep_alive" "$pulse" 2>/dev/null
+    sound_server pulseaudio tones-pulse
+    unset SDL_AUDIODRIVER
+    CUERPO_TRACE="$WORK/pulse-tones.trace" "$bench/cuerpo_bench_tones" 200 >/dev/null
+    stop_sound_server
     "$bench/cuerpo_bench_trace" tones "$WORK/pulse-tones.trace" "PulseAudio, null output"
   ) || true
 fi
 
-# --- Idle through a real sound server ------------------------------------------
-# The game waiting for its first answer with PulseAudio (null output) as its
-# sound: the game's CPU plus the server's, which the game's stream keeps
-# busy; the goal is under 1% of one core in all. Beside it, the same wait
-# with SDL's dummy output above (the game alone).
+servers=()
+command -v pulseaudio >/dev/null && servers+=(pulseaudio)
+command -v pipewire-pulse >/dev/null && command -v wireplumber >/dev/null && servers+=(pipewire)
+server_name() {
+  case $1 in
+    pulseaudio) echo PulseAudio ;;
+    pipewire) echo "PipeWire (pipewire-pulse, wireplumber)" ;;
+  esac
+}
+
+# Idle through a sound server: the game waiting for an answer, a few
+# seconds after the tone of the answer before, with its stream (speaker)
+# or with no sound device at all (none: SDL_AUDIODRIVER names no driver).
+# idle_once SERVER speaker|none prints the game's and all the server's
+# processes' shares of one core over 20 s.
+idle_once() {
+  (
+    sound_server "$1" "idle-$1-$2"
+    if [ "$2" = none ]; then export SDL_AUDIODRIVER=none; else unset SDL_AUDIODRIVER; fi
+    start_app "idle-$1-$2" "$build/cuerpo"
+    local game=$APP_PID
+    [ -n "$(wait_window)" ] || fail "the game's window did not open"
+    sleep 7.5        # the opening's pictures: the first question waits
+    xdotool key 1    # an answer, right or wrong: a sound, then a question waits
+    sleep 5
+    "$bench/cuerpo_bench_cpu" 20 "$game" "${SERVER_PIDS// /,}"
+    kill -TERM "$game"
+    wait_app "$game" 5 || true
+    stop_sound_server
+  )
+}
+
+# spread FILE: the medians of the game's and the server's shares, and the
+# median, least and most of their sums, over the runs in FILE.
+spread() {
+  sort -n -k1,1 "$1" | awk '{ g[NR] = $1 } END { printf "%s ", g[int((NR + 1) / 2)] }'
+  sort -n -k2,2 "$1" | awk '{ s[NR] = $2 } END { printf "%s ", s[int((NR + 1) / 2)] }'
+  awk '{ printf "%.2f\n", $1 + $2 }' "$1" | sort -n |
+    awk '{ t[NR] = $1 } END { printf "%s %s %s\n", t[int((NR + 1) / 2)], t[1], t[NR] }'
+}
+
+for server in "${servers[@]}"; do
+  for device in speaker none; do : >"$WORK/idle-$server-$device.shares"; done
+done
+for run in $(seq "$idle_runs"); do
+  for server in "${servers[@]}"; do
+    for device in speaker none; do
+      idle_once "$server" "$device" >>"$WORK/idle-$server-$device.shares" || true
+    done
+  done
+done
+for server in "${servers[@]}"; do
+  read -r game own all least most < <(spread "$WORK/idle-$server-speaker.shares")
+  read -r game_none own_none all_none least_none most_none < <(spread "$WORK/idle-$server-none.shares")
+  verdict="NOT MET"
+  runs=$(wc -l <"$WORK/idle-$server-speaker.shares")
+  runs_none=$(wc -l <"$WORK/idle-$server-none.shares")
+  ((runs == idle_runs && runs_none == idle_runs)) &&
+    awk -v a="$most" -v b="$most_none" 'BEGIN { exit !(a < 1 && b < 1) }' && verdict=met
+  echo "idle CPU through $(server_name "$server"), the game waiting for an answer after a" \
+    "tone (20 s, median [least-most] of $runs runs): the game $game% + the server $own% =" \
+    "$all% [$least-$most] of one core; with no sound device $game_none% + $own_none% =" \
+    "$all_none% [$least_none-$most_none] | goal: under 1% in every run | $verdict"
+done
+
+# The first tone after a rest: from the game's request ("speaker HZ" in its
+# trace) to the first loud samples arriving from the null output's monitor
+# (cuerpo_bench_onsets, in fragments of a millisecond or, through
+# pipewire-pulse, of its 5.3 ms quantum), asked by a digit key and by a
+# click in the game's answer path in a window, and by the game alone; beside
+# them the same tones through a stream that never rests, the server's own
+# floor. The listener does not keep an output from suspending itself.
+# first_tones SERVER [NAME]
+first_tones() {
+  (
+    local how
+    how=$(server_name "$1")${2:+, $2}
+    sound_server "$1" "first-$1"
+    unset SDL_AUDIODRIVER
+    local onsets="$WORK/first-$1.onsets"
+    "$bench/cuerpo_bench_onsets" null.monitor >"$onsets" 2>"$onsets.err" &
+    local listener=$!
+    wait_line "$onsets" '^ready' 5 || fail "the null output's monitor cannot be heard"
+    # The answer path in its window: a first answer 2 s after it asks (a
+    # null output takes a second or two to play a stream just made, as the
+    # game's first tone never comes so soon), then by a key and by a click
+    # after each rest.
+    local plan=(2:key) rest
+    for rest in "${rests[@]}"; do plan+=("$rest:key" "$rest:click"); done
+    coproc FIRST {
+      cd "$build/pictures" &&
+        CUERPO_TRACE="$WORK/first-$1-answers.trace" exec "$bench/cuerpo_bench_answers" "${#plan[@]}"
+    }
+    local answering=$FIRST_PID step=0 word digit row
+    while read -r word digit row <&"${FIRST[0]}"; do
+      [ "$word" = done ] && break
+      [ "$word" = ready ] || continue
+      ((step < ${#plan[@]})) || continue
+      sleep "${plan[step]%:*}"
+      answer_by "${plan[step]#*:}" "$digit" "$row"
+      step=$((step + 1))
+    done
+    wait "$answering" 2>/dev/null || true
+    CUERPO_TRACE="$WORK/first-$1-alone.trace" "$bench/cuerpo_bench_first_tones" "${rests[@]}"
+    CUERPO_TRACE="$WORK/first-$1-awake.trace" "$bench/cuerpo_bench_first_tones" --awake 1 2 1 2 1
+    kill "$listener"
+    stop_sound_server
+    local part
+    for part in answers alone; do
+      "$bench/cuerpo_bench_trace" first-tones "$WORK/first-$1-$part.trace" "$onsets" "$how"
+    done
+    "$bench/cuerpo_bench_trace" first-tones "$WORK/first-$1-awake.trace" "$onsets" "$how" floor
+  ) || true
+}
+
+for server in "${servers[@]}"; do first_tones "$server"; done
+
+# The first tone after a rest whose output suspended itself after 5 s
+# (module-suspend-on-idle, as a desktop's PulseAudio loads it): waking a
+# null output costs little; a sound card adds its own wake-up.
 if command -v pulseaudio >/dev/null; then
   (
-    start_pulse idle-pulse
-    SDL_AUDIODRIVER=pulseaudio start_app idle-pulse "$build/cuerpo"
-    game=$APP_PID
-    [ -n "$(wait_window)" ] || fail "the game's window did not open"
-    sleep 8  # past the opening: the first question waits
-    "$bench/cuerpo_bench_cpu" "$pulse" 20 >"$WORK/idle-server" &
-    measuring=$!
-    own=$("$bench/cuerpo_bench_cpu" "$game" 20)
-    wait "$measuring"
-    server=$(cat "$WORK/idle-server")
-    kill -TERM "$game" "$pulse" 2>/dev/null
-    wait "$pulse" 2>/dev/null
-    all=$(awk -v a="$own" -v b="$server" 'BEGIN { printf "%.2f", a + b }')
-    verdict="NOT MET"
-    awk -v p="$all" 'BEGIN { exit !(p < 1) }' && verdict=met
-    echo "idle CPU through PulseAudio, the game waiting for its first answer (20 s)," \
-      "the game ($own%) plus the server ($server%): $all% of one core | goal: under 1% | $verdict"
+    sound_server pulseaudio-suspending first-suspending
+    onsets="$WORK/first-suspending.onsets"
+    "$bench/cuerpo_bench_onsets" null.monitor >"$onsets" 2>"$onsets.err" &
+    listener=$!
+    wait_line "$onsets" '^ready' 5 || fail "the null output's monitor cannot be heard"
+    CUERPO_TRACE="$WORK/first-suspending.trace" "$bench/cuerpo_bench_first_tones" 10 &
+    tones=$!
+    sleep 10  # 1.5 s to start, a tone of 0.3 s, then 8 s of the rest
+    state=$(pactl list short sinks | awk '$2 == "null" {print $NF}')
+    wait "$tones"
+    kill "$listener"
+    stop_sound_server
+    "$bench/cuerpo_bench_trace" first-tones "$WORK/first-suspending.trace" "$onsets" \
+      "PulseAudio, the output $state before it"
   ) || true
 fi
 
-# Wait accuracy on the real host.
-if [ "${BENCH_ALL_WAITS:-0}" = 1 ]; then
-  "$bench/cuerpo_bench_waits" --all
-else
-  "$bench/cuerpo_bench_waits"
+if [ "$only" != sound ]; then
+  # Wait accuracy on the real host.
+  if [ "${BENCH_ALL_WAITS:-0}" = 1 ]; then
+    "$bench/cuerpo_bench_waits" --all
+  else
+    "$bench/cuerpo_bench_waits"
+  fi
 fi
