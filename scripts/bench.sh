@@ -9,6 +9,9 @@
 #   BENCH_ALL_WAITS=1 scripts/bench.sh    every wait length 0..500 (21 more minutes)
 #   BENCH_IDLE_RUNS=N, BENCH_RESTS="1 10 60"  runs of each idle figure (3), and
 #                                         the rests before the first tones (s)
+#   BENCH_ONLY=sound BENCH_GAME=DIR scripts/bench.sh   the sound figures of the
+#                                         game built in DIR (another checkout's
+#                                         build: figures before a change)
 #
 # The window figures run the real SDL host in a private Xvfb server with a
 # window manager and SDL's dummy sound driver (its audio thread runs in real
@@ -23,6 +26,8 @@ bench="$build/bench"
 size=${BENCH_SIZE:-1920x1080}
 answers=${BENCH_ANSWERS:-200}  # of each kind: clicks and digit keys
 only=${BENCH_ONLY:-}
+# The game measured by the sound figures, and its answer path.
+game_build=${BENCH_GAME:-$build}
 idle_runs=${BENCH_IDLE_RUNS:-3}
 read -r -a rests <<<"${BENCH_RESTS:-1 10 60}"
 
@@ -30,6 +35,7 @@ read -r -a rests <<<"${BENCH_RESTS:-1 10 60}"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
 
+[ "$game_build" = "$build" ] || echo "the sound figures measure the game built in $game_build"
 echo "machine: $(nproc) cores ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs));" \
   "load average $(cut -d' ' -f1-3 /proc/loadavg) at the start; X screen $size"
 
@@ -132,14 +138,28 @@ fi
 # tests/robust/sound_servers.sh); the game plays through its own libpulse
 # stream there, since SDL_AUDIODRIVER is unset.
 
+# listen_to_null NAME: records the null output's monitor in the background,
+# its onsets and ends in $WORK/NAME.onsets (cuerpo_bench_onsets); sets
+# LISTENER. Asking for a latency of a millisecond, the listener also keeps a
+# null output as quick as a sound card is: alone, a null output renders far
+# ahead of time and lets a stream that asks it for less wait (a card
+# rewinds).
+listen_to_null() {
+  "$bench/cuerpo_bench_onsets" null.monitor >"$WORK/$1.onsets" 2>"$WORK/$1.onsets.err" &
+  LISTENER=$!
+  wait_line "$WORK/$1.onsets" '^ready' 5 || fail "the null output's monitor cannot be heard"
+}
+
 # Tone timing through PulseAudio: SpeakerOn to the first samples of its
 # tone written into the speaker's stream.
 if command -v pulseaudio >/dev/null; then
   (
+    trap stop_sound_server EXIT
     sound_server pulseaudio tones-pulse
     unset SDL_AUDIODRIVER
-    CUERPO_TRACE="$WORK/pulse-tones.trace" "$bench/cuerpo_bench_tones" 200 >/dev/null
-    stop_sound_server
+    listen_to_null tones-pulse
+    CUERPO_TRACE="$WORK/pulse-tones.trace" "$game_build/bench/cuerpo_bench_tones" 200 >/dev/null
+    kill "$LISTENER"
     "$bench/cuerpo_bench_trace" tones "$WORK/pulse-tones.trace" "PulseAudio, null output"
   ) || true
 fi
@@ -161,9 +181,10 @@ server_name() {
 # processes' shares of one core over 20 s.
 idle_once() {
   (
-    sound_server "$1" "idle-$1-$2"
+    trap stop_sound_server EXIT
+    sound_server "$1" "idle-$1-$2-$run"
     if [ "$2" = none ]; then export SDL_AUDIODRIVER=none; else unset SDL_AUDIODRIVER; fi
-    start_app "idle-$1-$2" "$build/cuerpo"
+    start_app "idle-$1-$2" "$game_build/cuerpo"
     local game=$APP_PID
     [ -n "$(wait_window)" ] || fail "the game's window did not open"
     sleep 7.5        # the opening's pictures: the first question waits
@@ -172,7 +193,6 @@ idle_once() {
     "$bench/cuerpo_bench_cpu" 20 "$game" "${SERVER_PIDS// /,}"
     kill -TERM "$game"
     wait_app "$game" 5 || true
-    stop_sound_server
   )
 }
 
@@ -211,7 +231,7 @@ done
 
 # The first tone after a rest: from the game's request ("speaker HZ" in its
 # trace) to the first loud samples arriving from the null output's monitor
-# (cuerpo_bench_onsets, in fragments of a millisecond or, through
+# (listen_to_null: in fragments of a millisecond or, through
 # pipewire-pulse, of its 5.3 ms quantum), asked by a digit key and by a
 # click in the game's answer path in a window, and by the game alone; beside
 # them the same tones through a stream that never rests, the server's own
@@ -221,12 +241,11 @@ first_tones() {
   (
     local how
     how=$(server_name "$1")${2:+, $2}
+    trap stop_sound_server EXIT
     sound_server "$1" "first-$1"
     unset SDL_AUDIODRIVER
     local onsets="$WORK/first-$1.onsets"
-    "$bench/cuerpo_bench_onsets" null.monitor >"$onsets" 2>"$onsets.err" &
-    local listener=$!
-    wait_line "$onsets" '^ready' 5 || fail "the null output's monitor cannot be heard"
+    listen_to_null "first-$1"
     # The answer path in its window: a first answer 2 s after it asks (a
     # null output takes a second or two to play a stream just made, as the
     # game's first tone never comes so soon), then by a key and by a click
@@ -235,7 +254,8 @@ first_tones() {
     for rest in "${rests[@]}"; do plan+=("$rest:key" "$rest:click"); done
     coproc FIRST {
       cd "$build/pictures" &&
-        CUERPO_TRACE="$WORK/first-$1-answers.trace" exec "$bench/cuerpo_bench_answers" "${#plan[@]}"
+        CUERPO_TRACE="$WORK/first-$1-answers.trace" exec "$game_build/bench/cuerpo_bench_answers" \
+          "${#plan[@]}"
     }
     local answering=$FIRST_PID step=0 word digit row
     while read -r word digit row <&"${FIRST[0]}"; do
@@ -247,15 +267,17 @@ first_tones() {
       step=$((step + 1))
     done
     wait "$answering" 2>/dev/null || true
-    CUERPO_TRACE="$WORK/first-$1-alone.trace" "$bench/cuerpo_bench_first_tones" "${rests[@]}"
-    CUERPO_TRACE="$WORK/first-$1-awake.trace" "$bench/cuerpo_bench_first_tones" --awake 1 2 1 2 1
-    kill "$listener"
-    stop_sound_server
-    local part
-    for part in answers alone; do
-      "$bench/cuerpo_bench_trace" first-tones "$WORK/first-$1-$part.trace" "$onsets" "$how"
-    done
-    "$bench/cuerpo_bench_trace" first-tones "$WORK/first-$1-awake.trace" "$onsets" "$how" floor
+    # The game alone and the floor play through this checkout's stream.
+    if [ "$game_build" = "$build" ]; then
+      CUERPO_TRACE="$WORK/first-$1-alone.trace" "$bench/cuerpo_bench_first_tones" "${rests[@]}"
+      CUERPO_TRACE="$WORK/first-$1-awake.trace" "$bench/cuerpo_bench_first_tones" --awake 1 2 1 2 1
+    fi
+    kill "$LISTENER"
+    "$bench/cuerpo_bench_trace" first-tones "$WORK/first-$1-answers.trace" "$onsets" "$how"
+    if [ "$game_build" = "$build" ]; then
+      "$bench/cuerpo_bench_trace" first-tones "$WORK/first-$1-alone.trace" "$onsets" "$how"
+      "$bench/cuerpo_bench_trace" first-tones "$WORK/first-$1-awake.trace" "$onsets" "$how" floor
+    fi
   ) || true
 }
 
@@ -264,21 +286,18 @@ for server in "${servers[@]}"; do first_tones "$server"; done
 # The first tone after a rest whose output suspended itself after 5 s
 # (module-suspend-on-idle, as a desktop's PulseAudio loads it): waking a
 # null output costs little; a sound card adds its own wake-up.
-if command -v pulseaudio >/dev/null; then
+if command -v pulseaudio >/dev/null && [ "$game_build" = "$build" ]; then
   (
+    trap stop_sound_server EXIT
     sound_server pulseaudio-suspending first-suspending
-    onsets="$WORK/first-suspending.onsets"
-    "$bench/cuerpo_bench_onsets" null.monitor >"$onsets" 2>"$onsets.err" &
-    listener=$!
-    wait_line "$onsets" '^ready' 5 || fail "the null output's monitor cannot be heard"
+    listen_to_null first-suspending
     CUERPO_TRACE="$WORK/first-suspending.trace" "$bench/cuerpo_bench_first_tones" 10 &
     tones=$!
     sleep 10  # 1.5 s to start, a tone of 0.3 s, then 8 s of the rest
     state=$(pactl list short sinks | awk '$2 == "null" {print $NF}')
     wait "$tones"
-    kill "$listener"
-    stop_sound_server
-    "$bench/cuerpo_bench_trace" first-tones "$WORK/first-suspending.trace" "$onsets" \
+    kill "$LISTENER"
+    "$bench/cuerpo_bench_trace" first-tones "$WORK/first-suspending.trace" "$WORK/first-suspending.onsets" \
       "PulseAudio, the output $state before it"
   ) || true
 fi

@@ -48,8 +48,11 @@ class PulseSpeaker final : public Speaker, private PulseServer::User {
   static constexpr int kRequestFrames = 128;
   static constexpr int kBufferedRequests = 2;
   static constexpr std::chrono::milliseconds kRestAfter{1000};
-  // What the stream asks for at rest: the output may sleep half of it.
-  static constexpr std::chrono::milliseconds kRestingLatency{1000};
+  // What the stream asks for at rest: its output wakes about ten times a
+  // second for it. An output that cannot rewind what it rendered ahead (a
+  // null output with nothing else asking) holds the next tone back by at
+  // most about half of it; a sound card rewinds.
+  static constexpr std::chrono::milliseconds kRestingLatency{200};
   // A tone waits at most this long for the server's requests at rest.
   static constexpr std::chrono::microseconds kSettleAtMost{10000};
 

@@ -6,22 +6,31 @@
 # Nothing here touches a server the machine may already run.
 #
 # Source it after tests/xvfb/xvfb_lib.sh (it needs WORK, STARTED_PIDS, fail
-# and skip). The servers also end with the script's own clean-up.
+# and skip). The servers also end with the script's own clean-up; one
+# started in a subshell ends with stop_sound_server (trap it on EXIT there:
+# a subshell does not run the script's clean-up).
 
 # use_runtime_folder NAME: the environment a server and its clients share,
 # under $WORK/NAME.
 use_runtime_folder() {
   export XDG_RUNTIME_DIR=$WORK/$1 PULSE_RUNTIME_PATH=$WORK/$1/pulse HOME=$WORK/$1-home
   export XDG_CONFIG_HOME=$HOME/.config XDG_STATE_HOME=$HOME/.local/state
-  mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
-  chmod 700 "$XDG_RUNTIME_DIR"
+  # The pulse folder is made here, before any server or client: both make
+  # it when it is missing, and pipewire-pulse gives up when a client made
+  # it in the same instant.
+  mkdir -p "$PULSE_RUNTIME_PATH" "$HOME"
+  chmod 700 "$XDG_RUNTIME_DIR" "$PULSE_RUNTIME_PATH"
 }
+
+# pactl with a time limit: a server that accepts and never answers must
+# not hold up the caller.
+pactl() { timeout 5 pactl "$@"; }
 
 # wait_for_server LOG: until the pulse protocol answers (5 s at most).
 wait_for_server() {
   local i
   for i in $(seq 100); do
-    pactl info >/dev/null 2>&1 && return 0
+    timeout 1 pactl info >/dev/null 2>&1 && return 0
     sleep 0.05
   done
   fail "the sound server did not start: $(tail -n 5 "$1")"
@@ -93,12 +102,17 @@ sound_server() {
   esac
 }
 
-# stop_sound_server: ends the last server started, all its processes.
+# stop_sound_server: ends the last server started, all its processes (a
+# process still there after 2 s is killed).
 stop_sound_server() {
-  local pid
+  local pid i
   for pid in $SERVER_PIDS; do kill "$pid" 2>/dev/null || true; done
   for pid in $SERVER_PIDS; do
-    while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+    for i in $(seq 40); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill -KILL "$pid" 2>/dev/null || true
   done
   SERVER_PIDS=
 }
