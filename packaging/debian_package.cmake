@@ -32,6 +32,9 @@ if(CUERPO_DPKG_SHLIBDEPS)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
       "libsdl2-2.0-0 (>= 2.0.18), libstdc++6 (>= 11), libgcc-s1 (>= 3.0), libc6 (>= 2.34)")
+  if(CUERPO_LIBPULSE)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libpulse0 (>= 5.0)")
+  endif()
 endif()
 
 include(CPack)

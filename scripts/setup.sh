@@ -13,6 +13,7 @@ set -euo pipefail
 play_packages=(
   cmake ninja-build g++ pkg-config     # the build
   libsdl2-dev                          # the window, sound and input
+  libpulse-dev                         # the speaker's own stream, corked at rest
 )
 
 test_packages=(
@@ -24,6 +25,8 @@ test_packages=(
   clang libclang-rt-14-dev valgrind    # fuzzing, the clang build and memory checks
   libxml2-utils dpkg-dev               # checking the metainfo, the .deb dependencies
   pulseaudio pulseaudio-utils          # a sound server the window tests can record and stop
+  pipewire pipewire-pulse wireplumber  # the other one, as GNOME runs it (started privately)
+  dbus-daemon                          # PipeWire's private session bus
 )
 
 wanted=()
