@@ -45,13 +45,17 @@ server_wakeups() {
 # speaker_lines: the trace's speaker changes, "NS HZ" a line.
 speaker_lines() { awk '$2 == "speaker" {print $1, $3}' "$CUERPO_TRACE"; }
 
-# answer DIGIT: presses a digit as an answer and waits until the sound it
-# brings (the right jingle or the wrong buzz) has ended. Sets ASKED and
-# ENDED: when the game asked for its first tone and for silence at its end
-# (ns, the trace's clock).
+# answer DIGIT: presses a digit as an answer, once the game asks again
+# after the answer before (a right answer's jingle and pause last 5.8 s),
+# and waits until the sound it brings (the right jingle or the wrong buzz)
+# has ended. Sets ASKED and ENDED: when the game asked for its first tone
+# and for silence at its end (ns, the trace's clock).
+PRESSED=0
 answer() {
   local before
+  sleep_until $((PRESSED + 6500))
   before=$(speaker_lines | wc -l)
+  PRESSED=$(now_ms)
   xdotool key "$1"
   sleep 1.5
   ASKED=$(speaker_lines | tail -n +$((before + 1)) | awk '$2 != 0 {print $1; exit}')
@@ -102,9 +106,11 @@ echo "$KIND at rest: the game's stream corked, the server woke $wakeups times in
 
 # --- The first tone after the rest --------------------------------------------
 listen
+rested_from=$ENDED
 answer 2
 heard "$KIND, the first tone after a rest"
-echo "$KIND, the first tone after a rest of 6 s: heard after $DELAY ms, as long as it was asked"
+echo "$KIND, the first tone after a rest of $(((ASKED - rested_from) / 1000000000)) s:" \
+  "heard after $DELAY ms, as long as it was asked"
 
 # --- The output lost and found ---------------------------------------------------
 kill "$LISTENER"
