@@ -13,6 +13,8 @@ set -euo pipefail
 play_packages=(
   cmake ninja-build g++ pkg-config     # the build
   libsdl2-dev                          # the window, sound and input
+  libspeechd-dev                       # speech (optional: without it the game is silent)
+  speech-dispatcher speech-dispatcher-espeak-ng  # the voice that speaks Spanish
 )
 
 test_packages=(
