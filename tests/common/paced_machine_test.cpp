@@ -89,9 +89,7 @@ class HookMachine final : public PacedMachine {
   }
 };
 
-auto Press = [](uint16_t bits) {
-  return [bits](MouseDriver& m, KeyBuffer&) { m.Press(bits); };
-};
+auto Press = [](uint16_t bits) { return [bits](MouseDriver& m, KeyBuffer&) { m.Press(bits); }; };
 auto Release = [](uint16_t bits) {
   return [bits](MouseDriver& m, KeyBuffer&) { m.Release(bits); };
 };
