@@ -2,8 +2,9 @@
 //
 // The game above this line is plain procedures over globals and never
 // includes SDL. Below it, one host implements these operations: the SDL host
-// for the desktop, the web host for browsers, the script host for tests. If a new operation seems
-// to be needed here, the game logic is probably leaking down.
+// on the desktop, the web host in a browser, the script host for tests. If a
+// new operation seems to be needed here, the game logic is probably leaking
+// down.
 #pragma once
 
 #include <cstdint>

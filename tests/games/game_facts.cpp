@@ -17,6 +17,9 @@ std::string At(std::string_view picture, int x, int y) {
   return std::string(picture) + " " + std::to_string(x) + "," + std::to_string(y);
 }
 
+// The two seconds after a feedback.
+std::string PauseLine() { return "wait " + std::to_string(kFeedbackPauseHundredths); }
+
 }  // namespace
 
 const Band& BandRowsOf(BodyPart part) {
@@ -101,6 +104,13 @@ int StripRow(std::string_view strip_picture) {
   return 0;
 }
 
+int StripBottom(int strip_row) {
+  if (strip_row < kUpperStripRow) return kUpperStripRow - 1;
+  if (strip_row < kLowerStripRow) return kLowerStripRow - 1;
+  if (strip_row < kFeetStripRow) return kFeetStripRow - 1;
+  return 479;
+}
+
 std::vector<std::string> StripLines(BodyPart part, PartSet placed) {
   placed.insert(part);
   auto digit = [&](BodyPart p) { return placed.contains(p) ? '1' : '0'; };
@@ -163,7 +173,7 @@ int RewardHundredths(int tune) {
 }
 
 std::vector<std::string> WrongAnswerLines() {
-  return {PictureLine(kMal), kWrongBuzzLine, "wait 200", BarLine(kMal)};
+  return {PictureLine(kMal), kWrongBuzzLine, PauseLine(), BarLine(kMal)};
 }
 
 std::vector<std::string> PlacedAnswerLines(BodyPart part, const PartSet& placed) {
@@ -171,7 +181,7 @@ std::vector<std::string> PlacedAnswerLines(BodyPart part, const PartSet& placed)
   Append(lines, StripLines(part, placed));
   Append(lines, PaletteAndFrameLines());
   Append(lines,
-         {"pointer shown", PictureLine(kBien), kRightJingleLine, "wait 200", BarLine(kBien)});
+         {"pointer shown", PictureLine(kBien), kRightJingleLine, PauseLine(), BarLine(kBien)});
   return lines;
 }
 
@@ -190,11 +200,13 @@ std::vector<std::string> ArrowLines(int x, int y) {
   int from_x = x, from_y = y;
   for (int i = 0; i < 7; ++i) {
     lines.push_back("line " + std::to_string(from_x) + "," + std::to_string(from_y) + "-" +
-                    std::to_string(corners[i][0]) + "," + std::to_string(corners[i][1]) + " 8");
+                    std::to_string(corners[i][0]) + "," + std::to_string(corners[i][1]) + " " +
+                    std::to_string(kArrowOutline));
     from_x = corners[i][0];
     from_y = corners[i][1];
   }
-  lines.push_back("fill " + std::to_string(x - 20) + "," + std::to_string(y) + " 10/8");
+  lines.push_back("fill " + std::to_string(x - 20) + "," + std::to_string(y) + " " +
+                  std::to_string(kArrowFill) + "/" + std::to_string(kArrowOutline));
   return lines;
 }
 
