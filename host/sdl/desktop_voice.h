@@ -40,8 +40,8 @@ class DesktopVoice final : public Voice {
   // with the process.
   void Close();
 
- // What the game thread and the voice's thread share (the file that talks
- // to speech-dispatcher defines it).
+  // What the game thread and the voice's thread share (the file that talks
+  // to speech-dispatcher defines it).
   struct Shared;
 
  private:

@@ -104,7 +104,7 @@ std::vector<Said> ExpectedLines(const ScriptMachine& m, const std::vector<BodyPa
 }
 
 const std::vector<BodyPart> kPaletteOrder(std::begin(kAllParts), std::end(kAllParts));
-const std::vector<BodyPart> kHeadFirst = {BodyPart::Head, BodyPart::Feet, BodyPart::Trunk,
+const std::vector<BodyPart> kHeadFirst = {BodyPart::Head, BodyPart::Feet,  BodyPart::Trunk,
                                           BodyPart::Arms, BodyPart::Hands, BodyPart::Legs};
 
 BodyPart NextPart(BodyPart part) { return BodyPartNumbered(PartNumber(part) % 6 + 1); }
@@ -257,8 +257,7 @@ TEST(Speech, TheSwitchStopsTheLineBeingSaidAndSilencesTheNextUntilItIsOnAgain) {
   auto switched = std::make_shared<int>(0);
   // A child who thinks two seconds before each answer.
   auto slow_child = PlanningChild(
-      [](const Question& q) { return std::vector<Move>{TypeDigitOf(q.answer)}; }, {},
-      2 * kSecond);
+      [](const Question& q) { return std::vector<Move>{TypeDigitOf(q.answer)}; }, {}, 2 * kSecond);
   m->SetChild([child = slow_child, switched, &question_us](ScriptMachine& s) {
     if (question_us < 0 && !s.LinesAsked().empty()) question_us = s.LinesAsked().front().time_us;
     if (*switched == 0 && question_us >= 0 && s.Now() >= question_us + 300 * kMs) {
