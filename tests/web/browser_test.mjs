@@ -17,7 +17,7 @@ import {join} from 'node:path';
 import {launch, traceOf, waitForTrace} from './browser.mjs';
 import * as game from './game_page.mjs';
 import {serve} from './serve.mjs';
-import {installSpeechStandIn, speechLog, spoken} from './speech_stand_in.mjs';
+import {installSpeechStandIn, saysSomething, speechLog, spoken} from './speech_stand_in.mjs';
 
 const args = {};
 for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].slice(2)] = process.argv[i + 1];
@@ -131,7 +131,7 @@ function checkNothingOverATone(trace, log) {
   let speaking = null;
   let tones = 0;
   for (const {e, l} of events) {
-    if (e) speaking = e.op === 'speak' && e.text !== '' ? e.text : e.op === 'cancel' ? null : speaking;
+    if (e) speaking = saysSomething(e) ? e.text : e.op === 'cancel' ? null : speaking;
     if (l && /^speaker [1-9]/.test(l.what)) {
       check(speaking === null, `a tone started while "${speaking}" was being said`);
       ++tones;
@@ -468,7 +468,10 @@ const kCases = [
       const wrongVoice = said.find((u) => u.lang !== 'es-ES' || u.voice !== 'Device Spain' || u.volume !== 1);
       check(!wrongVoice, `said as ${JSON.stringify(wrongVoice)}`);
       checkNothingOverATone(trace, log);
-      const last = log.map((e) => e.op === 'speak' && e.text !== '').lastIndexOf(true);
+      // Chromium on Linux (speech-dispatcher) says nothing more after an
+      // empty utterance, which never ends there.
+      check(!log.some((e) => e.op === 'speak' && e.text === ''), 'the page spoke an empty utterance');
+      const last = log.map(saysSomething).lastIndexOf(true);
       check(log.slice(last + 1).some((e) => e.op === 'cancel'), 'leaving did not stop the last line');
     },
   },

@@ -45,7 +45,10 @@ export async function speechLog(page) {
   return log.map((e) => ({...e, ns: Math.round(e.at * 1e6)}));
 }
 
-// The utterances that say something (the start tap's silent one left out).
+// Whether an utterance says something (the start tap's says a space).
+export const saysSomething = (e) => e.op === 'speak' && e.text.trim() !== '';
+
+// The utterances that say something.
 export function spoken(log) {
-  return log.filter((e) => e.op === 'speak' && e.text !== '');
+  return log.filter(saysSomething);
 }

@@ -15,12 +15,17 @@ const kSettingKey = 'cuerpo.speech';
 // six years old.
 const kRate = 0.9;
 
-// The Spanish voice to speak with, or null: on the device first, then
-// es-ES first, in the browser's order otherwise.
+// The Spanish voice to speak with, or null: one on the device before one
+// on a server; among those, es-ES, then plain "es" (espeak-ng's Spain), then
+// any other es-*; then the plainest name, which is a synthesiser's own
+// voice rather than one of its variants ("Spanish (Spain)" before
+// "Spanish (Spain)+klatt3"); in the browser's order otherwise.
 export function chooseVoice(voices) {
-  const rank = (v) => (v.localService ? 0 : 2) + (/^es[-_]ES$/i.test(v.lang) ? 0 : 1);
+  const language = (v) => (/^es[-_]ES$/i.test(v.lang) ? 0 : /^es$/i.test(v.lang) ? 1 : 2);
+  const rank = (v) => (v.localService ? 0 : 3) + language(v);
+  const better = (a, b) => rank(a) < rank(b) || (rank(a) === rank(b) && a.name.length < b.name.length);
   const spanish = voices.filter((v) => /^es([-_]|$)/i.test(v.lang));
-  return spanish.reduce((best, v) => (best === null || rank(v) < rank(best) ? v : best), null);
+  return spanish.reduce((best, v) => (best === null || better(v, best) ? v : best), null);
 }
 
 export class PageVoice {
@@ -86,10 +91,12 @@ export class PageVoice {
   }
 
   // Some browsers speak only once a page has spoken inside a tap: the start
-  // screen's tap says nothing aloud.
+  // screen's tap says a space, silently. (Not an empty line: Chromium's
+  // speech-dispatcher backend waits for its end for ever and says nothing
+  // after it.)
   unlock() {
     if (!this.speaks) return;
-    const silence = new this.Utterance('');
+    const silence = new this.Utterance(' ');
     silence.volume = 0;
     this.synthesis.speak(silence);
   }

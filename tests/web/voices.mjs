@@ -1,0 +1,92 @@
+// The speech voices a browser engine lists, and the one the page would
+// speak with (host/web/page/speech.js): a maintainer's look at what a child
+// would hear in each engine on this computer.
+//
+//   node voices.mjs chromium | chromium-speechd | firefox | webkit
+//
+// Chromium talks to speech-dispatcher only when told to
+// (--enable-speech-dispatcher); Firefox does by itself; WebKitGTK's
+// MiniBrowser is driven through WebKitWebDriver and needs a display.
+// tests/web/voices.sh runs all four in a private session.
+import {spawn} from 'node:child_process';
+
+import puppeteer from 'puppeteer-core';
+
+import {chooseVoice} from '../../host/web/page/speech.js';
+
+// In the page: the voices, once the engine has listed them (some list them
+// only later, with a "voiceschanged" event).
+function listVoices() {
+  return new Promise((resolve) => {
+    if (!('speechSynthesis' in window)) return resolve(null);
+    const list = () => speechSynthesis.getVoices().map((v) => ({name: v.name, lang: v.lang,
+                                                                 localService: v.localService}));
+    if (list().length) return resolve(list());
+    speechSynthesis.addEventListener('voiceschanged', () => resolve(list()));
+    setTimeout(() => resolve(list()), 5000);
+  });
+}
+
+async function withPuppeteer(options) {
+  const browser = await puppeteer.launch(options);
+  try {
+    const page = await browser.newPage();
+    await page.goto('data:text/html,<p>voices</p>');
+    return await page.evaluate(listVoices);
+  } finally {
+    await browser.close();
+  }
+}
+
+async function withWebKit() {
+  const port = 20000 + Math.floor(Math.random() * 20000);
+  const driver = spawn('WebKitWebDriver', [`--port=${port}`], {stdio: 'ignore'});
+  const call = async (method, path, body) => {
+    const r = await fetch(`http://127.0.0.1:${port}${path}`,
+                          {method, headers: {'content-type': 'application/json'},
+                           body: body && JSON.stringify(body)});
+    return (await r.json()).value;
+  };
+  try {
+    await new Promise((r) => setTimeout(r, 1000));
+    const binary = process.env.CUERPO_MINIBROWSER ||
+                   '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+    const {sessionId} = await call('POST', '/session', {capabilities: {alwaysMatch: {
+      'webkitgtk:browserOptions': {binary, args: ['--automation']}}}});
+    await call('POST', `/session/${sessionId}/url`, {url: 'data:text/html,<p>voices</p>'});
+    const voices = await call('POST', `/session/${sessionId}/execute/async`, {
+      script: `(${listVoices})().then(arguments[arguments.length - 1]);`, args: []});
+    await call('DELETE', `/session/${sessionId}`);
+    return voices;
+  } finally {
+    driver.kill();
+  }
+}
+
+const engine = process.argv[2];
+const chromium = {executablePath: process.env.CUERPO_CHROMIUM || '/usr/bin/chromium', headless: true,
+                  args: ['--no-sandbox']};
+const engines = {
+  chromium: () => withPuppeteer(chromium),
+  'chromium-speechd': () =>
+    withPuppeteer({...chromium, args: [...chromium.args, '--enable-speech-dispatcher']}),
+  firefox: () => withPuppeteer({browser: 'firefox', headless: true,
+                                executablePath: process.env.CUERPO_FIREFOX || '/usr/bin/firefox-esr'}),
+  webkit: withWebKit,
+};
+if (!engines[engine]) {
+  console.error(`usage: node voices.mjs ${Object.keys(engines).join(' | ')}`);
+  process.exit(2);
+}
+const voices = await engines[engine]();
+if (voices === null) {
+  console.log(`${engine}: no speechSynthesis`);
+} else {
+  const spanish = voices.filter((v) => /^es([-_]|$)/i.test(v.lang));
+  const kinds = [...new Set(spanish.map((v) => `${v.lang} ${v.localService ? 'device' : 'server'}`))];
+  const chosen = chooseVoice(voices);
+  const how = chosen ? `with "${chosen.name}" (${chosen.lang})`
+            : voices.length === 0 ? 'asking for es-ES alone, none listed' : 'not at all: silent';
+  console.log(`${engine}: ${voices.length} voices, ${spanish.length} Spanish (${kinds.join(', ') || 'none'});` +
+              ` the page speaks ${how}`);
+}
