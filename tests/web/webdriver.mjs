@@ -237,25 +237,23 @@ export async function launchWebKit({display, args = []}) {
     };
     const pages = new Set();
     let version = null;
+    const newSession = async () => {
+      const session = await command(base, 'POST', '/session', {capabilities});
+      version = `${session.capabilities.browserName} ${session.capabilities.browserVersion}`;
+      return session.sessionId;
+    };
     return {
-      engine: 'webkit',
       // The browser's name and version, from a session of its own when no
       // page has told them yet.
       async version() {
-        if (!version) {
-          const session = await command(base, 'POST', '/session', {capabilities});
-          await command(base, 'DELETE', `/session/${session.sessionId}`);
-          version = `${session.capabilities.browserName} ${session.capabilities.browserVersion}`;
-        }
+        if (!version) await command(base, 'DELETE', `/session/${await newSession()}`);
         return version;
       },
       async createBrowserContext() {
         let page = null;
         return {
           async newPage() {
-            const session = await command(base, 'POST', '/session', {capabilities});
-            version = `${session.capabilities.browserName} ${session.capabilities.browserVersion}`;
-            page = new Page(base, session.sessionId);
+            page = new Page(base, await newSession());
             pages.add(page);
             return page;
           },
