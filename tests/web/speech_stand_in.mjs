@@ -1,42 +1,10 @@
-// A recording stand-in for the browser's speech synthesis, installed before
-// the page's own scripts: it lists the voices a test gives it and writes
-// down every utterance (text, language, voice, loudness) and every cancel,
-// with the page's time, so that a test can hear what the page said and
-// when it stopped.
+// The recording stand-in for the browser's speech synthesis
+// (inject/speech_stand_in.js), for the browser tests: the test script to
+// put into a case's page, and what it heard.
 
-// `voices`: [{name, lang, localService}], listed from the start.
-export function installSpeechStandIn(page, voices) {
-  return page.evaluateOnNewDocument((list) => {
-    const log = [];
-    class Utterance {
-      constructor(text) {
-        this.text = text;
-        this.lang = '';
-        this.voice = null;
-        this.rate = 1;
-        this.volume = 1;
-      }
-    }
-    const synthesis = {
-      speaking: false,
-      pending: false,
-      speak(u) {
-        log.push({op: 'speak', at: performance.now(), text: u.text, lang: u.lang,
-                  voice: u.voice ? u.voice.name : null, volume: u.volume, rate: u.rate});
-      },
-      cancel() {
-        log.push({op: 'cancel', at: performance.now()});
-      },
-      pause() {},
-      resume() {},
-      getVoices: () => list,
-      addEventListener() {},
-    };
-    Object.defineProperty(window, 'speechSynthesis', {configurable: true, get: () => synthesis});
-    Object.defineProperty(window, 'SpeechSynthesisUtterance', {configurable: true, writable: true,
-                                                               value: Utterance});
-    Object.defineProperty(window, 'speechStandIn', {value: {log}});
-  }, voices);
+// The test script, listing `voices` ([{name, lang, localService}]).
+export function speechStandIn(voices) {
+  return `inject/speech_stand_in.js?voices=${encodeURIComponent(JSON.stringify(voices))}`;
 }
 
 // What the stand-in heard, with times in the trace's nanoseconds.

@@ -5,14 +5,14 @@
 //   node voices.mjs chromium | chromium-speechd | firefox | webkit
 //
 // Chromium talks to speech-dispatcher only when told to
-// (--enable-speech-dispatcher); Firefox does by itself; WebKitGTK's
-// MiniBrowser is driven through WebKitWebDriver and needs a display.
-// tests/web/voices.sh runs all four in a private session.
-import {spawn} from 'node:child_process';
-
+// (--enable-speech-dispatcher); Firefox does by itself (here headless, and
+// not through the tests' launch, which keeps it from speech-dispatcher);
+// WebKitGTK through the tests' WebDriver client. tests/web/voices.sh runs
+// all four in a private session.
 import puppeteer from 'puppeteer-core';
 
 import {chooseVoice} from '../../host/web/page/speech.js';
+import {kChromium, kFirefox, launch} from './browser.mjs';
 
 // In the page: the voices, once the engine has listed them (some list them
 // only later, with a "voiceschanged" event).
@@ -38,40 +38,25 @@ async function withPuppeteer(options) {
   }
 }
 
+// WebKitGTK through the tests' WebDriver client, on a private X server.
 async function withWebKit() {
-  const port = 20000 + Math.floor(Math.random() * 20000);
-  const driver = spawn('WebKitWebDriver', [`--port=${port}`], {stdio: 'ignore'});
-  const call = async (method, path, body) => {
-    const r = await fetch(`http://127.0.0.1:${port}${path}`,
-                          {method, headers: {'content-type': 'application/json'},
-                           body: body && JSON.stringify(body)});
-    return (await r.json()).value;
-  };
+  const browser = await launch({engine: 'webkit'});
   try {
-    await new Promise((r) => setTimeout(r, 1000));
-    const binary = process.env.CUERPO_MINIBROWSER ||
-                   '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
-    const {sessionId} = await call('POST', '/session', {capabilities: {alwaysMatch: {
-      'webkitgtk:browserOptions': {binary, args: ['--automation']}}}});
-    await call('POST', `/session/${sessionId}/url`, {url: 'data:text/html,<p>voices</p>'});
-    const voices = await call('POST', `/session/${sessionId}/execute/async`, {
-      script: `(${listVoices})().then(arguments[arguments.length - 1]);`, args: []});
-    await call('DELETE', `/session/${sessionId}`);
-    return voices;
+    const page = await (await browser.createBrowserContext()).newPage();
+    await page.goto('data:text/html,<p>voices</p>');
+    return await page.evaluate(listVoices);
   } finally {
-    driver.kill();
+    await browser.close();
   }
 }
 
 const engine = process.argv[2];
-const chromium = {executablePath: process.env.CUERPO_CHROMIUM || '/usr/bin/chromium', headless: true,
-                  args: ['--no-sandbox']};
+const chromium = {executablePath: kChromium, headless: true, args: ['--no-sandbox']};
 const engines = {
   chromium: () => withPuppeteer(chromium),
   'chromium-speechd': () =>
     withPuppeteer({...chromium, args: [...chromium.args, '--enable-speech-dispatcher']}),
-  firefox: () => withPuppeteer({browser: 'firefox', headless: true,
-                                executablePath: process.env.CUERPO_FIREFOX || '/usr/bin/firefox-esr'}),
+  firefox: () => withPuppeteer({browser: 'firefox', headless: true, executablePath: kFirefox}),
   webkit: withWebKit,
 };
 if (!engines[engine]) {
