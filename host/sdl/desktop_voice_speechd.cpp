@@ -8,13 +8,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "host/sdl/desktop_voice.h"
+#include "host/sdl/ssip_voices.h"
 
 namespace host::sdl {
 
@@ -32,20 +32,15 @@ namespace {
 // six years old.
 constexpr int kRate = -20;
 
-bool IsSpanish(const char* language) {
-  return language != nullptr && std::strncmp(language, "es", 2) == 0 &&
-         (language[2] == '\0' || language[2] == '-' || language[2] == '_');
-}
-
+// Asks for the output module's voices and reads the answer itself
+// (ssip_voices.h).
 bool HasSpanishVoice(SPDConnection* connection) {
-  SPDVoice** voices = spd_list_synthesis_voices(connection);
-  if (voices == nullptr) return false;
-  bool found = false;
-  for (SPDVoice** voice = voices; *voice != nullptr && !found; ++voice) {
-    found = IsSpanish((*voice)->language);
-  }
-  free_spd_voices(voices);
-  return found;
+  char* reply = nullptr;
+  const bool listed =
+      spd_execute_command_with_reply(connection, "LIST SYNTHESIS_VOICES", &reply) == 0 &&
+      reply != nullptr && ListsSpanishVoice(reply);
+  std::free(reply);
+  return listed;
 }
 
 // The library's reason, on one line.

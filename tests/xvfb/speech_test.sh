@@ -100,13 +100,16 @@ play_a_little() {
 configure_speech espeak-ng
 CUERPO_TRACE=$WORK/trace start_app cuerpo "$CUERPO"
 wait_line "$WORK/trace" "say $Q1" 20 || fail "the game never asked its first question"
+# Connecting lists the server's voices first, about 2 s with espeak-ng's
+# thousands (more on a loaded machine): the line goes out once that is done.
+wait_line "$(speech_log)" "Queueing message |$Q1|" 20 ||
+  fail "the server never got the question: $(tail -n 3 "$(speech_log)")"
 heard_from=$(sound_now)
 sleep 1.5
 level=$(loudness "$heard_from" "$(sound_now)")
 awk -v l="${level:-0}" 'BEGIN { exit !(l > 0.01) }' ||
   fail "the question was not heard (RMS $level): $(tail -n 3 "$(speech_log)")"
 play_a_little "with speech"
-wait_line "$(speech_log)" "Queueing message |$Q1|" 1 || fail "the server never got the question"
 part=$(queued | sed -n 2p)
 case $part in
   '¡La cabeza!' | '¡El tronco!' | '¡Los brazos!' | '¡Las manos!' | '¡Las piernas!' | '¡Los pies!') ;;
