@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "play/palette.h"
+
 namespace art {
 
 namespace {
@@ -302,23 +304,7 @@ Figure Mirrored(Figure f) {
 
 }  // namespace
 
-std::string_view PartWord(BodyPart part) {
-  switch (part) {
-    case BodyPart::Legs:
-      return "piernas";
-    case BodyPart::Hands:
-      return "manos";
-    case BodyPart::Trunk:
-      return "tronco";
-    case BodyPart::Head:
-      return "cabeza";
-    case BodyPart::Feet:
-      return "pies";
-    case BodyPart::Arms:
-      return "brazos";
-  }
-  throw std::invalid_argument("no such part");
-}
+std::string_view PartWord(BodyPart part) { return BandOf(part).word; }
 
 Colour PartColour(BodyPart part) {
   switch (part) {

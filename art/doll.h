@@ -18,7 +18,8 @@ inline constexpr std::array<BodyPart, 6> kAllParts = {BodyPart::Legs,  BodyPart:
                                                       BodyPart::Trunk, BodyPart::Head,
                                                       BodyPart::Feet,  BodyPart::Arms};
 
-// "piernas", "manos", "tronco", "cabeza", "pies", "brazos".
+// The word of the part's palette band, as the game names it ("piernas",
+// "manos", "tronco", "cabeza", "pies", "brazos").
 std::string_view PartWord(BodyPart part);
 
 // The main colour of each part, shared by the doll and the palette's drawings.

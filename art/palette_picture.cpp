@@ -5,6 +5,7 @@
 
 #include "art/lettering.h"
 #include "art/picture_set.h"
+#include "play/palette.h"
 
 namespace art {
 
@@ -67,13 +68,13 @@ void PaintWord(Image& image, BodyPart part, double centre_x, double baseline,
 
 Image DrawPalettePicture() {
   Image image(kPaletteWidth, kScreenHeight, kSeparator);
-  for (const PaletteBand& band : PaletteBands()) {
+  for (const ::PaletteBand& band : paletteBands) {
     image.FillRect(0, band.top, kInnerRight, band.bottom, kBandColour);
   }
   const double mid = (kInnerLeft + kInnerRight + 1) / 2.0;
   const double left = kInnerLeft + 14, right = kInnerRight - 1;
 
-  for (const PaletteBand& band : PaletteBands()) {
+  for (const ::PaletteBand& band : paletteBands) {
     const double top = band.top, bottom = band.bottom + 1.0;
     switch (band.part) {
       case BodyPart::Legs:

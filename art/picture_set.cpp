@@ -109,14 +109,6 @@ const std::vector<MissingPicture>& MissingPictures() {
   return all;
 }
 
-const std::vector<PaletteBand>& PaletteBands() {
-  static const std::vector<PaletteBand> bands = {
-      {Legs, 3, 97},    {Hands, 102, 144}, {Trunk, 148, 240},
-      {Head, 245, 322}, {Feet, 327, 377},  {Arms, 382, 476},
-  };
-  return bands;
-}
-
 const std::vector<Piece>& StandingDoll() { return Painter().pieces(); }
 
 const DollScreen& DollWithPieces(PieceSet placed) { return Cached(placed); }

@@ -48,13 +48,6 @@ struct MissingPicture {
 };
 const std::vector<MissingPicture>& MissingPictures();
 
-// The palette's bands (rows inclusive), top to bottom.
-struct PaletteBand {
-  BodyPart part;
-  int top;
-  int bottom;
-};
-const std::vector<PaletteBand>& PaletteBands();
 inline constexpr int kPaletteWidth = 136;
 
 // The full-screen doll with exactly these parts in colour over the silhouette.

@@ -2,8 +2,9 @@
 //
 // The game above this line is plain procedures over globals and never
 // includes SDL. Below it, one host implements these operations: the SDL host
-// for the product, the script host for tests. If a new operation seems to be
-// needed here, the game logic is probably leaking down.
+// on the desktop, the web host in a browser, the script host for tests. If a
+// new operation seems to be needed here, the game logic is probably leaking
+// down.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +59,14 @@ class Machine {
   // The PC speaker: a continuous square wave, or silence.
   virtual void SpeakerOn(uint16_t hz) = 0;
   virtual void SpeakerOff() = 0;
+
+  // Speech: a line of Spanish for the child to hear, UTF-8. It never waits:
+  // the host starts saying it and returns at once. A new line replaces the
+  // one being said; an empty line stops it. The host also stops speech when
+  // a speaker tone starts and when the program ends, and it may stay silent
+  // (no voice, or speech switched off): the game's timing never depends on
+  // it.
+  virtual void Speak(std::string_view utf8) = 0;
 
   // The 640x480 screen of colour indices 0..15, one byte per pixel, row by
   // row. StartGraphics opens it (the window, for the SDL host). Whoever

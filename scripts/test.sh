@@ -24,11 +24,12 @@ run_build() {
 echo "== Layout (clang-format)"
 "$top/scripts/format.sh" --check
 # Optimising harder, g++ and clang++ find warnings that the plain build's
-# -O2 does not (half a minute each).
-echo "== Release builds (g++, clang++), compiled only"
+# -O2 does not (half a minute each). The clang build is made without
+# libspeechd, as a packager without it would make it.
+echo "== Release builds (g++, clang++ without speech), compiled only"
 configure_and_build "$top/build-release" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++
 configure_and_build "$top/build-release-clang" -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_COMPILER=clang++
+  -DCMAKE_CXX_COMPILER=clang++ -DCUERPO_SPEECH=OFF
 echo "== Plain build"
 run_build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== Sanitizer build (address, undefined)"
@@ -37,8 +38,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 
 # ---- The web build (scripts/web.sh): its own block --------------------------
 # The same game built with emscripten into build-web/site/; the logic's
-# suites as WebAssembly under node and the page in headless Chromium. Uses
-# the plain build above for the desktop's pictures and decoder.
-echo "== Web build (emscripten, node, headless Chromium)"
+# suites as WebAssembly under node and the page in Chromium, Firefox ESR and
+# WebKitGTK. Uses the plain build above for the desktop's pictures and decoder.
+echo "== Web build (emscripten, node, Chromium, Firefox ESR, WebKitGTK)"
 "$top/scripts/web.sh" --test
 # ---- end of the web build's block --------------------------------------------

@@ -44,9 +44,11 @@ int ModifierColumn(const KeyPress& p) {
   return 0;
 }
 
-// Alt+Enter, Alt+F4 and Ctrl+Break; kNone for every other press.
+// Alt+Enter, "v", Alt+F4 and Ctrl+Break; kNone for every other press.
 KeyAction HostKey(const KeyPress& p) {
   if (p.alt && !p.ctrl && p.key == Key::kEnter) return {Kind::kToggleFullScreen, 0};
+  if (!p.alt && !p.ctrl && p.key == Key::kCharacter && p.code == 'v')
+    return {Kind::kToggleSpeech, 0};
   if (p.alt && !p.ctrl && p.key == Key::kFunction && p.code == 4) return {Kind::kLeave, 0};
   if (p.ctrl && (p.key == Key::kPause || p.key == Key::kCancel)) return {Kind::kLeave, 0};
   return kNothing;

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -36,7 +35,7 @@ std::string ExecutableFolder() {
 }  // namespace
 
 SdlMachine::SdlMachine()
-    : clock_(LocalTimeSinceMidnight(), std::chrono::steady_clock::now()),
+    : PacedMachine(Pacing::Clock::now()),
       terminal_(WriteToStdout, isatty(1) != 0),
       picture_folders_(PictureFolders(ExecutableFolder(), CUERPO_BUILD_PICTURES)) {
   // The game's own leaving comes first: SDL would turn the signals into a
@@ -94,20 +93,6 @@ void SdlMachine::RestUntil(Pacing::Time until) {
   }
 }
 
-void SdlMachine::ReadTimeOfDay(uint16_t& hour, uint16_t& minute, uint16_t& second,
-                               uint16_t& hundredths) {
-  // Reading the clock, the game waits: a click made meanwhile is no answer.
-  mouse_.GameWaits();
-  if (!Serve()) RestUntil(pacing_.ClockRest(Pacing::Clock::now()));
-  const Pacing::Time now = Pacing::Clock::now();
-  TimeOfDay t = clock_.At(now);
-  pacing_.ClockShown(clock_.NextChange(now));
-  hour = t.hour;
-  minute = t.minute;
-  second = t.second;
-  hundredths = t.hundredths;
-}
-
 bool SdlMachine::MouseReset() {
   LeaveIfAsked();
   mouse_.Reset();
@@ -126,14 +111,6 @@ void SdlMachine::MouseHide() {
   mouse_.Hide();
 }
 
-void SdlMachine::MouseRead(int16_t& x, int16_t& y, uint16_t& buttons) {
-  mouse_.GameAsks();
-  const PointerReading driver{mouse_.X(), mouse_.Y(), mouse_.Buttons()};
-  if (!Serve() && pacing_.MouseReadMayRest(driver)) RestPolling();
-  mouse_.Read(x, y, buttons);
-  pacing_.MouseTold({x, y, buttons});
-}
-
 void SdlMachine::MouseSetXRange(int16_t min, int16_t max) {
   LeaveIfAsked();
   mouse_.SetXRange(min, max);
@@ -148,28 +125,10 @@ void SdlMachine::MouseSetYRange(int16_t min, int16_t max) {
   pacing_.DisplayTalked();
 }
 
-bool SdlMachine::KeyWaiting() {
-  mouse_.GameAsks();
-  if (!Serve() && pacing_.KeyWaitingMayRest(keys_.Waiting())) RestPolling();
-  const bool waiting = keys_.Waiting();
-  pacing_.KeyWaitingTold(waiting);
-  return waiting;
-}
-
-uint8_t SdlMachine::ReadKeyChar() {
-  // The PC's read waits for a key; so does this one, answering the window
-  // meanwhile.
-  mouse_.GameAsks();
-  Serve();
-  while (!keys_.Waiting()) {
-    if (!Serve()) RestPolling();
-  }
-  pacing_.KeyRead();
-  return keys_.Read();
-}
-
 void SdlMachine::SpeakerOn(uint16_t hz) {
   LeaveIfAsked();
+  // Speech never sounds over a tone.
+  speech_.Hush();
   speaker_.OpenOnce();
   if (trace_.On()) trace_.Line(SpeakerTraceLine(hz));
   speaker_.Sound(hz);
@@ -179,6 +138,12 @@ void SdlMachine::SpeakerOff() {
   LeaveIfAsked();
   if (trace_.On()) trace_.Line(SpeakerTraceLine(0));
   speaker_.Sound(0);
+}
+
+void SdlMachine::Speak(std::string_view utf8) {
+  LeaveIfAsked();
+  if (trace_.On()) trace_.Line(SayTraceLine(utf8));
+  speech_.Speak(utf8);
 }
 
 void SdlMachine::OpenWindow() {
@@ -200,6 +165,9 @@ void SdlMachine::StartGraphics() {
   presenter_.Clear();
   if (display_.WithPointer() && !window_.IsOpen()) OpenWindow();
   speaker_.OpenOnce();
+  // Connecting takes a while where speech-dispatcher must be started: it
+  // is ready by the time the opening pictures have passed.
+  voice_.OpenOnce();
   // Nothing is presented yet: the first frame is the first picture the game
   // draws, at its next read, not the cleared screen.
 }
@@ -241,6 +209,8 @@ void SdlMachine::RestoreTextMode() {
 void SdlMachine::CleanUp() {
   speaker_.Sound(0);
   speaker_.Close();
+  speech_.Hush();
+  voice_.Close();
   speaker_.SetTrace(nullptr);
   trace_.Close();
   pointer_.Release();

@@ -6,16 +6,16 @@
 // The game polls and busy-waits as it did on the PC. Every read of the
 // clock, the pointer or the keyboard therefore also takes the window's
 // pending events, presents a changed screen and, when nothing happened,
-// rests as the pacing says (host/common/pacing.h): until the clock's next
-// hundredth for a read of the clock, a growing rest for a poll, always cut
-// short by input. The window always answers, every picture is on screen
-// before the pause that follows it, and a waiting game costs next to no
-// processor time.
+// rests (the reads are the paced machine's, host/common/paced_machine.h;
+// this machine serves the window and rests on the display's connection,
+// so input cuts a rest short). The window always answers, every picture is
+// on screen before the pause that follows it, and a waiting game costs
+// next to no processor time.
 //
 // The machine only ties its parts together; each part has one job: the
 // display's presence, taking events and handing each to its owner, the
 // window and the frames shown in it, the pointer, the keys, the speaker,
-// the display's connection for resting, and leaving.
+// the voice, the display's connection for resting, and leaving.
 //
 // CUERPO_TRACE=FILE writes a trace of input, frames, speaker changes and
 // pictures with their times (host/common/event_trace.h).
@@ -24,14 +24,11 @@
 #include <string>
 #include <vector>
 
-#include "host/common/anchored_clock.h"
 #include "host/common/event_trace.h"
-#include "host/common/key_router.h"
-#include "host/common/pacing.h"
-#include "host/machine.h"
-#include "host/pc/key_buffer.h"
-#include "host/pc/mouse_driver.h"
+#include "host/common/paced_machine.h"
+#include "host/common/speech_gate.h"
 #include "host/pc/text_terminal.h"
+#include "host/sdl/desktop_voice.h"
 #include "host/sdl/display_presence.h"
 #include "host/sdl/display_socket.h"
 #include "host/sdl/event_dispatch.h"
@@ -43,28 +40,23 @@
 
 namespace host::sdl {
 
-class SdlMachine final : public Machine {
+class SdlMachine final : public PacedMachine {
  public:
   SdlMachine();
   ~SdlMachine() override;
   SdlMachine(const SdlMachine&) = delete;
   SdlMachine& operator=(const SdlMachine&) = delete;
 
-  void ReadTimeOfDay(uint16_t& hour, uint16_t& minute, uint16_t& second,
-                     uint16_t& hundredths) override;
-
   bool MouseReset() override;
   void MouseShow() override;
   void MouseHide() override;
-  void MouseRead(int16_t& x, int16_t& y, uint16_t& buttons) override;
   void MouseSetXRange(int16_t min, int16_t max) override;
   void MouseSetYRange(int16_t min, int16_t max) override;
 
-  bool KeyWaiting() override;
-  uint8_t ReadKeyChar() override;
-
   void SpeakerOn(uint16_t hz) override;
   void SpeakerOff() override;
+
+  void Speak(std::string_view utf8) override;
 
   void StartGraphics() override;
   uint8_t* ScreenMemory() override { return presenter_.Memory(); }
@@ -84,32 +76,31 @@ class SdlMachine final : public Machine {
   // What every read does first: takes the window's events when they are
   // due and presents a changed screen. True when anything happened; a read
   // that has nothing new to answer then rests.
-  bool Serve();
+  bool Serve() override;
   bool Present();
   // Rests until `until`, less when the display sends something, which the
   // read then takes at once.
-  void RestUntil(Pacing::Time until);
-  void RestPolling() { RestUntil(pacing_.PollRest(Pacing::Clock::now())); }
+  void RestUntil(Pacing::Time until) override;
   // Ends at once when the window was closed or a signal asked for it.
   void LeaveIfAsked();
   void OpenWindow();
   void CleanUp();
 
   EventTrace trace_;
-  AnchoredClock clock_;
-  MouseDriver mouse_;
-  KeyBuffer keys_;
-  KeyRouter key_router_{keys_};
   TextTerminal terminal_;
   ScreenWindow window_;
   PointerInput pointer_{mouse_, window_};
   FramePresenter presenter_{window_, mouse_, trace_};
   SpeakerChoice speaker_;
+  DesktopVoice voice_;
+  // On from the start: the voice itself stays silent where the computer
+  // has no Spanish voice.
+  SpeechGate speech_{voice_, true};
   DisplayPresence display_{trace_};
   DisplaySocket display_socket_;
-  Pacing pacing_;
   LeaveRequest leave_;
-  EventDispatch dispatch_{{pacing_, leave_, window_, pointer_, presenter_, key_router_, speaker_}};
+  EventDispatch dispatch_{
+      {pacing_, leave_, window_, pointer_, presenter_, key_router_, speaker_, speech_, trace_}};
   std::vector<std::string> picture_folders_;
 };
 

@@ -28,9 +28,10 @@ std::vector<uint8_t> ArrowRgba() {
 WebMachine* CurrentWebMachine() { return current; }
 
 WebMachine::WebMachine()
-    : terminal_([](std::string_view utf8) { PageText(utf8); }, false),
+    : PacedMachine(Steady::now()),
+      terminal_([](std::string_view utf8) { PageText(utf8); }, false),
       screen_(kScreenPixels, 0),
-      clock_(LocalTimeSinceMidnight(), Steady::now()) {
+      speech_(voice_, PageSpeechOn()) {
   current = this;
   const std::vector<uint8_t> arrow = ArrowRgba();
   PageSetPointerPicture(arrow.data(), kArrowWidth, kArrowHeight);
@@ -40,17 +41,17 @@ WebMachine::WebMachine()
 
 void WebMachine::PageTraceLine(std::string_view what) { PageTrace(what); }
 
-WebMachine::Steady::time_point WebMachine::GameNow() const {
+WebMachine::Steady::time_point WebMachine::Now() const {
   return (stopped_ != 0 ? stopped_since_ : Steady::now()) - stopped_total_;
 }
 
 double WebMachine::GameMilliseconds() const {
-  return std::chrono::duration<double, std::milli>(GameNow().time_since_epoch()).count();
+  return std::chrono::duration<double, std::milli>(Now().time_since_epoch()).count();
 }
 
 void WebMachine::Input() {
   input_came_ = true;
-  pacing_.InputCame(GameNow());
+  pacing_.InputCame(Now());
 }
 
 bool WebMachine::Serve() {
@@ -90,35 +91,19 @@ bool WebMachine::PresentIfChanged() {
 }
 
 void WebMachine::RestUntil(Steady::time_point until) {
-  const Steady::time_point now = GameNow();
+  const Steady::time_point now = Now();
   if (until <= now && stopped_ == 0) return;
   PageRest(std::chrono::duration<double, std::milli>(until - now).count());
   Serve();
 }
 
-void WebMachine::RestPolling() {
-  const Steady::time_point now = GameNow();
-  Steady::time_point until = pacing_.PollRest(now);
+WebMachine::Steady::time_point WebMachine::PollRestUntil(Steady::time_point now) {
+  const Steady::time_point until = pacing_.PollRest(now);
   // The desktop's polls rest 16 ms at most so that what its display's
   // connection does not bring is seen. Here every event of the page wakes
   // the rest at once, so once the polls rest their longest they rest until
   // input comes, looking again only a few times a second.
-  if (until - now >= Pacing::kLongestPollRest) until = now + kIdlePollRest;
-  RestUntil(until);
-}
-
-void WebMachine::ReadTimeOfDay(uint16_t& hour, uint16_t& minute, uint16_t& second,
-                               uint16_t& hundredths) {
-  // Reading the clock, the game waits: a click made meanwhile is no answer.
-  mouse_.GameWaits();
-  if (!Serve()) RestUntil(pacing_.ClockRest(GameNow()));
-  const Steady::time_point now = GameNow();
-  TimeOfDay t = clock_.At(now);
-  pacing_.ClockShown(clock_.NextChange(now));
-  hour = t.hour;
-  minute = t.minute;
-  second = t.second;
-  hundredths = t.hundredths;
+  return until - now >= Pacing::kLongestPollRest ? now + kIdlePollRest : until;
 }
 
 bool WebMachine::MouseReset() {
@@ -130,39 +115,12 @@ bool WebMachine::MouseReset() {
 void WebMachine::MouseShow() { mouse_.Show(); }
 void WebMachine::MouseHide() { mouse_.Hide(); }
 
-void WebMachine::MouseRead(int16_t& x, int16_t& y, uint16_t& buttons) {
-  mouse_.GameAsks();
-  const PointerReading driver{mouse_.X(), mouse_.Y(), mouse_.Buttons()};
-  if (!Serve() && pacing_.MouseReadMayRest(driver)) RestPolling();
-  mouse_.Read(x, y, buttons);
-  pacing_.MouseTold({x, y, buttons});
-}
-
 void WebMachine::MouseSetXRange(int16_t min, int16_t max) { mouse_.SetXRange(min, max); }
 void WebMachine::MouseSetYRange(int16_t min, int16_t max) { mouse_.SetYRange(min, max); }
 
-bool WebMachine::KeyWaiting() {
-  mouse_.GameAsks();
-  if (!Serve() && pacing_.KeyWaitingMayRest(keys_.Waiting())) {
-    RestPolling();
-  }
-  const bool waiting = keys_.Waiting();
-  pacing_.KeyWaitingTold(waiting);
-  return waiting;
-}
-
-uint8_t WebMachine::ReadKeyChar() {
-  // The PC's read waits for a key; so does this one, resting meanwhile.
-  mouse_.GameAsks();
-  Serve();
-  while (!keys_.Waiting()) {
-    if (!Serve()) RestPolling();
-  }
-  pacing_.KeyRead();
-  return keys_.Read();
-}
-
 void WebMachine::SpeakerOn(uint16_t hz) {
+  // Speech never sounds over a tone.
+  speech_.Hush();
   const double at = GameMilliseconds();
   PageTraceLine(SpeakerTraceLine(hz) + " at " + std::to_string(at));
   PageSound(hz, at);
@@ -172,6 +130,20 @@ void WebMachine::SpeakerOff() {
   const double at = GameMilliseconds();
   PageTraceLine(SpeakerTraceLine(0) + " at " + std::to_string(at));
   PageSound(0, at);
+}
+
+void WebMachine::Speak(std::string_view utf8) {
+  PageTraceLine(SayTraceLine(utf8));
+  speech_.Speak(utf8);
+}
+
+void WebMachine::PageVoice::Say(std::string_view utf8) { PageSay(utf8); }
+void WebMachine::PageVoice::Stop() { PageStopSaying(); }
+
+void WebMachine::SwitchSpeech(bool on) {
+  speech_.Switch(on);
+  PageTraceLine(SpeechSwitchTraceLine(on));
+  PageSpeechSwitched(on);
 }
 
 void WebMachine::StartGraphics() {
@@ -229,6 +201,7 @@ void WebMachine::RestoreTextMode() {
 
 void WebMachine::EndProgram(int code) {
   PageSound(0, GameMilliseconds());
+  speech_.Hush();
   PageTraceLine("end " + std::to_string(code));
   PageEnded(code);
   current = nullptr;
@@ -281,7 +254,9 @@ KeyAction::Kind WebMachine::OnKeyDown(const BrowserKey& key, bool repeat) {
   PageTraceLine(KeyTraceLine(true, static_cast<int>(press.key) * 256 + press.code,
                              (press.shift ? 1 : 0) | (press.ctrl ? 2 : 0) | (press.alt ? 4 : 0),
                              repeat));
-  return key_router_.KeyDown(press, repeat);
+  const KeyAction::Kind action = key_router_.KeyDown(press, repeat);
+  if (action == KeyAction::Kind::kToggleSpeech) SwitchSpeech(!speech_.On());
+  return action;
 }
 
 void WebMachine::OnText(std::string_view utf8) {

@@ -1,15 +1,15 @@
 // The machine the game runs on in a web browser: a canvas for the screen,
 // Pointer Events for the mouse driver (a touch is a left click), the page's
-// keyboard, WebAudio as the speaker and the page's steady clock as the time
-// of day.
+// keyboard, WebAudio as the speaker, the page's speech synthesis as the
+// voice and the page's steady clock as the time of day.
 //
 // The game polls and busy-waits as it did on the PC; with asyncify, a read
-// that has nothing new to answer rests in the browser as the rest plan says
-// (host/common/pacing.h: until the clock's next hundredth, a growing rest for a
-// poll), and input wakes the rest at once. While the tab is hidden the
-// game's clock stands still and its reads rest until the tab is shown again,
-// so no wait ends early and no tune is cut into pieces. The page's start
-// screen holds the game the same way on its first picture until the tap.
+// that has nothing new to answer rests in the browser (the reads are the
+// paced machine's, host/common/paced_machine.h: until the clock's next
+// hundredth, a growing rest for a poll), and input wakes the rest at once. While the tab is hidden
+// the game's clock stands still and its reads rest until the tab is shown again, so no wait ends
+// early and no tune is cut into pieces. The page's start screen holds the game the same way on its
+// first picture until the tap.
 //
 // The page calls in through the functions of web_input.cpp.
 #pragma once
@@ -19,40 +19,31 @@
 #include <string>
 #include <vector>
 
-#include "host/common/anchored_clock.h"
-#include "host/common/key_router.h"
-#include "host/common/pacing.h"
+#include "host/common/paced_machine.h"
 #include "host/common/screen_fit.h"
-#include "host/machine.h"
-#include "host/pc/key_buffer.h"
-#include "host/pc/mouse_driver.h"
+#include "host/common/speech_gate.h"
 #include "host/pc/text_terminal.h"
 #include "host/web/frame_rows.h"
 #include "host/web/web_keys.h"
 
 namespace host::web {
 
-class WebMachine final : public Machine {
+class WebMachine final : public PacedMachine {
  public:
   using Steady = Pacing::Clock;
 
   WebMachine();
 
-  void ReadTimeOfDay(uint16_t& hour, uint16_t& minute, uint16_t& second,
-                     uint16_t& hundredths) override;
-
   bool MouseReset() override;
   void MouseShow() override;
   void MouseHide() override;
-  void MouseRead(int16_t& x, int16_t& y, uint16_t& buttons) override;
   void MouseSetXRange(int16_t min, int16_t max) override;
   void MouseSetYRange(int16_t min, int16_t max) override;
 
-  bool KeyWaiting() override;
-  uint8_t ReadKeyChar() override;
-
   void SpeakerOn(uint16_t hz) override;
   void SpeakerOff() override;
+
+  void Speak(std::string_view utf8) override;
 
   void StartGraphics() override;
   uint8_t* ScreenMemory() override { return screen_.data(); }
@@ -80,6 +71,8 @@ class WebMachine final : public Machine {
   void OnText(std::string_view utf8);
   void OnResize(int width, int height);
   void OnVisibility(bool hidden) { Stop(kHidden, hidden); }
+  // The page's speech switch was pressed (its own button, not "v").
+  void OnSpeechSwitch(bool on) { SwitchSpeech(on); }
   // The start screen holds the game until its tap.
   void OnHold(bool held) { Stop(kHeld, held); }
   void Trace(std::string_view what) { PageTraceLine(what); }
@@ -87,21 +80,18 @@ class WebMachine final : public Machine {
  private:
   // The game's steady time: the steady clock without the time the tab was
   // hidden.
-  Steady::time_point GameNow() const;
+  Steady::time_point Now() const override;
   double GameMilliseconds() const;
   // What every read does first: presents a changed screen or pointer. True
   // when anything happened since the last read (input, a frame).
-  bool Serve();
+  bool Serve() override;
   bool PresentIfChanged();
-  void RestUntil(Steady::time_point until);
-  void RestPolling();
+  void RestUntil(Steady::time_point until) override;
+  Steady::time_point PollRestUntil(Steady::time_point now) override;
   static constexpr Steady::duration kIdlePollRest = std::chrono::milliseconds(250);
   void Input();
   static void PageTraceLine(std::string_view what);
 
-  MouseDriver mouse_;
-  KeyBuffer keys_;
-  KeyRouter key_router_{keys_};
   TextTerminal terminal_;
   std::vector<uint8_t> screen_;
   FrameRows frame_rows_;
@@ -126,9 +116,18 @@ class WebMachine final : public Machine {
   int stopped_ = 0;
   Steady::duration stopped_total_{};
   Steady::time_point stopped_since_;
-  AnchoredClock clock_;
-  Pacing pacing_;
   long long frames_ = 0;
+
+  // The page's voice, behind the speech switch and its rules.
+  class PageVoice : public Voice {
+   public:
+    void Say(std::string_view utf8) override;
+    void Stop() override;
+  };
+  // The switch is the page's setting: every change is kept there.
+  void SwitchSpeech(bool on);
+  PageVoice voice_;
+  SpeechGate speech_;
 };
 
 // The one machine of this page, for the page's calls.

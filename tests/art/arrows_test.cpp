@@ -5,6 +5,7 @@
 
 #include "art/picture_set.h"
 #include "tests/art/generated_pictures.h"
+#include "tests/games/game_facts.h"
 
 namespace {
 
@@ -16,14 +17,20 @@ struct Target {
   std::vector<std::pair<int, int>> strips_drawn;  // rows of the strips placing the part draws
 };
 
-const Target kTargets[] = {
-    {BodyPart::Head, 358, 80, {{0, 132}}},
-    {BodyPart::Trunk, 414, 205, {{133, 275}}},
-    {BodyPart::Arms, 315, 200, {{133, 275}}},
-    {BodyPart::Hands, 284, 286, {{276, 406}, {133, 275}}},
-    {BodyPart::Legs, 354, 344, {{276, 406}, {133, 275}}},
-    {BodyPart::Feet, 324, 427, {{407, 479}}},
-};
+// Each arrow target with the rows of the strips that placing its part
+// draws (its first placement: nothing else on the doll).
+std::vector<Target> Targets() {
+  std::vector<Target> targets;
+  for (const ArrowTarget& a : kArrowTargets) {
+    Target t{a.part, a.x, a.y, {}};
+    for (const std::string& line : StripLines(a.part, {})) {
+      const int top = StripRow(line.substr(0, line.find(' ')));
+      t.strips_drawn.push_back({top, StripBottom(top)});
+    }
+    targets.push_back(t);
+  }
+  return targets;
+}
 
 void PrintTo(const Target& t, std::ostream* os) {
   *os << art::PartWord(t.part) << " tip (" << t.tip_x << "," << t.tip_y << ")";
@@ -70,7 +77,7 @@ TEST_P(EachArrow, IsCoveredByTheStripsOfItsPart) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(SixTargets, EachArrow, testing::ValuesIn(kTargets), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(SixTargets, EachArrow, testing::ValuesIn(Targets()), [](const auto& info) {
   return std::string(art::PartWord(info.param.part));
 });
 

@@ -9,6 +9,7 @@
 #include "art/doll.h"
 #include "art/picture_set.h"
 #include "tests/art/generated_pictures.h"
+#include "tests/games/game_facts.h"
 
 namespace {
 
@@ -27,14 +28,10 @@ struct StripFile {
   int height;
 };
 std::vector<StripFile> StripFiles() {
-  std::vector<StripFile> v = {{"cabe0.pcx", 0, 133}, {"pies0.pcx", 407, 73}};
-  for (int bits = 1; bits < 16; ++bits) {
-    std::string digits;
-    for (int d = 3; d >= 0; --d) digits += (bits >> d) & 1 ? '1' : '0';
-    v.push_back({"tbmp" + digits + ".pcx", 133, 143});
-  }
-  for (const char* digits : {"001", "011", "100", "101", "110", "111"}) {
-    v.push_back({std::string("ptm") + digits + ".pcx", 276, 131});
+  std::vector<StripFile> v;
+  for (std::string_view name : kStripPictures) {
+    const int top = StripRow(name);
+    v.push_back({std::string(name), top, StripBottom(top) - top + 1});
   }
   return v;
 }
@@ -61,8 +58,8 @@ TEST(Layout, StripsAreFullWidthAndAsHighAsTheirRows) {
 // every picture under them shows only light blue there.
 TEST(Layout, FeedbackAreaIsPlainBackground) {
   auto check = [](const Image& screen, const std::string& name) {
-    for (int y = 360; y <= 475; ++y) {
-      for (int x = 136; x <= 280; ++x) {
+    for (int y = kMal.bar_y1; y <= kMal.bar_y2; ++y) {
+      for (int x = PictureColumn(kMal.x); x <= kBien.bar_x2; ++x) {
         if (screen.at(x, y) == art::kNothing) continue;  // a strip that does not reach here
         ASSERT_EQ(screen.at(x, y), art::kLightBlue) << name << " at " << x << "," << y;
       }
@@ -79,33 +76,30 @@ TEST(Layout, FeedbackAreaIsPlainBackground) {
 // Draws the feedback picture as the game does, then its erasing bar, on
 // every full-screen doll picture: the screen must be as before.
 TEST(Layout, FeedbackPicturesFitAndTheirBarsEraseThem) {
-  struct Case {
-    std::string name;
-    int left, top;  // where the game's placement rule puts it
-    int bar_right;  // the erasing bar is x 137..bar_right, y 360..475
-    int max_right, max_bottom;
-  };
-  for (const Case& c :
-       {Case{"bien.pcx", 144, 365, 280, 280, 475}, Case{"mal.pcx", 136, 360, 250, 250, 475}}) {
-    const std::vector<uint8_t> file = art_test::ReadPictureFile(c.name);
+  for (const FeedbackFact& c : {kBien, kMal}) {
+    const std::string name(c.picture);
+    const int left = PictureColumn(c.x);  // where the game's placement rule puts it
+    const std::vector<uint8_t> file = art_test::ReadPictureFile(name);
     Image marks = Screen();
-    ASSERT_EQ(art_test::DrawOnto(file, marks, c.left, c.top), 0);
+    ASSERT_EQ(art_test::DrawOnto(file, marks, left, c.y), 0);
     bool drew = false;
     for (int y = 0; y < 480; ++y) {
       for (int x = 0; x < 640; ++x) {
         if (marks.at(x, y) == art::kNothing) continue;
         drew = true;
-        ASSERT_TRUE(x >= c.left && x <= c.max_right && y >= c.top && y <= c.max_bottom)
-            << c.name << " reaches " << x << "," << y;
+        // Within its bar's right and bottom edges (the bar starts a column
+        // right of "mal.pcx", whose first column is background).
+        ASSERT_TRUE(x >= left && x <= c.bar_x2 && y >= c.y && y <= c.bar_y2)
+            << name << " reaches " << x << "," << y;
       }
     }
-    EXPECT_TRUE(drew) << c.name;
+    EXPECT_TRUE(drew) << name;
     for (const std::string& under : kFullScreen) {
       Image screen = GeneratedPicture(under);
-      ASSERT_EQ(art_test::DrawOnto(file, screen, c.left, c.top), 0);
-      screen.FillRect(137, 360, c.bar_right, 475, art::kLightBlue);
+      ASSERT_EQ(art_test::DrawOnto(file, screen, left, c.y), 0);
+      screen.FillRect(c.bar_x1, c.bar_y1, c.bar_x2, c.bar_y2, art::kLightBlue);
       ASSERT_TRUE(screen.pixels == GeneratedPicture(under).pixels)
-          << c.name << " leaves a trace on " << under;
+          << name << " leaves a trace on " << under;
     }
   }
   const Image& mal = GeneratedPicture("mal.pcx");
@@ -128,13 +122,8 @@ TEST(Layout, PaletteBandsStandAtTheGamesRows) {
   const Image& p = GeneratedPicture("partes.pcx");
   ASSERT_EQ(p.width, 136);
   ASSERT_EQ(p.height, 480);
-  struct Band {
-    art::BodyPart part;
-    int top, bottom;
-  };
-  const Band bands[] = {{art::BodyPart::Legs, 3, 97},     {art::BodyPart::Hands, 102, 144},
-                        {art::BodyPart::Trunk, 148, 240}, {art::BodyPart::Head, 245, 322},
-                        {art::BodyPart::Feet, 327, 377},  {art::BodyPart::Arms, 382, 476}};
+  std::vector<Band> bands;
+  for (BodyPart part : kAllParts) bands.push_back(BandRowsOf(part));
   const uint8_t separator = p.at(70, 0);
   EXPECT_TRUE(separator == art::kBlack || separator == art::kBlue || separator == art::kDarkGrey)
       << "the separator is dark";
@@ -268,12 +257,11 @@ TEST(Layout, MissingPartPicturesLackExactlyTheirPart) {
   }
 }
 
-// The arrows of the point-to-the-part game are light green: no doll picture
-// may show that colour, so an arrow never looks like a piece of the doll.
-TEST(Layout, NoDollPictureShowsTheArrowsGreen) {
+// No doll picture may show the colour the arrows of the point-to-the-part
+// game are filled with, so an arrow never looks like a piece of the doll.
+TEST(Layout, NoDollPictureShowsTheArrowsFill) {
   auto check = [](const Image& image, const std::string& name) {
-    EXPECT_EQ(std::count(image.pixels.begin(), image.pixels.end(), uint8_t(art::kLightGreen)), 0)
-        << name;
+    EXPECT_EQ(std::count(image.pixels.begin(), image.pixels.end(), uint8_t(kArrowFill)), 0) << name;
   };
   for (const std::string& name : kFullScreen) {
     if (name != "muneco0.pcx" && name != "muneco1.pcx") check(GeneratedPicture(name), name);

@@ -79,7 +79,7 @@ TEST(BuildDollGame, AClickOnAPlacedPartIsWrongAtOnceAndAgainForAsLongAsItIsHeld)
   const std::vector<size_t> mal = play.Pictures("mal.pcx");
   ASSERT_EQ(mal.size(), 3u);
   EXPECT_LT(play.TimeOf(mal[0]) - 5 * kSecond, 10 * kMs);  // with the button still down
-  EXPECT_NEAR((play.TimeOf(mal[1]) - play.TimeOf(mal[0])) / 1e4, 250, 1);
+  EXPECT_NEAR((play.TimeOf(mal[1]) - play.TimeOf(mal[0])) / 1e4, kWrongFeedbackHundredths, 1);
 }
 
 TEST(BuildDollGame, NoFeedbackForAClickBetweenBandsOrForOtherButtons) {

@@ -1,5 +1,7 @@
 #include "game_facts.h"
 
+#include <utility>
+
 namespace {
 
 constexpr std::array<Band, 6> kBands = {{
@@ -14,6 +16,9 @@ constexpr std::array<Band, 6> kBands = {{
 std::string At(std::string_view picture, int x, int y) {
   return std::string(picture) + " " + std::to_string(x) + "," + std::to_string(y);
 }
+
+// The two seconds after a feedback.
+std::string PauseLine() { return "wait " + std::to_string(kFeedbackPauseHundredths); }
 
 }  // namespace
 
@@ -31,6 +36,18 @@ std::optional<BodyPart> PartAtRow(int y) {
     if (y >= band.top && y <= band.bottom) return band.part;
   }
   return std::nullopt;
+}
+
+std::string_view SaidForPart(BodyPart part) {
+  constexpr std::pair<BodyPart, std::string_view> kSaid[] = {
+      {BodyPart::Head, "¡La cabeza!"},   {BodyPart::Trunk, "¡El tronco!"},
+      {BodyPart::Arms, "¡Los brazos!"},  {BodyPart::Hands, "¡Las manos!"},
+      {BodyPart::Legs, "¡Las piernas!"}, {BodyPart::Feet, "¡Los pies!"},
+  };
+  for (const auto& [p, said] : kSaid) {
+    if (p == part) return said;
+  }
+  return "";
 }
 
 const std::array<MissingPartTurnFact, 14> kMissingPartPictures = {{
@@ -85,6 +102,13 @@ int StripRow(std::string_view strip_picture) {
   if (strip_picture.starts_with("ptm")) return kLowerStripRow;
   if (strip_picture == "pies0.pcx") return kFeetStripRow;
   return 0;
+}
+
+int StripBottom(int strip_row) {
+  if (strip_row < kUpperStripRow) return kUpperStripRow - 1;
+  if (strip_row < kLowerStripRow) return kLowerStripRow - 1;
+  if (strip_row < kFeetStripRow) return kFeetStripRow - 1;
+  return 479;
 }
 
 std::vector<std::string> StripLines(BodyPart part, PartSet placed) {
@@ -149,7 +173,7 @@ int RewardHundredths(int tune) {
 }
 
 std::vector<std::string> WrongAnswerLines() {
-  return {PictureLine(kMal), kWrongBuzzLine, "wait 200", BarLine(kMal)};
+  return {PictureLine(kMal), kWrongBuzzLine, PauseLine(), BarLine(kMal)};
 }
 
 std::vector<std::string> PlacedAnswerLines(BodyPart part, const PartSet& placed) {
@@ -157,7 +181,7 @@ std::vector<std::string> PlacedAnswerLines(BodyPart part, const PartSet& placed)
   Append(lines, StripLines(part, placed));
   Append(lines, PaletteAndFrameLines());
   Append(lines,
-         {"pointer shown", PictureLine(kBien), kRightJingleLine, "wait 200", BarLine(kBien)});
+         {"pointer shown", PictureLine(kBien), kRightJingleLine, PauseLine(), BarLine(kBien)});
   return lines;
 }
 
@@ -176,11 +200,13 @@ std::vector<std::string> ArrowLines(int x, int y) {
   int from_x = x, from_y = y;
   for (int i = 0; i < 7; ++i) {
     lines.push_back("line " + std::to_string(from_x) + "," + std::to_string(from_y) + "-" +
-                    std::to_string(corners[i][0]) + "," + std::to_string(corners[i][1]) + " 8");
+                    std::to_string(corners[i][0]) + "," + std::to_string(corners[i][1]) + " " +
+                    std::to_string(kArrowOutline));
     from_x = corners[i][0];
     from_y = corners[i][1];
   }
-  lines.push_back("fill " + std::to_string(x - 20) + "," + std::to_string(y) + " 10/8");
+  lines.push_back("fill " + std::to_string(x - 20) + "," + std::to_string(y) + " " +
+                  std::to_string(kArrowFill) + "/" + std::to_string(kArrowOutline));
   return lines;
 }
 

@@ -49,6 +49,11 @@ struct ArrowTarget {
 };
 extern const std::array<ArrowTarget, 6> kArrowTargets;
 std::optional<BodyPart> PartPointedAt(int tip_x, int tip_y);
+// The arrow's colours: a dark grey outline filled light green. No doll
+// picture may show the fill's colour, or an arrow could look like a piece of
+// the doll.
+inline constexpr int kArrowOutline = 8;
+inline constexpr int kArrowFill = 10;
 
 // The 23 strip pictures the growing doll may be drawn from.
 extern const std::array<std::string_view, 23> kStripPictures;
@@ -58,6 +63,9 @@ inline constexpr int kUpperStripRow = 133;
 inline constexpr int kLowerStripRow = 276;
 inline constexpr int kFeetStripRow = 407;
 int StripRow(std::string_view strip_picture);
+// The last row of the strip drawn at `strip_row`: each reaches down to the
+// next one's row, the feet's strip to the screen's bottom.
+int StripBottom(int strip_row);
 
 // The strip pictures (as record lines) that placing `part` draws when the
 // parts in `placed` are already on the doll.
@@ -89,6 +97,13 @@ inline constexpr int PictureColumn(int x) { return x / 8 * 8; }
 std::string PictureLine(const FeedbackFact& feedback);
 std::string BarLine(const FeedbackFact& feedback);
 
+// What the child hears said: each game's question, and the part with its
+// article after a right answer.
+inline constexpr std::string_view kMissingPartQuestionSaid = "¿Qué le falta al muñeco?";
+inline constexpr std::string_view kBuildDollQuestionSaid = "¡Vamos a armar el muñeco!";
+inline constexpr std::string_view kPointToPartQuestionSaid = "¿Qué es esto?";
+std::string_view SaidForPart(BodyPart part);
+
 // The five end-of-game tunes: how many notes, how many base lengths in all,
 // and the base length the reward plays each with.
 struct TuneFact {
@@ -105,6 +120,15 @@ int RewardHundredths(int tune);
 inline const std::string kRightJingleLine =
     "sound 196:7 196:7 262:14 247:7 262:7 294:14 262:7 294:7 330:14";
 inline const std::string kWrongBuzzLine = "sound 100:10+80:10+60:10+40:10+40:10";
+
+// How long feedbacks last, in hundredths: a wrong answer is the buzz (five
+// steps of 10) and a pause of two seconds, a part placed in the second and
+// third games the jingle and the same pause; a right answer in the
+// missing-part game is followed by five seconds.
+inline constexpr int kWrongBuzzHundredths = 50;
+inline constexpr int kFeedbackPauseHundredths = 200;
+inline constexpr int kWrongFeedbackHundredths = kWrongBuzzHundredths + kFeedbackPauseHundredths;
+inline constexpr int kFoundPauseHundredths = 500;
 
 // "mal.pcx", the buzz, two seconds, the light blue bar.
 std::vector<std::string> WrongAnswerLines();

@@ -53,7 +53,7 @@ TEST(MissingPartTurn, ARightClickWaitsForTheReleaseThenHidesThePointerForTheRewa
   // The turn ends five seconds after the jingle.
   const auto changes = play.machine->SpeakerChanges();
   ASSERT_FALSE(changes.empty());
-  EXPECT_EQ(ClockHundredths(play.machine->Now() - changes.back().first), 500);
+  EXPECT_EQ(ClockHundredths(play.machine->Now() - changes.back().first), kFoundPauseHundredths);
 }
 
 TEST(MissingPartTurn, ARightDigitIsTakenAtOnceAndLeavesThePointerShown) {

@@ -174,7 +174,7 @@ TEST(PointToPartGame, TheLeftButtonHeldOnAWrongBandRepeatsTheFeedbackUntilReleas
   const std::vector<size_t> mal = play.Pictures("mal.pcx");
   ASSERT_EQ(mal.size(), 3u);  // at 0, 2.5 and 5 seconds of the hold
   EXPECT_LT(play.TimeOf(mal[0]) - *pressed_at, 10 * kMs);
-  EXPECT_NEAR((play.TimeOf(mal[2]) - play.TimeOf(mal[0])) / 1e4, 500, 2);
+  EXPECT_NEAR((play.TimeOf(mal[2]) - play.TimeOf(mal[0])) / 1e4, 2 * kWrongFeedbackHundredths, 2);
   const std::vector<Tip> tips = TipsDrawn(*play.machine);
   std::vector<std::string> want = RightAtOnceLines(tips);
   const auto first_arrow_end = want.begin() + ResetDollLines().size() + ArrowLines(0, 0).size();

@@ -1,11 +1,15 @@
-// The game's page in headless Chromium, served from 127.0.0.1: one table of
+// The game's page in a browser engine, served from 127.0.0.1: one table of
 // cases, each checking what the page shows and what the game's trace says.
 //
 //   node browser_test.mjs --site DIR --reference SPEAKER_REFERENCE.js
-//                         [--desktop DESKTOP_BUILD] [--only NAME] [--group K/N]
+//                         [--engine chromium|firefox|webkit] [--desktop DESKTOP_BUILD]
+//                         [--only NAME] [--group K/N]
 //
-// --group K/N runs every N-th case from the K-th (0-based), so that ctest
-// can run the table in parallel parts.
+// --engine is one of browser.mjs's kEngines (Chromium unless told).
+// --only runs the cases whose name holds NAME. --group K/N runs every N-th
+// case from the K-th (0-based), so that ctest can run the table in parallel
+// parts. A case an engine cannot do is skipped with its reason; exit code
+// 77 when the engine is not installed.
 //
 // --desktop names a desktop build: its decoder (cuerpo_screen_picture) gives
 // the opening pictures the canvas must match pixel for pixel.
@@ -14,12 +18,19 @@ import {existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSyn
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 
-import {launch, traceOf, waitForTrace} from './browser.mjs';
+import {Unsupported, collectErrors, injectionsFor, kEngines, launch, missingPrograms, pictureFile, renderSpeaker, traceOf,
+        waitForTrace} from './browser.mjs';
 import * as game from './game_page.mjs';
 import {serve} from './serve.mjs';
+import {saysSomething, speechLog, speechStandIn, spoken} from './speech_stand_in.mjs';
 
 const args = {};
 for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].slice(2)] = process.argv[i + 1];
+const engine = args.engine || 'chromium';
+if (!kEngines[engine]) {
+  console.error(`unknown engine "${engine}": one of ${Object.keys(kEngines).join(', ')}`);
+  process.exit(2);
+}
 const work = mkdtempSync(join(tmpdir(), 'cuerpo-web-'));
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -88,6 +99,57 @@ function checkPresses(trace, taps) {
   check(downs === taps && ups === taps, `${taps} taps gave ${downs} presses and ${ups} releases`);
 }
 
+// Presses `key` until a trace line after the press satisfies `test`: keys
+// typed while the game shows a feedback are drained unread.
+async function pressUntil(page, key, test) {
+  for (let i = 0; i < 10; ++i) {
+    const from = (await traceOf(page)).length;
+    await page.keyboard.press(key);
+    try {
+      return await waitForTrace(page, test, 1500, from);
+    } catch (e) {
+      // not yet: again
+    }
+  }
+  throw new Failure(`${key} never led to what was waited for`);
+}
+
+// The voices of a browser with Spanish on the device and on a server: the
+// page must take the device's voice of Spain.
+const kVoices = [
+  {name: 'Server Spain', lang: 'es-ES', localService: false},
+  {name: 'Device English', lang: 'en-US', localService: true},
+  {name: 'Device Mexico', lang: 'es-MX', localService: true},
+  {name: 'Device Spain', lang: 'es-ES', localService: true},
+];
+const kQuestion1 = '¿Qué le falta al muñeco?';
+const kQuestion2 = '¡Vamos a armar el muñeco!';
+const kQuestion3 = '¿Qué es esto?';
+const kPartsSaid = ['¡La cabeza!', '¡El tronco!', '¡Los brazos!', '¡Las manos!', '¡Las piernas!',
+                    '¡Los pies!'];
+
+// The lines the game asked the page to say ("say LINE"; a bare "say" is a
+// stop).
+const linesAsked = (trace) => lines(trace, 'say ').map((l) => l.what.slice(4));
+
+// Plays the trace and the stand-in's log together, in time: no tone may
+// start while an utterance has not been cancelled.
+function checkNothingOverATone(trace, log) {
+  const events = [...log.map((e) => ({ns: e.ns, first: 0, e})),
+                  ...trace.map((l) => ({ns: l.ns, first: 1, l}))];
+  events.sort((a, b) => a.ns - b.ns || a.first - b.first);
+  let speaking = null;
+  let tones = 0;
+  for (const {e, l} of events) {
+    if (e) speaking = saysSomething(e) ? e.text : e.op === 'cancel' ? null : speaking;
+    if (l && /^speaker [1-9]/.test(l.what)) {
+      check(speaking === null, `a tone started while "${speaking}" was being said`);
+      ++tones;
+    }
+  }
+  check(tones > 0, 'no tone was heard');
+}
+
 const kCases = [
   {
     name: 'the start screen holds the game on its first picture; its tap starts it and is no answer',
@@ -139,7 +201,7 @@ const kCases = [
       const names = readdirSync(join(args.desktop, 'pictures')).filter((n) => n.endsWith('.pcx'));
       check(names.length === 43, `${names.length} pictures in the desktop build`);
       for (const name of names) {
-        const inPage = Buffer.from(await page.evaluate((n) => window.cuerpo.pictureFile(n), name));
+        const inPage = await pictureFile(page, name);
         check(inPage.equals(readFileSync(join(args.desktop, 'pictures', name))), `${name} differs in the page`);
       }
       // 1920x1080 shows the screen at twice its size with even bars.
@@ -257,15 +319,15 @@ const kCases = [
       check(!(await page.$eval('#end', (e) => e.hidden)), 'no end screen');
       const caption = await page.$eval('#end .caption', (e) => e.textContent);
       check(caption === 'Jugar otra vez', `end screen says "${caption}"`);
-      const navigations = await page.evaluate(() => performance.getEntriesByType('navigation').length);
+      // A mark on this document: a reload would make a new one without it.
+      await page.evaluate(() => (window.cuerpoTestSameDocument = true));
       const from = (await traceOf(page)).length;
       await page.click('#again');
       await waitForTrace(page, (l) => l.what === 'again', 5000, from);
       await game.waitForPicture(page, 'muneco0.pcx', from);
       await game.waitForQuestion(page, from);
       check(await page.$eval('#end', (e) => e.hidden), 'the end screen stayed');
-      const still = await page.evaluate(() => performance.getEntriesByType('navigation').length);
-      check(still === navigations && (await page.evaluate(() => !!window.cuerpo)), 'the page was reloaded');
+      check(await page.evaluate(() => window.cuerpoTestSameDocument === true), 'the page was reloaded');
     },
   },
   {
@@ -308,8 +370,7 @@ const kCases = [
         ms: Number(c.what.split(' ')[3]),
       }));
       const seconds = (changes[changes.length - 1].ms - changes[0].ms) / 1000 + 0.2;
-      const web = Float32Array.from(await page.evaluate(
-          async (c, sec) => Array.from(await window.cuerpo.renderSpeaker(c, 48000, sec)), changes, seconds));
+      const web = await renderSpeaker(page, changes, 48000, seconds);
       const list = join(work, 'changes.txt');
       writeFileSync(list, changes.map((c) => `${c.ms} ${c.hz}`).join('\n') + '\n');
       const out = join(work, 'desktop.f32');
@@ -365,7 +426,6 @@ const kCases = [
   {
     name: 'a second visit plays with the network off (service worker)',
     viewport: {width: 1024, height: 768},
-    server: 'own',
     async run(page, url, server) {
       await game.openStartScreen(page, url);
       const active = await page.evaluate(() =>
@@ -386,6 +446,101 @@ const kCases = [
       const controlled = await page.evaluate(() => !!navigator.serviceWorker.controller);
       check(controlled, 'the page is not served by the service worker');
       check(server.requests.length === before, 'requests reached the server after it went away');
+    },
+  },
+  {
+    name: 'the page says each line in Spanish with the device\'s voice, and stops it at every tone and at the end',
+    viewport: {width: 1024, height: 768},
+    speed: 4,
+    inject: [speechStandIn(kVoices)],
+    async run(page, url) {
+      await game.openStartScreen(page, url);
+      check(!(await page.$eval('#speech', (e) => e.hidden)), 'no speech switch where a Spanish voice is');
+      await game.startGame(page);
+      await wrongThenRight(page, 'key');  // the question, the buzz, the jingle, the part
+      await waitForTrace(page, (l) => kPartsSaid.some((p) => l.what === `say ${p}`), 5000);
+      await pressUntil(page, 'Escape', (l) => l.what === `say ${kQuestion2}`);
+      await pressUntil(page, 'Digit4', (l) => l.what === 'say ¡La cabeza!');
+      await waitForTrace(page, (l) => l.what.startsWith('bar 137 360 280 475'), 5000);
+      await pressUntil(page, 'Escape', (l) => l.what === `say ${kQuestion3}`);
+      await pressUntil(page, 'Escape', (l) => l.what === 'ended 1');
+      const trace = await traceOf(page);
+      const log = await speechLog(page);
+      const asked = linesAsked(trace);
+      check(asked[0] === kQuestion1 && kPartsSaid.includes(asked[1]) && asked[2] === kQuestion2 &&
+            asked[3] === '¡La cabeza!' && asked[4] === kQuestion3 && asked.length === 5,
+            `the game asked for ${JSON.stringify(asked)}`);
+      const said = spoken(log);
+      check(JSON.stringify(said.map((u) => u.text)) === JSON.stringify(asked),
+            `the page said ${JSON.stringify(said.map((u) => u.text))}`);
+      const wrongVoice = said.find((u) => u.lang !== 'es-ES' || u.voice !== 'Device Spain' || u.volume !== 1);
+      check(!wrongVoice, `said as ${JSON.stringify(wrongVoice)}`);
+      checkNothingOverATone(trace, log);
+      // Chromium on Linux (speech-dispatcher) says nothing more after an
+      // empty utterance, which never ends there.
+      check(!log.some((e) => e.op === 'speak' && e.text === ''), 'the page spoke an empty utterance');
+      const last = log.map(saysSomething).lastIndexOf(true);
+      check(log.slice(last + 1).some((e) => e.op === 'cancel'), 'leaving did not stop the last line');
+    },
+  },
+  {
+    name: '"v" and the page\'s button switch speech off and on, and the page keeps the setting',
+    viewport: {width: 1024, height: 768},
+    speed: 4,
+    inject: [speechStandIn(kVoices)],
+    async run(page, url) {
+      const pressed = () => page.$eval('#speech', (e) => e.getAttribute('aria-pressed'));
+      const kept = () => page.evaluate(() => localStorage.getItem('cuerpo.speech'));
+      await game.openStartScreen(page, url);
+      check((await pressed()) === 'true', `speech is not on at the first visit: ${await pressed()} ${await kept()}`);
+      await game.startGame(page);
+      await waitForTrace(page, (l) => l.what === `say ${kQuestion1}`, 15000);
+      await page.keyboard.press('KeyV');
+      await waitForTrace(page, (l) => l.what === 'speech off', 3000);
+      let log = await speechLog(page);
+      check(log[log.length - 1].op === 'cancel', '"v" did not stop the question being said');
+      check((await pressed()) === 'false' && (await kept()) === 'off', 'the switch is not shown or kept off');
+      const part = game.questionOf(await traceOf(page));
+      let from = (await traceOf(page)).length;
+      await game.answer(page, 'key', part);
+      await waitForTrace(page, (l) => kPartsSaid.some((p) => l.what === `say ${p}`), 5000, from);
+      check(spoken(await speechLog(page)).length === 1, 'a line was said with speech off');
+
+      // The next visit: still off, silent; the button turns it on.
+      await page.reload();
+      await waitForTrace(page, (l) => l.what === 'start screen', 10000);
+      check((await pressed()) === 'false', 'the setting was not kept to the next visit');
+      await game.startGame(page);
+      await waitForTrace(page, (l) => l.what === `say ${kQuestion1}`, 15000);
+      check(spoken(await speechLog(page)).length === 0, 'the question was said with speech off');
+      await page.click('#speech');
+      await waitForTrace(page, (l) => l.what === 'speech on', 3000);
+      check((await pressed()) === 'true' && (await kept()) === 'on', 'the button did not switch it on');
+      from = (await traceOf(page)).length;
+      await game.answer(page, 'key', game.questionOf(await traceOf(page)));
+      const said = await waitForTrace(page, (l) => kPartsSaid.some((p) => l.what === `say ${p}`), 5000, from);
+      await sleep(200);
+      const texts = spoken(await speechLog(page)).map((u) => u.text);
+      check(texts.length === 1 && `say ${texts[0]}` === said.what, `after the button the page said ${texts}`);
+      // "V" too: off again.
+      await page.keyboard.press('V');
+      await waitForTrace(page, (l) => l.what === 'speech off', 3000, from);
+      check((await kept()) === 'off', '"V" did not switch speech off');
+    },
+  },
+  {
+    name: 'a browser without a Spanish voice stays silent, offers no switch, and plays the same',
+    viewport: {width: 1024, height: 768},
+    speed: 4,
+    inject: [speechStandIn([{name: 'Device English', lang: 'en-US', localService: true}])],
+    async run(page, url) {
+      await game.openStartScreen(page, url);
+      check(await page.$eval('#speech', (e) => e.hidden), 'a speech switch without a Spanish voice');
+      await game.startGame(page);
+      await wrongThenRight(page, 'mouse');
+      const trace = await traceOf(page);
+      check(linesAsked(trace)[0] === kQuestion1, 'the game did not ask its question');
+      check(spoken(await speechLog(page)).length === 0, 'the page spoke Spanish with another voice');
     },
   },
 ];
@@ -444,42 +599,67 @@ function compareSounds(web, desktop, changes) {
   console.log(`      ${changes.length} changes: best shift ${bestLag} ms, correlation ${correlation.toFixed(4)}`);
 }
 
-async function runCase(sharedBrowser, c, sharedServer) {
-  const server = c.server === 'own' ? await serve(args.site) : sharedServer;
-  const browser = c.browser ? await launch(c.browser) : sharedBrowser;
+// Why `engine` cannot do case `c`, or null.
+function cannot(c) {
+  const lacks = kEngines[engine].cannot;
+  if (c.viewport?.hasTouch && lacks.touch) return lacks.touch;
+  return null;
+}
+
+// Each case has a server of its own, with the test scripts its pages need
+// (serve.mjs, `inject`): the fast clock, what the engine needs, and the
+// case's own (`inject`).
+async function runCase(sharedBrowser, c) {
+  const pointer = c.browser ? c.browser.pointer !== false : true;
+  const inject = [...injectionsFor(engine, {pointer}), ...(c.speed ? [game.fastClock(c.speed)] : []),
+                  ...(c.inject || [])];
+  const server = await serve(args.site, 0, {inject});
+  const browser = c.browser ? await launch({engine, ...c.browser}) : sharedBrowser;
   const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
   try {
+    const page = await context.newPage();
+    const errors = collectErrors(page);
     await page.setViewport(c.viewport);
-    if (c.speed) await game.speedUp(page, c.speed);
     await c.run(page, server.url, server);
-    check(errors.length === 0, `page errors: ${errors.join('; ')}`);
+    const seen = await errors();
+    check(seen.length === 0, `page errors: ${seen.join('; ')}`);
   } finally {
     await context.close();
     if (browser !== sharedBrowser) await browser.close();
-    if (server !== sharedServer && !server.offline) await server.close();
+    if (!server.offline) await server.close();
   }
 }
 
-const server = await serve(args.site);
-const browser = await launch();
+const missing = missingPrograms(engine);
+if (missing.length > 0) {
+  console.log(`SKIP: ${kEngines[engine].name} is not installed (${missing.join(', ')}; Debian: ${kEngines[engine].packages})`);
+  process.exit(77);
+}
+const browser = await launch({engine});
+console.log(`${kEngines[engine].name}: ${await browser.version()}`);
 let failed = 0;
 const [groupIndex, groups] = (args.group || '0/1').split('/').map(Number);
 for (const [i, c] of kCases.entries()) {
   if (args.only && !c.name.includes(args.only)) continue;
   if (i % groups !== groupIndex) continue;
+  const reason = cannot(c);
+  if (reason) {
+    console.log(`skip  ${c.name}: ${reason}`);
+    continue;
+  }
   const start = Date.now();
   try {
-    await runCase(browser, c, server);
+    await runCase(browser, c);
     console.log(`ok    ${c.name} (${((Date.now() - start) / 1000).toFixed(1)} s)`);
   } catch (e) {
+    if (e instanceof Unsupported) {
+      console.log(`skip  ${c.name}: ${e.message}`);
+      continue;
+    }
     ++failed;
     console.log(`FAIL  ${c.name}: ${e instanceof Failure ? e.message : e.stack}`);
   }
 }
 await browser.close();
-await server.close();
 rmSync(work, {recursive: true, force: true});
 process.exit(failed ? 1 : 0);

@@ -15,6 +15,7 @@
   const endCover = $('end');
   const noPointerCover = $('no-pointer');
   const fullScreenButton = $('full-screen');
+  const speechButton = $('speech');
   const endPicture = $('end-picture');
 
   // The trace the tests and the benchmark read: "<nanoseconds> <what>".
@@ -69,6 +70,23 @@
     if (at !== buffer.byteLength) throw new Error('cuerpo.pack: its length does not add up');
     return files.map((f) => [f.name, f.bytes]);
   }
+
+  // The game's voice (speech.js) and its switch's button, shown where the
+  // browser speaks Spanish.
+  let voice = null;
+  function showSpeechSwitch() {
+    speechButton.hidden = !voice || !voice.speaks;
+    speechButton.setAttribute('aria-pressed', voice && voice.on ? 'true' : 'false');
+  }
+  const voiceReady = import('./speech.js').then(({PageVoice}) => {
+    voice = new PageVoice({
+      synthesis: window.speechSynthesis,
+      Utterance: window.SpeechSynthesisUtterance,
+      storage: window.localStorage,
+      onChange: showSpeechSwitch,
+    });
+    showSpeechSwitch();
+  }, (e) => console.warn('speech:', e));
 
   let instance = null;  // the program of the current run
   let running = false;  // input goes to the game
@@ -129,6 +147,16 @@
     sound(hz, gameMs) {
       if (speaker) speaker.sound(hz, gameMs);
     },
+    say(text) {
+      if (voice) voice.say(text);
+    },
+    stopSaying() {
+      if (voice) voice.stop();
+    },
+    speechOn: () => !voice || voice.on,
+    speechSwitched(on) {
+      if (voice) voice.on = on;
+    },
     trace: traceLine,
     graphics(on) {
       screenCanvas.hidden = !on;
@@ -171,7 +199,7 @@
   };
 
   async function createInstance() {
-    const [wasm, data] = await Promise.all([compiled, pictures]);
+    const [wasm, data] = await Promise.all([compiled, pictures, voiceReady]);
     return createCuerpo({
       noInitialRun: true,
       page,
@@ -238,6 +266,7 @@
       }
     }
     if (audio && audio.state === 'suspended') audio.resume();
+    if (voice) voice.unlock();
     startCover.hidden = true;
     traceLine('begin');
     held = false;
@@ -269,7 +298,7 @@
     return event.pointerType === 'mouse' ? kButtonBits[event.button] || 0 : 1;
   }
   stage.addEventListener('pointerdown', (event) => {
-    if (!running || event.target === fullScreenButton) return;
+    if (!running || event.target === fullScreenButton || event.target === speechButton) return;
     event.preventDefault();
     if (event.pointerType !== 'mouse') stage.setPointerCapture(event.pointerId);
     pointerTo(1, event, bitOf(event));
@@ -304,6 +333,7 @@
 
   document.addEventListener('visibilitychange', () => {
     if (speaker) speaker.block(document.hidden);
+    if (voice && document.hidden) voice.stop();
     if (running) {
       instance._cuerpo_visibility(document.hidden ? 1 : 0);
       wake();
@@ -327,6 +357,16 @@
     }, () => {});
   }
   fullScreenButton.addEventListener('click', toggleFullScreen);
+
+  // The speech button: the setting is kept, and the machine of a run told.
+  speechButton.addEventListener('click', () => {
+    if (!voice) return;
+    const on = !voice.on;
+    voice.on = on;
+    if (!on) voice.stop();
+    if (instance) instance._cuerpo_speech_switch(on ? 1 : 0);
+    speechButton.blur();  // keys go to the game, not to the button
+  });
 
   $('play').addEventListener('click', begin);
   startCover.addEventListener('click', begin);
