@@ -23,6 +23,9 @@ REST_WAKEUPS=150
 # servers' own floor is about 1 ms (PulseAudio) and 10 ms (PipeWire); a
 # stream made again or left starving takes tens or hundreds.
 HEARD_WITHIN_MS=50
+# From the game's silence to the end heard: 20 ms of quiet make an end, the
+# filters ring a little, and the servers' own delays add 1 and 10 ms.
+END_WITHIN_MS=100
 
 start_x 640 480 wm
 sound_server "$KIND" server
@@ -74,8 +77,9 @@ listen() {
 }
 
 # heard WHAT: the first onset after ASKED came within HEARD_WITHIN_MS, and
-# the sound did not end before the game silenced it at ENDED. Sets DELAY
-# (ms).
+# the sound ended when the game silenced it at ENDED (within END_WITHIN_MS
+# after it; the sound of a stream running late ends late). Sets DELAY and
+# LATE (ms).
 heard() {
   local what=$1 onset end
   onset=$(awk -v t="$ASKED" '$1 == "onset" && $2 >= t {print $2; exit}' "$WORK/onsets")
@@ -84,8 +88,11 @@ heard() {
   ((DELAY < HEARD_WITHIN_MS)) || fail "$what: heard $DELAY ms after it was asked"
   end=$(awk -v t="$onset" '$1 == "end" && $2 > t {print $2; exit}' "$WORK/onsets")
   [ -n "$end" ] || fail "$what: its sound did not end"
-  (((ENDED - end) / 1000000 < 30)) ||
-    fail "$what: the sound stopped $(((ENDED - end) / 1000000)) ms before the game silenced it"
+  # The end is told after 20 ms of quiet, and the speaker's filters ring
+  # down for a few milliseconds more.
+  LATE=$(((end - ENDED) / 1000000))
+  ((LATE > -30)) || fail "$what: the sound stopped $((-LATE)) ms before the game silenced it"
+  ((LATE < END_WITHIN_MS)) || fail "$what: the sound went on $LATE ms after the game silenced it"
 }
 
 start_app cuerpo "$CUERPO"
@@ -110,7 +117,7 @@ rested_from=$ENDED
 answer 2
 heard "$KIND, the first tone after a rest"
 echo "$KIND, the first tone after a rest of $(((ASKED - rested_from) / 1000000000)) s:" \
-  "heard after $DELAY ms, as long as it was asked"
+  "heard after $DELAY ms, ending $LATE ms after the game silenced it"
 
 # --- The output lost and found ---------------------------------------------------
 kill "$LISTENER"
@@ -132,7 +139,8 @@ done
 listen
 answer 3
 heard "$KIND, the first tone after the output came back"
-echo "$KIND, the output lost and found: the next tone heard after $DELAY ms"
+echo "$KIND, the output lost and found: the next tone heard after $DELAY ms, ending $LATE ms" \
+  "after the game silenced it"
 
 kill -TERM "$APP_PID"
 wait_app "$APP_PID" 3 || fail "$KIND: still running after SIGTERM"
