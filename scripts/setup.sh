@@ -13,6 +13,7 @@ set -euo pipefail
 play_packages=(
   cmake ninja-build g++ pkg-config     # the build
   libsdl2-dev                          # the window, sound and input
+  zlib1g-dev                           # deflating the icons (PNG)
 )
 
 test_packages=(
