@@ -39,7 +39,7 @@ for (const f of readdirSync(site)) {
   plain += body.length;
   gzipped += gzipSync(body, {level: 9}).length;
 }
-const server = await serve(site);
+const server = await serve(site, {inject: ['page_hook.js']});
 const browser = await launch();
 
 // The first visit's transfer, the service worker's caching included.

@@ -12,11 +12,16 @@
 import {execFileSync} from 'node:child_process';
 import {existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
-import {join} from 'node:path';
+import {join, resolve} from 'node:path';
 
 import {launch, traceOf, waitForTrace} from './browser.mjs';
 import * as game from './game_page.mjs';
+import {pageCases} from './page_cases.mjs';
 import {serve} from './serve.mjs';
+
+// As a school's plain server serves it, with the tests' view of the page.
+const kInjected = ['page_hook.js'];
+const kServed = {inject: kInjected};
 
 const args = {};
 for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].slice(2)] = process.argv[i + 1];
@@ -218,7 +223,7 @@ const kCases = [
       await game.answer(page, 'touch', part);  // during the feedback's wait
       await waitForTrace(page, (l) => l.what.startsWith('bar 137 360 250 475'), 10000, from);
       await sleep(500);
-      let trace = (await traceOf(page)).slice(from);
+      const trace = (await traceOf(page)).slice(from);
       check(lines(trace, 'drawn bien.pcx').length === 0, 'the tap during the feedback was taken as the answer');
       from = (await traceOf(page)).length;
       await game.answer(page, 'touch', part);
@@ -294,7 +299,7 @@ const kCases = [
         ++s;
       }
       check(s === sounding.length && s > 0, 'no scheduled tones');
-      let runs = [[]];
+      const runs = [[]];
       for (const lead of leads) lead === null ? runs.push([]) : runs[runs.length - 1].push(lead);
       for (const run of runs) {
         if (run.length < 2) continue;
@@ -388,6 +393,7 @@ const kCases = [
       check(server.requests.length === before, 'requests reached the server after it went away');
     },
   },
+  ...pageCases({check, sleep, lines, work, site: resolve(args.site), injected: kInjected}),
 ];
 
 // The two renderings of the same changes: the same wave at the same times
@@ -444,8 +450,10 @@ function compareSounds(web, desktop, changes) {
   console.log(`      ${changes.length} changes: best shift ${bestLag} ms, correlation ${correlation.toFixed(4)}`);
 }
 
+// A case's `server`: 'own' (or its options) for a server of its own.
 async function runCase(sharedBrowser, c, sharedServer) {
-  const server = c.server === 'own' ? await serve(args.site) : sharedServer;
+  const own = c.server === 'own' ? {} : c.server;
+  const server = own ? await serve(resolve(args.site), {...kServed, ...own}) : sharedServer;
   const browser = c.browser ? await launch(c.browser) : sharedBrowser;
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -463,7 +471,7 @@ async function runCase(sharedBrowser, c, sharedServer) {
   }
 }
 
-const server = await serve(args.site);
+const server = await serve(args.site, kServed);
 const browser = await launch();
 let failed = 0;
 const [groupIndex, groups] = (args.group || '0/1').split('/').map(Number);

@@ -169,3 +169,49 @@ export async function playWholeRun(page, how) {
   }
   await waitForTrace(page, (l) => l.what.startsWith('ended'), 60000, from);
 }
+
+// Puts a finger on screen pixel (x, y) and leaves it there; gives its
+// handle (end() lifts it).
+export async function restFinger(page, x, y) {
+  const p = await pagePoint(page, x, y);
+  return page.touchscreen.touchStart(p.x, p.y);
+}
+
+// Answers with `part` by a finger put down and left on its band.
+export function restFingerOnBand(page, part) {
+  return restFinger(page, kPaletteColumn, kBands[part].row);
+}
+
+// Whether the element is shown, and where (CSS pixels).
+export function boxOf(page, selector) {
+  return page.evaluate((s) => {
+    const e = document.querySelector(s);
+    const r = e.getBoundingClientRect();
+    const shown = !e.closest('[hidden]') && getComputedStyle(e).display !== 'none' && r.width > 0;
+    return {shown, left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height};
+  }, selector);
+}
+
+export function overlaps(a, b) {
+  return a.left < b.right && a.right > b.left && a.top < b.bottom && a.bottom > b.top;
+}
+
+// Presses Esc until the run has ended (Esc leaves each game).
+export async function endByEscape(page, from = 0) {
+  for (let i = 0; i < 40 && !(await traceOf(page)).slice(from).some((l) => l.what.startsWith('ended')); ++i) {
+    await page.keyboard.press('Escape');
+    await new Promise((r) => setTimeout(r, 250));
+  }
+  await waitForTrace(page, (l) => l.what.startsWith('ended'), 20000, from);
+}
+
+// Waits until the page's service worker has installed the game.
+export async function serviceWorkerReady(page) {
+  const state = await page.evaluate(() =>
+    Promise.race([
+      navigator.serviceWorker.ready.then((registration) => registration.active.state),
+      new Promise((resolve) => setTimeout(() => resolve('none after 15 s'), 15000)),
+    ]),
+  );
+  if (state === 'none after 15 s') throw new Error('the service worker never became ready');
+}

@@ -19,7 +19,7 @@ const kSizes = [
 
 const [site, out] = process.argv.slice(2);
 mkdirSync(out, {recursive: true});
-const server = await serve(site);
+const server = await serve(site, {inject: ['page_hook.js']});
 const browser = await launch();
 for (const size of kSizes) {
   const context = await browser.createBrowserContext();

@@ -1,4 +1,3 @@
-'use strict';
 // The PC speaker in WebAudio, sounding as the desktop's synthesiser does: a
 // band-limited square wave (odd harmonics, their amplitudes 4/(pi k)) at the
 // synthesiser's amplitude, started and stopped through its 1 ms smooth
@@ -10,7 +9,16 @@
 // was asked for: audio time = game time + a fixed lead, so tones keep their
 // lengths to the sample however late the browser runs the game. A change
 // that would fall in the past moves the lead on.
-class Speaker {
+//
+// After a while of silence the speaker suspends its context, which stops
+// the browser's audio thread (2 to 3 % of a core otherwise). Waking it must
+// not make the next tone late: Chromium resumes in a few milliseconds, but
+// Firefox takes about a second. So the speaker tries once, before the
+// game's first tone, how long its context takes to wake, and where that is
+// too slow it keeps the context running while the game plays.
+const kSlowestWakeMs = 25;
+
+export class Speaker {
   // settings: { amplitude, rampSeconds, harmonics (Float32Array of sine
   // amplitudes, index = harmonic), highPass: {feedforward, feedback},
   // lowPass: [{feedforward, feedback}, ...] }
@@ -46,6 +54,20 @@ class Speaker {
     this.blocked = false;  // suspended by the page (a hidden tab): not ours to resume
     this.resting = false;  // suspended by the speaker itself after silence
     this.restLater();
+  }
+
+  // Suspends and resumes the context once, timing the waking; a slow one
+  // is never rested. Made at the start of a run, before its first tone.
+  async tryResting() {
+    if (!this.idleMs || this.blocked || this.context.state !== 'running') return;
+    clearTimeout(this.idleTimer);
+    await this.context.suspend();
+    const waking = performance.now();
+    if (!this.blocked) await this.context.resume();
+    const ms = performance.now() - waking;
+    this.trace(`speaker wakes in ${ms.toFixed(1)} ms`);
+    if (ms > kSlowestWakeMs) this.idleMs = 0;
+    if (this.level === 0) this.restLater();
   }
 
   // A smooth step from `from` to `to` (the synthesiser's 3s^2 - 2s^3).
@@ -166,4 +188,24 @@ class Speaker {
     const buffer = await context.startRendering();
     return buffer.getChannelData(0);
   }
+}
+
+// The synthesiser's settings for a sample rate, from the program
+// (cuerpo_speaker_settings, host/web/speaker_settings.cpp).
+export function speakerSettings(program, sampleRate) {
+  const p = program._cuerpo_speaker_settings(sampleRate) / 8;
+  const d = program.HEAPF64;
+  const harmonics = new Float32Array(d[p + 2] + 1);
+  for (let k = 1; k < harmonics.length; k += 2) harmonics[k] = 4 / (Math.PI * k);
+  const section = (at) => ({
+    feedforward: [d[at], d[at + 1], d[at + 2]],
+    feedback: [1, d[at + 3], d[at + 4]],
+  });
+  return {
+    amplitude: d[p],
+    rampSeconds: d[p + 1],
+    harmonics,
+    highPass: {feedforward: [d[p + 3], -d[p + 3]], feedback: [1, -d[p + 3]]},
+    lowPass: [section(p + 4), section(p + 9)],
+  };
 }
