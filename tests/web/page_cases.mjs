@@ -46,11 +46,6 @@ export function pageCases(t) {
       async run(page, url) {
         await startAndAnswer(page, url);
         const keys = [
-          {key: '7', code: 'Digit7', answer: 'game'},
-          {key: 'x', code: 'KeyX', answer: 'game'},
-          {key: ' ', code: 'Space', answer: 'game'},
-          {key: 'Tab', code: 'Tab', answer: 'game'},
-          {key: 'ArrowUp', code: 'ArrowUp', answer: 'game'},
           {key: 'F1', code: 'F1', answer: 'browser'},
           {key: 'F2', code: 'F2', answer: 'browser'},
           {key: 'F5', code: 'F5', answer: 'browser'},
@@ -60,6 +55,11 @@ export function pageCases(t) {
           {key: 'ArrowLeft', code: 'ArrowLeft', altKey: true, answer: 'browser'},
           {key: 'Shift', code: 'ShiftLeft', shiftKey: true, answer: 'browser'},
           {key: 'Enter', code: 'Enter', altKey: true, answer: 'full-screen switch'},
+          {key: '7', code: 'Digit7', answer: 'game'},
+          {key: 'x', code: 'KeyX', answer: 'game'},
+          {key: ' ', code: 'Space', answer: 'game'},
+          {key: 'Tab', code: 'Tab', answer: 'game'},
+          {key: 'ArrowUp', code: 'ArrowUp', answer: 'game'},
         ];
         for (const {answer, ...key} of keys) {
           const from = (await traceOf(page)).length;
@@ -276,7 +276,8 @@ export function pageCases(t) {
         await startAndAnswer(page, url);
         await game.endByEscape(page);
         const from = (await traceOf(page)).length;
-        await page.click('#again');
+        // As assistive technology presses it: a click on the button alone.
+        await page.$eval('#again', (e) => e.click());
         await game.waitForQuestion(page, from);
         await sleep(1000);
         const trace = (await traceOf(page)).slice(from);
@@ -293,14 +294,16 @@ export function pageCases(t) {
         for (let rest = 0; rest < 2; ++rest) {
           await sleep(3000 + 500 * rest);
           const from = (await traceOf(page)).length;
-          const [tones, paints] = await page.evaluate(() => [window.cuerpo.tones.length, window.cuerpo.paints.length]);
+          const [tones, paints] = await page.evaluate(() => [window.cuerpoTestHook.tones.length,
+                                                             window.cuerpoTestHook.paints.length]);
           await game.answer(page, 'mouse', game.wrongPartFor(part));
           await game.waitForPicture(page, 'mal.pcx', from);
           let tone = null;
           let paint = null;
           for (let i = 0; i < 100 && !(tone && tone.heard && paint && paint.painted); ++i) {
             await sleep(30);
-            [tone, paint] = await page.evaluate((t, p) => [window.cuerpo.tones[t], window.cuerpo.paints[p]], tones, paints);
+            [tone, paint] = await page.evaluate((t, p) => [window.cuerpoTestHook.tones[t], window.cuerpoTestHook.paints[p]],
+                                                tones, paints);
           }
           check(tone && tone.heard, 'no tone was heard');
           const late = tone.heard - paint.painted;
@@ -308,6 +311,28 @@ export function pageCases(t) {
           check(late < 60, `the first tone after a rest came ${late.toFixed(0)} ms after its picture`);
           await sleep(2500);  // the wrong answer's feedback
         }
+      },
+    },
+    {
+      // Firefox keeps a redirect only as long as the server says it may,
+      // and python's says nothing: there it needs the final slash offline
+      // (README), which the installed app and the page's bookmarks have.
+      name: 'the address without its final slash plays offline too',
+      viewport: {width: 1024, height: 768},
+      server: {},
+      notIn: {firefox: 'keeps no redirect that the server does not say it may'},
+      async run(page, url, server) {
+        const bare = url.replace(/\/$/, '');
+        await game.openStartScreen(page, bare);
+        await game.serviceWorkerReady(page);
+        await page.goto(url);  // a visit the worker controls, as the next one is
+        await waitForTrace(page, (l) => l.what === 'start screen', 10000);
+        await server.close();
+        server.offline = true;
+        await page.goto(bare);
+        await waitForTrace(page, (l) => l.what === 'start screen', 10000);
+        await game.startGame(page);
+        await game.waitForPicture(page, 'muneco0.pcx');
       },
     },
     {

@@ -7,6 +7,7 @@
 //   running     a run is on (from its start to its end)
 //   pictureFile(name)  a picture's bytes as the program reads them
 //   renderSpeaker(changes, sampleRate, seconds)  the speaker's graph offline
+// and on window.cuerpoTestHook, which the page never replaces:
 //   tones       each tone the page started: {asked, at, heard} (page ms, audio s,
 //               page ms when its first sample reaches the output)
 //   paints      each picture put on the screen's canvas: {put, painted} (page ms
@@ -16,7 +17,11 @@
   let program = null;
   let running = false;
 
+  const tones = [];
+  const paints = [];
   window.cuerpoTestHook = {
+    tones,
+    paints,
     line(what) {
       trace.push(`${Math.round(performance.now() * 1e6)} ${what}`);
       if (trace.length > 40000) trace.splice(0, 20000);
@@ -28,12 +33,8 @@
     },
   };
 
-  const tones = [];
-  const paints = [];
   window.cuerpo = {
     trace,
-    tones,
-    paints,
     get running() {
       return running;
     },

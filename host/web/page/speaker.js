@@ -57,9 +57,12 @@ export class Speaker {
   }
 
   // Suspends and resumes the context once, timing the waking; a slow one
-  // is never rested. Made at the start of a run, before its first tone.
+  // is never rested. Made at the start of a run, before its first tone,
+  // once the context runs (a new one may still be opening its output).
   async tryResting() {
-    if (!this.idleMs || this.blocked || this.context.state !== 'running') return;
+    if (!this.idleMs) return;
+    await this.context.resume();
+    if (this.blocked) return;
     clearTimeout(this.idleTimer);
     await this.context.suspend();
     const waking = performance.now();
