@@ -61,12 +61,16 @@
           setTimeout(look, 1);
           return;
         }
+        // The output's own time stamp, where it is on the page's clock
+        // (WebKitGTK's is not: it runs seconds ahead).
+        const now = performance.now();
         const stamp = context.getOutputTimestamp ? context.getOutputTimestamp() : null;
-        if (stamp && stamp.performanceTime > 0) {
+        if (stamp && stamp.performanceTime > 0 && Math.abs(stamp.performanceTime - now) < 500) {
           tone.heard = stamp.performanceTime + (tone.at - stamp.contextTime) * 1000;
         } else {
-          tone.heard = performance.now() + (tone.at - context.currentTime + (context.outputLatency || 0)) * 1000;
+          tone.heard = now + (tone.at - context.currentTime + (context.outputLatency || 0)) * 1000;
         }
+        tone.latency = {base: context.baseLatency, output: context.outputLatency};
       };
       look();
     }

@@ -12,11 +12,13 @@
 //
 // After a while of silence the speaker suspends its context, which stops
 // the browser's audio thread (2 to 3 % of a core otherwise). Waking it must
-// not make the next tone late: Chromium resumes in a few milliseconds, but
-// Firefox takes about a second. So the speaker tries once, before the
-// game's first tone, how long its context takes to wake, and where that is
-// too slow it keeps the context running while the game plays.
+// not make the next tone late. Some outputs wake in a few milliseconds
+// (Chromium's without a sound server), others take up to two seconds
+// (Firefox, and Chromium, through PulseAudio). So the speaker tries once,
+// before the game's first tone, how long its context takes to wake, and
+// where that is too slow it keeps the context running while the game plays.
 const kSlowestWakeMs = 25;
+const kTrialRestMs = 2500;
 
 export class Speaker {
   // settings: { amplitude, rampSeconds, harmonics (Float32Array of sine
@@ -29,7 +31,7 @@ export class Speaker {
     // How far ahead of the context's clock a change is put: the context
     // renders in blocks, and a change put inside a block already rendered
     // would be late by up to a block.
-    this.lead = options.lead ?? Math.max(0.02, 2 * (context.baseLatency || 0.01));
+    this.lead = options.lead ?? Math.max(0.01, 1.5 * (context.baseLatency || 0.01));
     const real = new Float32Array(settings.harmonics.length);
     this.wave = context.createPeriodicWave(real, settings.harmonics, {
       disableNormalization: true,
@@ -56,17 +58,25 @@ export class Speaker {
     this.restLater();
   }
 
-  // Suspends and resumes the context once, timing the waking; a slow one
-  // is never rested. Made at the start of a run, before its first tone,
-  // once the context runs (a new one may still be opening its output).
+  // Suspends the context for a while and resumes it, timing how long its
+  // clock takes to move again (a resume's promise may come long before the
+  // sound does); a slow one is never rested. Made at the start of a run, before
+  // its first tone, once the context runs (a new one may still be opening
+  // its output).
   async tryResting() {
     if (!this.idleMs) return;
     await this.context.resume();
     if (this.blocked) return;
     clearTimeout(this.idleTimer);
     await this.context.suspend();
+    // Long enough for the output to close, as it does in a real rest.
+    await new Promise((resolve) => setTimeout(resolve, kTrialRestMs));
+    const stopped = this.context.currentTime;
     const waking = performance.now();
     if (!this.blocked) await this.context.resume();
+    while (this.context.currentTime <= stopped && performance.now() - waking < 2000 && !this.blocked) {
+      await new Promise((resolve) => setTimeout(resolve, 1));
+    }
     const ms = performance.now() - waking;
     this.trace(`speaker wakes in ${ms.toFixed(1)} ms`);
     if (ms > kSlowestWakeMs) this.idleMs = 0;
