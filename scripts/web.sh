@@ -25,15 +25,18 @@ case "${1:-}" in
     ;;
 esac
 
-# Debian packages: the compiler, node (which it runs and which serves the
-# folder), GoogleTest's sources for the suites, and Chromium for the tests.
-need=(cmake:cmake ninja:ninja-build emcc:emscripten node:nodejs)
+# Debian packages: the compilers (emscripten, and g++ with zlib for the
+# pictures), node (which it runs and which serves the folder), GoogleTest's
+# sources for the suites, and Chromium for the tests.
+need=(cmake:cmake ninja:ninja-build emcc:emscripten node:nodejs c++:g++)
 [[ $mode == test || $mode == bench ]] && need+=(npm:npm chromium:chromium)
 missing=()
 for pair in "${need[@]}"; do
   command -v "${pair%%:*}" >/dev/null || missing+=("${pair#*:}")
 done
 [[ $mode == test && ! -f /usr/src/googletest/CMakeLists.txt ]] && missing+=(googletest)
+# The pictures and icons are drawn by a build for this machine, with zlib.
+[[ ! -f /usr/include/zlib.h ]] && missing+=(zlib1g-dev)
 if ((${#missing[@]} > 0)); then
   echo "Installing: ${missing[*]}"
   sudo_cmd=()
@@ -71,7 +74,10 @@ case $mode in
     ;;
   bench)
     (cd "$top/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
-    node "$top/tests/web/bench.mjs" "$top/build-web/site" "${2:-}" "${BENCH_ANSWERS:-40}"
+    # Firefox's figure needs a window: a virtual display where there is none.
+    runner=()
+    [[ -z ${DISPLAY:-} ]] && command -v xvfb-run >/dev/null && runner=(xvfb-run -a)
+    "${runner[@]}" node "$top/tests/web/bench.mjs" "$top/build-web/site" "${2:-}" "${BENCH_ANSWERS:-40}"
     ;;
   serve)
     echo "Open this address in a browser (Ctrl+C stops):"

@@ -215,3 +215,23 @@ export async function serviceWorkerReady(page) {
   );
   if (state === 'none after 15 s') throw new Error('the service worker never became ready');
 }
+
+// Rests `restMs` on a question, then answers it wrong: gives how long
+// after its picture was drawn (the frame that shows it) the wrong answer's
+// first tone reached the output, in ms, by the tests' hook (page_hook.js).
+export async function toneAfterRest(page, restMs) {
+  const part = await waitForQuestion(page);
+  await new Promise((r) => setTimeout(r, restMs));
+  const from = (await traceOf(page)).length;
+  const [tones, paints] = await page.evaluate(() => [window.cuerpoTestHook.tones.length,
+                                                     window.cuerpoTestHook.paints.length]);
+  await answer(page, 'mouse', wrongPartFor(part));
+  await waitForPicture(page, 'mal.pcx', from);
+  for (let i = 0; i < 100; ++i) {
+    const [tone, paint] = await page.evaluate((t, p) => [window.cuerpoTestHook.tones[t],
+                                                         window.cuerpoTestHook.paints[p]], tones, paints);
+    if (tone && tone.heard && paint && paint.painted) return tone.heard - paint.painted;
+    await new Promise((r) => setTimeout(r, 30));
+  }
+  return null;
+}

@@ -290,23 +290,9 @@ export function pageCases(t) {
       viewport: {width: 1024, height: 768},
       async run(page, url) {
         await startAndAnswer(page, url);
-        const part = await game.waitForQuestion(page);
-        for (let rest = 0; rest < 2; ++rest) {
-          await sleep(3000 + 500 * rest);
-          const from = (await traceOf(page)).length;
-          const [tones, paints] = await page.evaluate(() => [window.cuerpoTestHook.tones.length,
-                                                             window.cuerpoTestHook.paints.length]);
-          await game.answer(page, 'mouse', game.wrongPartFor(part));
-          await game.waitForPicture(page, 'mal.pcx', from);
-          let tone = null;
-          let paint = null;
-          for (let i = 0; i < 100 && !(tone && tone.heard && paint && paint.painted); ++i) {
-            await sleep(30);
-            [tone, paint] = await page.evaluate((t, p) => [window.cuerpoTestHook.tones[t], window.cuerpoTestHook.paints[p]],
-                                                tones, paints);
-          }
-          check(tone && tone.heard, 'no tone was heard');
-          const late = tone.heard - paint.painted;
+        for (const rest of [3000, 3500]) {
+          const late = await game.toneAfterRest(page, rest);
+          check(late !== null, 'no tone was heard');
           console.log(`      the tone ${late.toFixed(1)} ms after its picture`);
           check(late < 60, `the first tone after a rest came ${late.toFixed(0)} ms after its picture`);
           await sleep(2500);  // the wrong answer's feedback
