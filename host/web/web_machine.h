@@ -70,7 +70,6 @@ class WebMachine final : public PacedMachine {
   // A key went down: the game's keys go into its buffer, with the text the
   // key types; the answer tells the page what to do with the key.
   PageKey OnKeyDown(const BrowserKey& key, bool repeat);
-  void OnText(std::string_view utf8);
   void OnResize(int width, int height);
   void OnVisibility(bool hidden) { Stop(kHidden, hidden); }
   // The start screen holds the game until its tap.
@@ -95,6 +94,8 @@ class WebMachine final : public PacedMachine {
   bool InRanges(ScreenPoint p) const;
   void OnMouse(PointerChange change, ScreenPoint p, uint16_t bit);
   void OnFinger(PointerChange change, ScreenPoint p, int id);
+  // Text typed with a key, UTF-8.
+  void OnText(std::string_view utf8);
 
   TextTerminal terminal_;
   std::vector<uint8_t> screen_;

@@ -28,6 +28,12 @@ for (const size of kSizes) {
   await game.speedUp(page, 5);
   await game.openStartScreen(page, server.url);
   await page.screenshot({path: join(out, `${size.name}-start.png`)});
+  if (await page.$eval('#turn', (e) => !e.hidden)) {
+    // A phone held upright: the picture of a phone turning, over the game.
+    await context.close();
+    console.log(size.name);
+    continue;
+  }
   await game.startGame(page, {touch: !!size.hasTouch});
   const part = await game.waitForQuestion(page);
   const over = await game.pagePoint(page, 60, 240);  // the pointer over the palette
