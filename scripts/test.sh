@@ -39,8 +39,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 
 # ---- The web build (scripts/web.sh): its own block --------------------------
 # The same game built with emscripten into build-web/site/; the logic's
-# suites as WebAssembly under node and the page in headless Chromium. Uses
-# the plain build above for the desktop's pictures and decoder.
-echo "== Web build (emscripten, node, headless Chromium)"
+# suites as WebAssembly under node and the page in Chromium, Firefox ESR and
+# WebKitGTK. Uses the plain build above for the desktop's pictures and decoder.
+echo "== Web build (emscripten, node, Chromium, Firefox ESR, WebKitGTK)"
 "$top/scripts/web.sh" --test
 # ---- end of the web build's block --------------------------------------------

@@ -5,7 +5,12 @@
 #   scripts/web.sh          build, then serve until Ctrl+C (prints the address)
 #   scripts/web.sh --build  only build
 #   scripts/web.sh --test   build, then run the web build's tests: the logic's
-#                           suites under node and the page in headless Chromium
+#                           suites under node and the page in Chromium, Firefox
+#                           ESR and WebKitGTK, side by side
+#   scripts/web.sh --test [--engine chromium|firefox|webkit] [--only NAME]
+#                           only the page's cases, in one engine (all three
+#                           one after the other unless told), those whose
+#                           name holds NAME
 #   scripts/web.sh --bench [FIGURES]  build, then print the benchmark's figures;
 #                           FIGURES, the output of scripts/bench.sh, gives the
 #                           desktop's figures for the same work
@@ -14,22 +19,41 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 mode=serve
+usage() {
+  echo "usage: scripts/web.sh [--build | --test [--engine ENGINE] [--only NAME] | --bench [FIGURES]]" >&2
+  exit 2
+}
 case "${1:-}" in
   "") ;;
   --build) mode=build ;;
   --test) mode=test ;;
   --bench) mode=bench ;;
-  *)
-    echo "usage: scripts/web.sh [--build | --test | --bench [FIGURES]]" >&2
-    exit 2
-    ;;
+  *) usage ;;
 esac
+# --test's choice of engine and of cases.
+engines=()
+only=
+if [[ $mode == test ]]; then
+  shift
+  while (($# > 0)); do
+    case "$1" in
+      --engine) engines=("${2:?}") ;;
+      --only) only=${2:?} ;;
+      *) usage ;;
+    esac
+    shift 2
+  done
+  [[ ${#engines[@]} -eq 0 && -n $only ]] && engines=(chromium firefox webkit)
+fi
 
 # Debian packages: the compilers (emscripten, and g++ with zlib for the
 # pictures), node (which it runs and which serves the folder), GoogleTest's
-# sources for the suites, and Chromium for the tests.
+# sources for the suites, and the browser engines for the tests (Chromium
+# for the benchmark): Firefox ESR and WebKitGTK's driver open windows on a
+# private X server.
 need=(cmake:cmake ninja:ninja-build emcc:emscripten node:nodejs c++:g++)
 [[ $mode == test || $mode == bench ]] && need+=(npm:npm chromium:chromium)
+[[ $mode == test ]] && need+=(firefox-esr:firefox-esr WebKitWebDriver:webkit2gtk-driver Xvfb:xvfb)
 missing=()
 for pair in "${need[@]}"; do
   command -v "${pair%%:*}" >/dev/null || missing+=("${pair#*:}")
@@ -70,14 +94,21 @@ case $mode in
   test)
     # puppeteer-core, at the version the lock file pins.
     (cd "$top/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
-    ctest --test-dir "$top/build-web" --output-on-failure -j "$(nproc)"
+    if ((${#engines[@]} == 0)); then
+      ctest --test-dir "$top/build-web" --output-on-failure -j "$(nproc)"
+      exit
+    fi
+    failed=0
+    for engine in "${engines[@]}"; do
+      node "$top/tests/web/browser_test.mjs" --engine "$engine" ${only:+--only "$only"} \
+        --site "$top/build-web/site" --reference "$top/build-web/tests/web/cuerpo_speaker_reference.js" \
+        --desktop "$([[ -d $top/build/pictures ]] && echo "$top/build")" || failed=1
+    done
+    exit $failed
     ;;
   bench)
     (cd "$top/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
-    # Firefox's figure needs a window: a virtual display where there is none.
-    runner=()
-    [[ -z ${DISPLAY:-} ]] && command -v xvfb-run >/dev/null && runner=(xvfb-run -a)
-    "${runner[@]}" node "$top/tests/web/bench.mjs" "$top/build-web/site" "${2:-}" "${BENCH_ANSWERS:-40}"
+    node "$top/tests/web/bench.mjs" "$top/build-web/site" "${2:-}" "${BENCH_ANSWERS:-40}"
     ;;
   serve)
     echo "Open this address in a browser (Ctrl+C stops):"

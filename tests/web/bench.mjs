@@ -10,14 +10,12 @@ import {readFileSync, readdirSync} from 'node:fs';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
 
-import puppeteer from 'puppeteer-core';
-
-import {launch, traceOf, waitForTrace} from './browser.mjs';
+import {injectionsFor, kEngines, launch, missingPrograms, traceOf, waitForTrace} from './browser.mjs';
 import * as game from './game_page.mjs';
 import {serve} from './serve.mjs';
 import {startSoundServer} from './sound_server.mjs';
 
-const kInjected = ['page_hook.js'];
+const kInjected = [game.kHook];
 
 const [site, desktopFile, answersArg] = process.argv.slice(2);
 const answers = Number(answersArg || 20);
@@ -44,13 +42,13 @@ for (const f of readdirSync(site)) {
   plain += body.length;
   gzipped += gzipSync(body, {level: 9}).length;
 }
-const server = await serve(site, {inject: kInjected});
+const server = await serve(site, 0, {inject: kInjected});
 const browser = await launch();
 
 // A first visit's bytes on the wire, the service worker's install
 // included, from a server of its own (the tests' script not counted).
 async function firstVisit(options) {
-  const own = await serve(site, {inject: kInjected, ...options});
+  const own = await serve(site, 0, {inject: kInjected, ...options});
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   const started = Date.now();
@@ -58,7 +56,7 @@ async function firstVisit(options) {
   const startable = (await waitForTrace(page, (l) => l.what === 'start screen', 60000)).ns / 1e6;
   await game.serviceWorkerReady(page);
   await sleep(1000);
-  const tests = own.requests.filter((r) => r.path.includes('/__tests__/')).reduce((n, r) => n + (r.bytes || 0), 0);
+  const tests = own.requests.filter((r) => r.path.startsWith('/_tests/')).reduce((n, r) => n + (r.bytes || 0), 0);
   const bytes = own.sentBytes - tests;
   await context.close();
   await own.close();
@@ -214,12 +212,13 @@ function cpuTicks(pids) {
 // --- The first tone after a rest of 3 s, from its picture drawn to its
 // first sample out, in each engine: through a sound server of its own
 // (PulseAudio with a null output), as on a desktop.
-async function toneFigures(launchEngine) {
-  const b = await launchEngine();
+async function toneFigures(engine) {
+  const own = await serve(site, 0, {inject: [...kInjected, ...injectionsFor(engine)]});
+  const b = await launch({engine});
   try {
-    const page = await b.newPage();
+    const page = await (await b.createBrowserContext()).newPage();
     await page.setViewport({width: 1024, height: 768});
-    await game.openStartScreen(page, server.url);
+    await game.openStartScreen(page, own.url);
     await game.startGame(page);
     const late = [];
     for (let i = 0; i < 3; ++i) {
@@ -229,33 +228,31 @@ async function toneFigures(launchEngine) {
     return late;
   } finally {
     await b.close();
+    await own.close();
   }
 }
 {
   const sound = await startSoundServer();
-  const engines = [['Chromium', () => launch()]];
-  if (process.env.DISPLAY) {
-    // Headless Firefox reports no pointing device: it gets a window.
-    engines.push(['Firefox', () => puppeteer.launch({
-      browser: 'firefox', executablePath: process.env.CUERPO_FIREFOX || '/usr/bin/firefox-esr', headless: false,
-      extraPrefsFirefox: {'media.autoplay.default': 0, 'media.autoplay.blocking_policy': 0},
-    })]);
-  }
   const results = [];
-  for (const [engine, start] of engines) {
+  let met = true;
+  for (const engine of Object.keys(kEngines)) {
+    const name = kEngines[engine].name;
+    if (missingPrograms(engine).length > 0) {
+      results.push(`${name} not installed`);
+      met = false;
+      continue;
+    }
     try {
-      const late = await toneFigures(start);
-      results.push(`${engine} ${late.map((ms) => (ms === null ? 'none' : `${ms.toFixed(0)} ms`)).join(', ')}`);
-      results.met = (results.met ?? true) && late.every((ms) => ms !== null && ms < 60);
+      const late = await toneFigures(engine);
+      results.push(`${name} ${late.map((ms) => (ms === null ? 'none' : `${ms.toFixed(0)} ms`)).join(', ')}`);
+      met = met && late.every((ms) => ms !== null && ms < 60);
     } catch (e) {
-      results.push(`${engine} not measured (${e.message.split('\n')[0]})`);
-      results.met = false;
+      results.push(`${name} not measured (${e.message.split('\n')[0]})`);
+      met = false;
     }
   }
-  if (!process.env.DISPLAY) results.push('Firefox not measured (no display: run under xvfb-run)');
-  results.push('WebKitGTK with the engines\' launcher (tests/web/browser.mjs)');
   figure(`web: first tone after a 3 s rest, from its picture${sound ? ', through PulseAudio' : ''}`, results.join('; '),
-         'under 60 ms', results.met, 'desktop: scripts/bench.sh\'s tone timing');
+         'under 60 ms', met, 'desktop: scripts/bench.sh\'s tone timing');
   if (sound) await sound.stop();
 }
 

@@ -1,12 +1,72 @@
-// Starting headless Chromium (the Debian package) for the tests and the
-// benchmark, and small helpers to read the page's trace.
+// The three engines the browser tests run in, each the Debian package,
+// started the same way for the tests and the benchmark: Chromium (headless,
+// puppeteer-core over CDP), Firefox ESR (puppeteer-core over WebDriver BiDi,
+// with a window on a private X server: headless Firefox reports no
+// pointing device) and WebKitGTK (its WebDriver, webdriver.mjs, under a
+// private X server). And the page's hook for tests: every read of the
+// page's insides (its trace, whether a run is on, a picture file, the
+// speaker rendered offline) goes through the helpers at the end.
+import {existsSync} from 'node:fs';
 import puppeteer from 'puppeteer-core';
 
-export const kChromium = process.env.CUERPO_CHROMIUM || '/usr/bin/chromium';
+import {Unsupported, kMiniBrowser, kWebKitWebDriver, launchWebKit} from './webdriver.mjs';
+import {startXvfb} from './x_server.mjs';
 
-// `pointer`: whether the page is told of a mouse (headless Chromium has no
-// pointing device of its own).
-export function launch({pointer = true} = {}) {
+export {Unsupported};
+export const kChromium = process.env.CUERPO_CHROMIUM || '/usr/bin/chromium';
+export const kFirefox = process.env.CUERPO_FIREFOX || '/usr/bin/firefox-esr';
+
+// Per engine: its name in the output, the programs it needs (and the
+// Debian package that has them), what it cannot do (a reason for each
+// skipped case), and the test scripts its pages need from the test server.
+export const kEngines = {
+  chromium: {name: 'Chromium', programs: [kChromium], packages: 'chromium', cannot: {}},
+  firefox: {name: 'Firefox ESR', programs: [kFirefox, '/usr/bin/Xvfb'], packages: 'firefox-esr xvfb', cannot: {}},
+  webkit: {
+    name: 'WebKitGTK',
+    programs: [kWebKitWebDriver, kMiniBrowser, '/usr/bin/Xvfb'],
+    packages: 'webkit2gtk-driver xvfb',
+    cannot: {touch: 'WebKitGTK\'s WebDriver sends touch actions as mouse events (no touch input)'},
+  },
+};
+
+// The engine's programs that are not installed.
+export function missingPrograms(engine) {
+  return kEngines[engine].programs.filter((p) => !existsSync(p));
+}
+
+// The test server's scripts (serve.mjs, `inject`) a page of `engine`
+// needs for what the case asks: the page's errors kept where the driver
+// does not report them, and no pointing device where the engine cannot be
+// started without one.
+export function injectionsFor(engine, {pointer = true} = {}) {
+  if (engine !== 'webkit') return [];
+  return ['inject/page_errors.js', ...(pointer ? [] : ['inject/no_pointer.js'])];
+}
+
+// `pointer`: whether the engine tells the page of a pointing device. In
+// Chromium a setting says so (headless, it has none of its own); Firefox
+// has one with a window and preferences to say it has none; WebKitGTK's
+// display always has one (the page is told otherwise by injectionsFor).
+export async function launch({engine = 'chromium', pointer = true} = {}) {
+  if (engine === 'chromium') return launchChromium(pointer);
+  const x = await startXvfb();
+  try {
+    const browser = engine === 'firefox' ? await launchFirefox(x.display, pointer)
+                                         : await launchWebKit({display: x.display});
+    const close = browser.close.bind(browser);
+    browser.close = async () => {
+      await close();
+      await x.close();
+    };
+    return browser;
+  } catch (e) {
+    await x.close();
+    throw e;
+  }
+}
+
+function launchChromium(pointer) {
   return puppeteer.launch({
     executablePath: kChromium,
     headless: true,
@@ -19,6 +79,30 @@ export function launch({pointer = true} = {}) {
     ],
   });
 }
+
+function launchFirefox(display, pointer) {
+  return puppeteer.launch({
+    browser: 'firefox',
+    executablePath: kFirefox,
+    headless: false,
+    env: {...process.env, DISPLAY: display},
+    // No pointing device: what the pointer media queries answer.
+    extraPrefsFirefox: pointer ? {} : {'ui.allPointerCapabilities': 0, 'ui.primaryPointerCapabilities': 0},
+  });
+}
+
+// The page's errors (uncaught exceptions, unhandled rejections) from now
+// on; gives a function that returns them all so far.
+export function collectErrors(page) {
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  return async () => {
+    if (page.readErrors) await page.readErrors();
+    return errors;
+  };
+}
+
+// ---- The page's hook for tests ---------------------------------------------
 
 // The page's trace lines, split: {ns, what}.
 export async function traceOf(page) {
@@ -41,4 +125,27 @@ export async function waitForTrace(page, test, timeoutMs = 15000, from = 0) {
     }
     await new Promise((r) => setTimeout(r, 20));
   }
+}
+
+// Whether the page's hook is there (the page is the game's, loaded).
+export function hasHook(page) {
+  return page.evaluate(() => !!window.cuerpo);
+}
+
+// Whether a run of the program is on (input goes to the game).
+export function isRunning(page) {
+  return page.evaluate(() => window.cuerpo.running);
+}
+
+// A picture file as the program opens it, as a Buffer.
+export async function pictureFile(page, name) {
+  return Buffer.from(await page.evaluate((n) => window.cuerpo.pictureFile(n), name));
+}
+
+// The page's speaker graph rendered offline (OfflineAudioContext) for the
+// speaker changes `changes` ({hz, ms}), as a Float32Array.
+export async function renderSpeaker(page, changes, sampleRate, seconds) {
+  return Float32Array.from(await page.evaluate(
+      async (c, rate, sec) => Array.from(await window.cuerpo.renderSpeaker(c, rate, sec)), changes, sampleRate,
+      seconds));
 }

@@ -1,11 +1,15 @@
-// The game's page in headless Chromium, served from 127.0.0.1: one table of
+// The game's page in a browser engine, served from 127.0.0.1: one table of
 // cases, each checking what the page shows and what the game's trace says.
 //
 //   node browser_test.mjs --site DIR --reference SPEAKER_REFERENCE.js
-//                         [--desktop DESKTOP_BUILD] [--only NAME] [--group K/N]
+//                         [--engine chromium|firefox|webkit] [--desktop DESKTOP_BUILD]
+//                         [--only NAME] [--group K/N]
 //
-// --group K/N runs every N-th case from the K-th (0-based), so that ctest
-// can run the table in parallel parts.
+// --engine is one of browser.mjs's kEngines (Chromium unless told).
+// --only runs the cases whose name holds NAME. --group K/N runs every N-th
+// case from the K-th (0-based), so that ctest can run the table in parallel
+// parts. A case an engine cannot do is skipped with its reason; exit code
+// 77 when the engine is not installed.
 //
 // --desktop names a desktop build: its decoder (cuerpo_screen_picture) gives
 // the opening pictures the canvas must match pixel for pixel.
@@ -14,17 +18,20 @@ import {existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSyn
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 
-import {launch, traceOf, waitForTrace} from './browser.mjs';
+import {Unsupported, collectErrors, injectionsFor, kEngines, launch, missingPrograms, pictureFile, renderSpeaker, traceOf,
+        waitForTrace} from './browser.mjs';
 import * as game from './game_page.mjs';
 import {pageCases} from './page_cases.mjs';
 import {serve} from './serve.mjs';
-
-// As a school's plain server serves it, with the tests' view of the page.
-const kInjected = ['page_hook.js'];
-const kServed = {inject: kInjected};
+import {startSoundServer} from './sound_server.mjs';
 
 const args = {};
 for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].slice(2)] = process.argv[i + 1];
+const engine = args.engine || 'chromium';
+if (!kEngines[engine]) {
+  console.error(`unknown engine "${engine}": one of ${Object.keys(kEngines).join(', ')}`);
+  process.exit(2);
+}
 const work = mkdtempSync(join(tmpdir(), 'cuerpo-web-'));
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -144,7 +151,7 @@ const kCases = [
       const names = readdirSync(join(args.desktop, 'pictures')).filter((n) => n.endsWith('.pcx'));
       check(names.length === 43, `${names.length} pictures in the desktop build`);
       for (const name of names) {
-        const inPage = Buffer.from(await page.evaluate((n) => window.cuerpo.pictureFile(n), name));
+        const inPage = await pictureFile(page, name);
         check(inPage.equals(readFileSync(join(args.desktop, 'pictures', name))), `${name} differs in the page`);
       }
       // 1920x1080 shows the screen at twice its size with even bars.
@@ -262,15 +269,15 @@ const kCases = [
       check(!(await page.$eval('#end', (e) => e.hidden)), 'no end screen');
       const caption = await page.$eval('#end .caption', (e) => e.textContent);
       check(caption === 'Jugar otra vez', `end screen says "${caption}"`);
-      const navigations = await page.evaluate(() => performance.getEntriesByType('navigation').length);
+      // A mark on this document: a reload would make a new one without it.
+      await page.evaluate(() => (window.cuerpoTestSameDocument = true));
       const from = (await traceOf(page)).length;
       await page.click('#again');
       await waitForTrace(page, (l) => l.what === 'again', 5000, from);
       await game.waitForPicture(page, 'muneco0.pcx', from);
       await game.waitForQuestion(page, from);
       check(await page.$eval('#end', (e) => e.hidden), 'the end screen stayed');
-      const still = await page.evaluate(() => performance.getEntriesByType('navigation').length);
-      check(still === navigations && (await page.evaluate(() => !!window.cuerpo)), 'the page was reloaded');
+      check(await page.evaluate(() => window.cuerpoTestSameDocument === true), 'the page was reloaded');
     },
   },
   {
@@ -313,8 +320,7 @@ const kCases = [
         ms: Number(c.what.split(' ')[3]),
       }));
       const seconds = (changes[changes.length - 1].ms - changes[0].ms) / 1000 + 0.2;
-      const web = Float32Array.from(await page.evaluate(
-          async (c, sec) => Array.from(await window.cuerpo.renderSpeaker(c, 48000, sec)), changes, seconds));
+      const web = await renderSpeaker(page, changes, 48000, seconds);
       const list = join(work, 'changes.txt');
       writeFileSync(list, changes.map((c) => `${c.ms} ${c.hz}`).join('\n') + '\n');
       const out = join(work, 'desktop.f32');
@@ -370,7 +376,6 @@ const kCases = [
   {
     name: 'a second visit plays with the network off (service worker)',
     viewport: {width: 1024, height: 768},
-    server: 'own',
     async run(page, url, server) {
       await game.openStartScreen(page, url);
       const active = await page.evaluate(() =>
@@ -393,7 +398,7 @@ const kCases = [
       check(server.requests.length === before, 'requests reached the server after it went away');
     },
   },
-  ...pageCases({check, sleep, lines, work, site: resolve(args.site), injected: kInjected}),
+  ...pageCases({check, sleep, lines, work, site: resolve(args.site)}),
 ];
 
 // The two renderings of the same changes: the same wave at the same times
@@ -450,44 +455,73 @@ function compareSounds(web, desktop, changes) {
   console.log(`      ${changes.length} changes: best shift ${bestLag} ms, correlation ${correlation.toFixed(4)}`);
 }
 
-// A case's `server`: 'own' (or its options) for a server of its own.
-async function runCase(sharedBrowser, c, sharedServer) {
-  const own = c.server === 'own' ? {} : c.server;
-  const server = own ? await serve(resolve(args.site), {...kServed, ...own}) : sharedServer;
-  const browser = c.browser ? await launch(c.browser) : sharedBrowser;
+// Why `engine` cannot do case `c`, or null.
+function cannot(c) {
+  const lacks = kEngines[engine].cannot;
+  if (c.viewport?.hasTouch && lacks.touch) return lacks.touch;
+  if (c.sound && !sound && engine !== 'chromium') return 'no sound server (pulseaudio) for its audio to run';
+  return c.notIn?.[engine] || null;
+}
+
+// Each case has a server of its own, with the test scripts its pages need
+// (serve.mjs, `inject`): the tests' view of the page, the fast clock, and
+// what the engine needs. A case's `server` gives more of the server's
+// options (its own `inject` replaces them all).
+async function runCase(sharedBrowser, c) {
+  const pointer = c.browser ? c.browser.pointer !== false : true;
+  const inject = [game.kHook, ...injectionsFor(engine, {pointer}), ...(c.speed ? [game.fastClock(c.speed)] : [])];
+  const options = typeof c.server === 'object' ? c.server : {};
+  const server = await serve(resolve(args.site), 0, {inject, ...options});
+  const browser = c.browser ? await launch({engine, ...c.browser}) : sharedBrowser;
   const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
   try {
+    const page = await context.newPage();
+    const errors = collectErrors(page);
     await page.setViewport(c.viewport);
-    if (c.speed) await game.speedUp(page, c.speed);
     await c.run(page, server.url, server);
-    check(errors.length === 0, `page errors: ${errors.join('; ')}`);
+    const seen = await errors();
+    check(seen.length === 0, `page errors: ${seen.join('; ')}`);
   } finally {
     await context.close();
     if (browser !== sharedBrowser) await browser.close();
-    if (server !== sharedServer && !server.offline) await server.close();
+    if (!server.offline) await server.close();
   }
 }
 
-const server = await serve(args.site, kServed);
-const browser = await launch();
+const missing = missingPrograms(engine);
+if (missing.length > 0) {
+  console.log(`SKIP: ${kEngines[engine].name} is not installed (${missing.join(', ')}; Debian: ${kEngines[engine].packages})`);
+  process.exit(77);
+}
+// The browsers' audio goes through a sound server of the tests' own, as on
+// a desktop (Firefox's runs only with one).
+const sound = await startSoundServer();
+const browser = await launch({engine});
+console.log(`${kEngines[engine].name}: ${await browser.version()}`);
 let failed = 0;
 const [groupIndex, groups] = (args.group || '0/1').split('/').map(Number);
 for (const [i, c] of kCases.entries()) {
   if (args.only && !c.name.includes(args.only)) continue;
   if (i % groups !== groupIndex) continue;
+  const reason = cannot(c);
+  if (reason) {
+    console.log(`skip  ${c.name}: ${reason}`);
+    continue;
+  }
   const start = Date.now();
   try {
-    await runCase(browser, c, server);
+    await runCase(browser, c);
     console.log(`ok    ${c.name} (${((Date.now() - start) / 1000).toFixed(1)} s)`);
   } catch (e) {
+    if (e instanceof Unsupported) {
+      console.log(`skip  ${c.name}: ${e.message}`);
+      continue;
+    }
     ++failed;
     console.log(`FAIL  ${c.name}: ${e instanceof Failure ? e.message : e.stack}`);
   }
 }
 await browser.close();
-await server.close();
+if (sound) await sound.stop();
 rmSync(work, {recursive: true, force: true});
 process.exit(failed ? 1 : 0);

@@ -22,17 +22,14 @@ const kMissing = {
   sinpiede: 'pies', sinpieiz: 'pies',
 };
 
-// Runs the page's clocks `factor` times faster (the test's virtual time):
-// the program's steady clock is performance.now and its rests are timers.
-// Installed before the page's own scripts run.
-export function speedUp(page, factor) {
-  return page.evaluateOnNewDocument((f) => {
-    const realNow = performance.now.bind(performance);
-    const start = realNow();
-    performance.now = () => start + (realNow() - start) * f;
-    const realSetTimeout = window.setTimeout.bind(window);
-    window.setTimeout = (fn, ms = 0, ...rest) => realSetTimeout(fn, ms / f, ...rest);
-  }, factor);
+// The tests' view of the page (inject/page_hook.js), which every page of
+// the tests has: the trace, each run's program, its tones and frames.
+export const kHook = 'inject/page_hook.js';
+
+// The test server's script (serve.mjs, `inject`) that runs the page's
+// clocks `factor` times faster, ahead of the page's own scripts.
+export function fastClock(factor) {
+  return `inject/fast_clock.js?factor=${factor}`;
 }
 
 export async function openStartScreen(page, url) {

@@ -8,8 +8,7 @@ import {traceOf, waitForTrace} from './browser.mjs';
 import * as game from './game_page.mjs';
 import {buildOf, buildShown, cachesOf, dateBack, halfUploaded, secondBuild} from './site_builds.mjs';
 
-// `t`: {check, sleep, lines, work (a folder of the test's own), site,
-// injected (the tests' scripts the server puts into the page)}.
+// `t`: {check, sleep, lines, work (a folder of the test's own), site}.
 export function pageCases(t) {
   const {check, sleep, lines} = t;
   const waitForBuild = async (page, build, ms) => {
@@ -24,11 +23,11 @@ export function pageCases(t) {
       await sleep(250);
     }
   };
-  const wholeBuilds = async (page, builds) => {
+  const wholeBuilds = async (page, builds, server) => {
     const cached = await cachesOf(page);
     const held = {};
     for (const [name, files] of Object.entries(cached)) {
-      held[name] = buildOf(files, builds, t.injected);
+      held[name] = buildOf(files, builds, server.inject);
       check(held[name], `the cache ${name} holds files of two builds`);
     }
     return Object.values(held);
@@ -112,7 +111,7 @@ export function pageCases(t) {
         await page.reload();
         await waitForTrace(page, (l) => l.what === 'start screen', 15000);
         await sleep(3000);  // the new version's worker fetches and checks it
-        check((await wholeBuilds(page, builds)).every((b) => b === 'first'), 'a half-finished upload was installed');
+        check((await wholeBuilds(page, builds, server)).every((b) => b === 'first'), 'a half-finished upload was installed');
         check((await buildShown(page)) === 'first', 'the page shows the half-finished upload');
         await game.startGame(page);
         await game.waitForQuestion(page);
@@ -120,7 +119,7 @@ export function pageCases(t) {
         await page.reload();
         await waitForBuild(page, 'second', 20000);
         await waitForTrace(page, (l) => l.what === 'start screen', 15000);
-        check((await wholeBuilds(page, builds)).join() === 'second', 'the whole new version is not the one kept');
+        check((await wholeBuilds(page, builds, server)).join() === 'second', 'the whole new version is not the one kept');
       },
     },
     {
@@ -139,7 +138,7 @@ export function pageCases(t) {
         server.root = second;
         await page.reload();
         await waitForBuild(page, 'second', 20000);
-        check((await wholeBuilds(page, {first, second})).join() === 'second', 'the old build is kept under the new');
+        check((await wholeBuilds(page, {first, second}, server)).join() === 'second', 'the old build is kept under the new');
       },
     },
     {
@@ -169,7 +168,7 @@ export function pageCases(t) {
         await game.openStartScreen(page, url);
         await game.serviceWorkerReady(page);
         await sleep(1000);
-        const tests = server.requests.filter((r) => r.path.includes('/__tests__/'));
+        const tests = server.requests.filter((r) => r.path.startsWith('/_tests/'));
         const bytes = server.sentBytes - tests.reduce((sum, r) => sum + (r.bytes || 0), 0);
         check(bytes < 250 * 1024, `the first visit transferred ${(bytes / 1024).toFixed(1)} KB`);
         const sent = {};
@@ -288,6 +287,7 @@ export function pageCases(t) {
     {
       name: 'the first tone after a rest of 3 s starts within 60 ms of its picture',
       viewport: {width: 1024, height: 768},
+      sound: true,
       async run(page, url) {
         await startAndAnswer(page, url);
         for (const rest of [3000, 3500]) {

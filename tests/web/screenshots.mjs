@@ -5,7 +5,7 @@
 import {mkdirSync} from 'node:fs';
 import {join} from 'node:path';
 
-import {launch, waitForTrace} from './browser.mjs';
+import {isRunning, launch, waitForTrace} from './browser.mjs';
 import * as game from './game_page.mjs';
 import {serve} from './serve.mjs';
 
@@ -19,13 +19,12 @@ const kSizes = [
 
 const [site, out] = process.argv.slice(2);
 mkdirSync(out, {recursive: true});
-const server = await serve(site, {inject: ['page_hook.js']});
+const server = await serve(site, 0, {inject: [game.kHook, game.fastClock(5)]});
 const browser = await launch();
 for (const size of kSizes) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport(size);
-  await game.speedUp(page, 5);
   await game.openStartScreen(page, server.url);
   await page.screenshot({path: join(out, `${size.name}-start.png`)});
   if (await page.$eval('#turn', (e) => !e.hidden)) {
@@ -46,7 +45,7 @@ for (const size of kSizes) {
   await page.screenshot({path: join(out, `${size.name}-wrong.png`)});
   for (let i = 0; i < 40; ++i) {
     await page.keyboard.press('Escape');
-    if (await page.evaluate(() => !window.cuerpo.running)) break;
+    if (!(await isRunning(page))) break;
     await new Promise((r) => setTimeout(r, 250));
   }
   await waitForTrace(page, (l) => l.what.startsWith('ended'), 20000);

@@ -9,16 +9,17 @@
 //
 //   node serve.mjs SITE_DIR [PORT]   serves SITE_DIR at / and prints its address
 //
-// serve(root, options) gives the server's state: {url, root (may be changed
-// to serve another build), offline, refused (a Set of file names answered
-// with 503), requests ([{path, status, bytes (of the body)}]), sentBytes (on the wire, headers
+// serve(root, port, options) gives the server's state: {url, root (may be
+// changed to serve another build), inject (may change between pages),
+// offline, refused (a Set of file names answered with 503), requests
+// ([{path, status, bytes (of the body)}]), sentBytes (on the wire, headers
 // included), close(), dropConnections()}. Options:
 //   base           the sub-path the site is served at ('/juegos/cuerpo/')
 //   gzip           compress every answer the browser takes gzip for, as a
 //                  server configured to compress everything does
 //   kbitPerSecond  one link of this speed for every answer's body (0: fast)
-//   inject         file names in tests/web/: scripts put into index.html
-//                  before the page's own (see injectScripts)
+//   inject         test scripts put into index.html before the page's own
+//                  (`injected`, below)
 import {createHash} from 'node:crypto';
 import {createServer} from 'node:http';
 import {readFile, stat} from 'node:fs/promises';
@@ -41,12 +42,35 @@ const kTypes = {
   '.gz': 'application/gzip',
 };
 
-export function serve(root, options = {}) {
-  const {base = '/juegos/cuerpo/', gzip = false, kbitPerSecond = 0, inject = [], port = 0} = options;
+// Scripts of the tests put into index.html ahead of the page's own, so that
+// they run first in every engine, as a driver's "run before the page"
+// would (WebDriver classic has none). They come from the page's own origin,
+// which its Content-Security-Policy allows. `names` are files under
+// tests/web/, each with an optional query the script reads from its own
+// address ("inject/fast_clock.js?factor=5"); only those are served, under
+// kInjectedPath.
+const kInjectedPath = '/_tests/';
+function injected(path, names) {
+  if (path.endsWith('/') || path.endsWith('/index.html')) return {file: null, edit: (html) => injectInto(html, names)};
+  const name = path.startsWith(kInjectedPath) && path.slice(kInjectedPath.length);
+  if (!name || !names.some((n) => n.split('?')[0] === name)) return null;
+  return {file: join(kTestsDir, name), edit: null};
+}
+
+// The page with the tests' scripts in it, as the server sends it.
+export function injectInto(html, names) {
+  const tags = names.map((n) => `<script src="${kInjectedPath}${n}"></script>`).join('\n');
+  return html.replace(/<script\b|<\/head>/, (first) => `${tags}\n${first}`);
+}
+
+export function serve(root, port = 0, options = {}) {
+  if (typeof port === 'object') [port, options] = [port.port || 0, port];
+  const {base = '/juegos/cuerpo/', gzip = false, kbitPerSecond = 0, inject = []} = options;
   const sockets = new Set();
   let closedBytes = 0;  // written on connections that have closed
   const state = {
     root,
+    inject,
     offline: false,
     refused: new Set(),
     requests: [],
@@ -82,7 +106,8 @@ export function serve(root, options = {}) {
         response.end(body);
       }
     };
-    const file = await fileFor(state.root, base, path, inject);
+    const test = state.inject.length > 0 ? injected(path, state.inject) : null;
+    const file = test?.file ? {path: test.file, name: path} : await fileFor(state.root, base, path);
     if (!file) return answer(404);
     if (file.folder) return answer(301, {Location: `${path}/`});
     if (state.refused.has(file.name)) return answer(503);
@@ -96,8 +121,10 @@ export function serve(root, options = {}) {
     } catch {
       return answer(404);
     }
-    if (file.name === 'index.html' && inject.length > 0) body = Buffer.from(injectScripts(String(body), inject));
-    if (file.name === 'sw.js' && inject.length > 0) body = Buffer.from(await listInjected(state.root, String(body), inject));
+    if (test?.edit && file.name === 'index.html') body = Buffer.from(test.edit(String(body)));
+    if (file.name === 'sw.js' && state.inject.length > 0) {
+      body = Buffer.from(await listInjected(state.root, String(body), state.inject));
+    }
     const since = Date.parse(request.headers['if-modified-since'] || '');
     if (!request.headers['if-none-match'] && since >= modified) return answer(304);
     const headers = {
@@ -137,12 +164,10 @@ export function serve(root, options = {}) {
 
 // The file a path names: {path, name} under the site (name relative to
 // it), {folder} for a folder named without its final slash, or null.
-async function fileFor(root, base, path, inject) {
+async function fileFor(root, base, path) {
   if (path === base.slice(0, -1) && base !== '/') return {folder: true};
   if (!path.startsWith(base)) return null;
   const name = path.slice(base.length) || 'index.html';
-  const tested = /^__tests__\/(.+)$/.exec(name);
-  if (tested) return inject.includes(tested[1]) ? {path: join(kTestsDir, tested[1]), name} : null;
   const file = normalize(join(root, name.endsWith('/') ? `${name}index.html` : name));
   if (!file.startsWith(normalize(root) + sep)) return null;
   try {
@@ -153,23 +178,14 @@ async function fileFor(root, base, path, inject) {
   return {path: file, name: name.endsWith('/') ? `${name}index.html` : name};
 }
 
-// The tests' own scripts, each put into the page before the page's own
-// scripts: they run first, in every engine, and the page's
-// Content-Security-Policy lets them in, since they come from its origin
-// (served from tests/web/ at __tests__/NAME beside the page).
-export function injectScripts(html, names) {
-  const tags = names.map((n) => `<script src="__tests__/${n}"></script>`).join('');
-  return html.replace(/<head>/i, (head) => head + tags);
-}
-
 // The service worker's list of the site's files with the injected scripts
 // in it, and the page's hash that of the page with them, so that the tests'
 // build is one whole version for the worker as every build is.
 async function listInjected(root, sw, names) {
-  const page = injectScripts(String(await readFile(join(root, 'index.html'))), names);
+  const page = injectInto(String(await readFile(join(root, 'index.html'))), names);
   const hash = (bytes) => createHash('sha256').update(bytes).digest('hex');
-  const hashes = await Promise.all(names.map(async (n) => hash(await readFile(join(kTestsDir, n)))));
-  const scripts = names.map((n) => `__tests__/${n}`);
+  const hashes = await Promise.all(names.map(async (n) => hash(await readFile(join(kTestsDir, n.split('?')[0])))));
+  const scripts = names.map((n) => `${kInjectedPath}${n}`);
   // A list of names only (builds before the hashes).
   const namesOnly = /^const FILES = (\[.*\]);$/m;
   if (namesOnly.test(sw)) {
@@ -209,6 +225,6 @@ if (import.meta.url === `file://${process.argv[1]}`) {
     console.error('usage: node serve.mjs SITE_DIR [PORT]');
     process.exit(2);
   }
-  const state = await serve(root, {base: '/', port: Number(process.argv[3] || 0)});
+  const state = await serve(root, Number(process.argv[3] || 0), {base: '/'});
   console.log(state.url);
 }

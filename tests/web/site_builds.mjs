@@ -6,7 +6,7 @@ import {cpSync, existsSync, readFileSync, readdirSync, utimesSync, writeFileSync
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
 
-import {injectScripts} from './serve.mjs';
+import {injectInto} from './serve.mjs';
 
 const kMarker = 'the second build';
 const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
@@ -82,7 +82,7 @@ export function cachesOf(page) {
 export function buildOf(cached, builds, injected) {
   const served = (dir, file) => {
     const bytes = readFileSync(join(dir, file));
-    return file === 'index.html' ? Buffer.from(injectScripts(String(bytes), injected)) : bytes;
+    return file === 'index.html' ? Buffer.from(injectInto(String(bytes), injected)) : bytes;
   };
   for (const [build, dir] of Object.entries(builds)) {
     const whole = Object.entries(cached).every(([file, hash]) =>

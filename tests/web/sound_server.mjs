@@ -1,5 +1,5 @@
-// A PulseAudio server of the benchmark's own, with a null output, for the
-// browsers started after it (as on a desktop, where their audio goes
+// A PulseAudio server of the tests' or the benchmark's own, with a null
+// output, for the browsers started after it (as on a desktop, where their audio goes
 // through a sound server): its runtime folder in a temporary folder, its
 // address in this process's environment, which the browsers inherit.
 import {spawn, spawnSync} from 'node:child_process';
