@@ -232,3 +232,13 @@ export async function toneAfterRest(page, restMs) {
   }
   return null;
 }
+
+// Waits until `test` (run in the page, with `arg`) is true, in every
+// engine's page.
+export async function waitInPage(page, test, arg = null, timeoutMs = 15000) {
+  const end = Date.now() + timeoutMs;
+  while (!(await page.evaluate(test, arg))) {
+    if (Date.now() > end) throw new Error(`not so after ${timeoutMs} ms: ${test}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}

@@ -189,6 +189,7 @@ function showProgress(fraction) {
 
 async function load() {
   state = 'loading';
+  trace('loading');
   covers.failed.hidden = true;
   covers.start.hidden = false;
   playButton.classList.add('loading');
