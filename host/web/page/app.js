@@ -232,6 +232,7 @@ function failed(e) {
 listenToInput(stage, {
   program: () => (state === 'playing' && !upright() ? program : null),
   wake: () => rests.wake(),
+  pressed: () => speaker && speaker.expectSound(),
   toggleFullScreen: () => fullScreen.toggle(),
 });
 // Each cover listens once for its whole area, button included: one tap is

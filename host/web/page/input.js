@@ -27,8 +27,8 @@ function askKeyTable(program, event) {
   return program._cuerpo_key_down(names, names + kKeyNameBytes, modifiers);
 }
 
-// `game`: {program(): the run taking input now, or null; wake();
-// toggleFullScreen()}.
+// `game`: {program(): the run taking input now, or null; wake(); pressed()
+// (a press or a key for the game came); toggleFullScreen()}.
 export function listenToInput(stage, game) {
   const screenCanvas = stage.querySelector('#screen');
   const onGame = (event) => event.target === stage || event.target === screenCanvas;
@@ -43,6 +43,7 @@ export function listenToInput(stage, game) {
   };
   stage.addEventListener('pointerdown', (event) => {
     if (!send(1, event, bitOf(event))) return;
+    game.pressed();
     event.preventDefault();
     // Its moves and its release come here wherever they happen.
     stage.setPointerCapture(event.pointerId);
@@ -57,6 +58,7 @@ export function listenToInput(stage, game) {
     if (!program || event.isComposing) return;
     const answer = askKeyTable(program, event);
     if (answer === kKeyAnswer.browsers) return;
+    game.pressed();
     event.preventDefault();
     if (answer === kKeyAnswer.fullScreen) game.toggleFullScreen();
     game.wake();

@@ -111,6 +111,13 @@ export class Speaker {
     }
   }
 
+  // A press came: the game may answer it with a tone at once, so a resting
+  // context starts waking now, a few milliseconds ahead of it.
+  expectSound() {
+    this.wakeContext();
+    if (this.level === 0) this.restLater();
+  }
+
   wakeContext() {
     clearTimeout(this.idleTimer);
     if (!this.resting || this.blocked) return;
