@@ -1,5 +1,5 @@
 // "muneco0.pcx" and "muneco1.pcx": the two opening pictures, the whole doll
-// with the game's title.
+// and then the doll waving beside the game's title.
 #include "art/doll_painter.h"
 #include "art/lettering.h"
 #include "art/picture_set.h"
@@ -25,14 +25,13 @@ void PaintTwinkles(Image& image, const std::vector<Vec2>& at, double size) {
 }  // namespace
 
 Image DrawOpeningDoll() {
-  // The complete doll of the strips, with the title large in the sky on its
-  // left, reaching from the screen's edge to the doll's hand: one picture.
-  // The feedback area (below row 360) stays plain, as in every doll picture.
+  // The complete doll of the strips, standing alone: every right answer of
+  // the first game shows this picture under the palette, so right of the
+  // palette it is exactly the doll the second game builds. Its twinkles lie
+  // in the palette's columns, seen only while the game opens; the title
+  // belongs to the waving doll that follows.
   Image image = DollWith(kEveryPart);
-  const Lettering big{3.3, 2.45};
-  PaintRainbowText(image, "Las partes", 146, 150, big, kTitleColours, kBlack, 1.6);
-  PaintRainbowText(image, "del cuerpo", 146, 226, big, kTitleColours, kBlack, 1.6);
-  PaintTwinkles(image, {{30, 40}, {118, 70}, {212, 30}, {262, 96}, {40, 300}, {250, 300}}, 9);
+  PaintTwinkles(image, {{30, 40}, {118, 70}, {72, 170}, {40, 300}, {104, 392}}, 9);
   return image;
 }
 
@@ -55,6 +54,7 @@ Image DrawOpeningWave() {
   const Lettering title{3.45, 2.6};
   PaintRainbowText(image, "Las partes", 148, 236, title, kTitleColours, kBlack, 1.6);
   PaintRainbowText(image, "del cuerpo", 148, 306, title, kTitleColours, kBlack, 1.6);
+  PaintTwinkles(image, {{30, 40}, {96, 140}, {250, 150}, {40, 390}, {112, 446}, {298, 420}}, 9);
   return image;
 }
 

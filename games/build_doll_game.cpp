@@ -10,6 +10,7 @@
 #include "play/feedback_places.h"
 #include "play/palette.h"
 #include "play/quit_request.h"
+#include "play/speech.h"
 #include "play/wrong_answer.h"
 
 namespace {
@@ -39,6 +40,7 @@ void NamePart(BodyPart part, bool by_click) {
 
 void RunBuildDollGame() {
   ResetDoll();
+  Say(kBuildDollQuestion);
   while (true) {
     FlushKeys();
     if (PlacedParts.AllPlaced()) {

@@ -5,6 +5,7 @@
 #include "input/mouse.h"
 #include "play/feedback_places.h"
 #include "play/palette.h"
+#include "play/speech.h"
 #include "sound/clock_wait.h"
 #include "sound/jingles.h"
 
@@ -78,9 +79,10 @@ void DrawPartStrips(BodyPart part) {
   }
 }
 
-void ShowPlacedAnswer() {
+void ShowPlacedAnswer(BodyPart part) {
   pictureResult = ShowPicture("bien.pcx", kBienPlace.x, kBienPlace.y);
   PlayRightJingle();
+  Say(PartNameSaid(part));
   WaitHundredths(200);
   SetSolidFill(kFeedbackBackground);
   FillBar(kBienBar.x1, kBienBar.y1, kBienBar.x2, kBienBar.y2);
@@ -92,6 +94,6 @@ void PlacePart(BodyPart part) {
   ShowPalette();
   DrawFrame();
   MouseShow();
-  ShowPlacedAnswer();
+  ShowPlacedAnswer(part);
   PlacedParts[part] = 1;
 }

@@ -49,8 +49,8 @@ void ResetDoll();
 void DrawPartStrips(BodyPart part);
 
 // The right-answer feedback of the second and third games: "bien.pcx", the
-// jingle, two seconds, then a light blue bar over it.
-void ShowPlacedAnswer();
+// jingle, the part's name said, two seconds, then a light blue bar over it.
+void ShowPlacedAnswer(BodyPart part);
 
 // The whole reaction to naming an unplaced part: pointer hidden while the
 // strips, palette and frame are drawn, the feedback with the pointer shown,

@@ -10,6 +10,7 @@
 #include "play/palette.h"
 #include "play/quit_request.h"
 #include "play/random.h"
+#include "play/speech.h"
 #include "play/wrong_answer.h"
 #include "sound/clock_wait.h"
 #include "sound/jingles.h"
@@ -36,14 +37,16 @@ std::array<uint8_t, kMissingPartTurns + 1> turnOrder{};
 
 namespace {
 
-// The whole doll, the palette, the frame and "bien.pcx", the jingle and five
-// seconds. "bien.pcx" stays until the next turn's picture covers it.
-void ShowMissingPartFound() {
+// The whole doll, the palette, the frame and "bien.pcx", the jingle, the
+// part's name said and five seconds. "bien.pcx" stays until the next turn's
+// picture covers it.
+void ShowMissingPartFound(BodyPart part) {
   pictureResult = ShowPicture("muneco0.pcx", 0, 0);
   ShowPalette();
   DrawFrame();
   pictureResult = ShowPicture("bien.pcx", kBienPlace.x, kBienPlace.y);
   PlayRightJingle();
+  Say(PartNameSaid(part));
   WaitHundredths(500);
 }
 
@@ -60,18 +63,23 @@ void ShuffleTurnOrder() {
 void RunMissingPartGame() {
   ShuffleTurnOrder();
   for (int i = 1; i <= kMissingPartTurns; ++i) {
-    PlayMissingPartTurn(turnOrder[i]);
+    PlayMissingPartTurn(turnOrder[i], i == 1 ? kMissingPartQuestion : "");
     if (quitRequested) return;
   }
 }
 
-void PlayMissingPartTurn(int k) {
+void PlayMissingPartTurn(int k, std::string_view question) {
   const MissingPartTurn& turn = missingPartTurns[k];
   const PaletteBand& band = BandOf(turn.answer);
   pictureResult = ShowPicture(turn.picture, 0, 0);
   ShowPalette();
   DrawFrame();
   MouseShow();
+  if (question.empty()) {
+    StopSaying();
+  } else {
+    Say(question);
+  }
   while (true) {
     int16_t x, y;
     uint16_t buttons;
@@ -79,7 +87,7 @@ void PlayMissingPartTurn(int k) {
     if (IsClick(buttons) && y >= band.top && y <= band.bottom) {
       WaitButtonRelease();
       MouseHide();
-      ShowMissingPartFound();
+      ShowMissingPartFound(turn.answer);
       return;
     }
     if (IsClick(buttons)) {
@@ -96,7 +104,7 @@ void PlayMissingPartTurn(int k) {
     }
     if (choice == static_cast<uint8_t>(band.digit)) {
       // By key the pointer stays shown and no release is awaited.
-      ShowMissingPartFound();
+      ShowMissingPartFound(turn.answer);
       return;
     }
     ShowWrongAnswer();

@@ -30,5 +30,10 @@ void ShuffleTurnOrder();
 // ended (quitRequested set).
 void RunMissingPartGame();
 
-// Plays turn k of the table until the right answer or Esc.
-void PlayMissingPartTurn(int k);
+// What the game asks once its first picture is shown.
+inline constexpr std::string_view kMissingPartQuestion = "¿Qué le falta al muñeco?";
+
+// Plays turn k of the table until the right answer or Esc. Once the turn's
+// picture is shown, `question` is said; none (as in every turn but the
+// first) stops what is still being said.
+void PlayMissingPartTurn(int k, std::string_view question = "");

@@ -12,6 +12,7 @@
 #include "play/answer_input.h"
 #include "play/palette.h"
 #include "play/random.h"
+#include "play/speech.h"
 #include "play/wrong_answer.h"
 
 std::array<std::string, kPointTurns + 1> partWords;
@@ -105,6 +106,7 @@ void RunPointToPartGame() {
   ResetDoll();
   for (int i = 1; i <= kPointTurns; ++i) {
     DrawArrow(arrowTips[i].x, arrowTips[i].y);
+    Say(kPointToPartQuestion);
     PlayPointToPartTurn(i);
   }
   MouseHide();

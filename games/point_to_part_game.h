@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 struct ArrowTip {
   int16_t x;
@@ -14,6 +15,9 @@ struct ArrowTip {
 
 inline constexpr int kPointTurns = 6;
 
+// What the game asks at each new arrow.
+inline constexpr std::string_view kPointToPartQuestion = "¿Qué es esto?";
+
 // The words of the palette bands, by part number 1..6 (entry 0 unused).
 extern std::array<std::string, kPointTurns + 1> partWords;
 // The word each turn's arrow points at, by turn 1..6 (entry 0 unused).
@@ -21,8 +25,9 @@ extern std::array<std::string, kPointTurns + 1> targetWords;
 // The tip of each turn's arrow; moves together with targetWords.
 extern std::array<ArrowTip, kPointTurns + 1> arrowTips;
 
-// Words and tips assigned, shuffled, the silhouette shown, six turns, and
-// the pointer hidden at the end. Returns only when finished.
+// Words and tips assigned, shuffled, the silhouette shown, six turns (each
+// an arrow, its question said, the answers), and the pointer hidden at the
+// end. Returns only when finished.
 void RunPointToPartGame();
 
 // Shuffles targetWords and arrowTips together: for each i in turn, swap

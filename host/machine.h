@@ -60,6 +60,14 @@ class Machine {
   virtual void SpeakerOn(uint16_t hz) = 0;
   virtual void SpeakerOff() = 0;
 
+  // Speech: a line of Spanish for the child to hear, UTF-8. It never waits:
+  // the host starts saying it and returns at once. A new line replaces the
+  // one being said; an empty line stops it. The host also stops speech when
+  // a speaker tone starts and when the program ends, and it may stay silent
+  // (no voice, or speech switched off): the game's timing never depends on
+  // it.
+  virtual void Speak(std::string_view utf8) = 0;
+
   // The 640x480 screen of colour indices 0..15, one byte per pixel, row by
   // row. StartGraphics opens it (the window, for the SDL host). Whoever
   // writes to screen memory calls ScreenChanged so that the host presents it.

@@ -32,6 +32,14 @@ if(CUERPO_DPKG_SHLIBDEPS)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
       "libsdl2-2.0-0 (>= 2.0.18), libstdc++6 (>= 11), libgcc-s1 (>= 3.0), libc6 (>= 2.34)")
+  if(CUERPO_SPEECH_BUILT)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libspeechd2 (>= 0.11)")
+  endif()
+endif()
+# The voice the game speaks with, when it was built to speak; without it
+# the game plays silently.
+if(CUERPO_SPEECH_BUILT)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, speech-dispatcher-espeak-ng")
 endif()
 
 include(CPack)

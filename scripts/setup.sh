@@ -14,6 +14,8 @@ play_packages=(
   cmake ninja-build g++ pkg-config     # the build
   libsdl2-dev                          # the window, sound and input
   zlib1g-dev                           # deflating the icons (PNG)
+  libspeechd-dev                       # speech (optional: without it the game is silent)
+  speech-dispatcher speech-dispatcher-espeak-ng  # the voice that speaks Spanish
 )
 
 test_packages=(

@@ -26,11 +26,12 @@ echo "== Layout (clang-format)"
 echo "== JavaScript lint (ESLint)"
 "$top/scripts/lint.sh"
 # Optimising harder, g++ and clang++ find warnings that the plain build's
-# -O2 does not (half a minute each).
-echo "== Release builds (g++, clang++), compiled only"
+# -O2 does not (half a minute each). The clang build is made without
+# libspeechd, as a packager without it would make it.
+echo "== Release builds (g++, clang++ without speech), compiled only"
 configure_and_build "$top/build-release" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++
 configure_and_build "$top/build-release-clang" -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_COMPILER=clang++
+  -DCMAKE_CXX_COMPILER=clang++ -DCUERPO_SPEECH=OFF
 echo "== Plain build"
 run_build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== Sanitizer build (address, undefined)"

@@ -20,7 +20,9 @@ Kind KeyRouter::KeyDown(const KeyPress& press, bool repeat) {
       buffer_.PushExtended(action.code);
       return Kind::kNone;
     case Kind::kToggleFullScreen:
-      // Holding Alt+Enter must not make the window flicker between modes.
+    case Kind::kToggleSpeech:
+      // Holding Alt+Enter must not make the window flicker between modes,
+      // nor holding "v" turn speech off and on again.
       return repeat ? Kind::kNone : action.kind;
     case Kind::kLeave:
       return action.kind;

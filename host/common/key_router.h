@@ -15,8 +15,8 @@ class KeyRouter {
   explicit KeyRouter(KeyBuffer& buffer) : buffer_(buffer) {}
 
   // A key went down (`repeat` for the keyboard's own repetition). Returns
-  // the host's action for it (full-screen toggle, leave) or kNone; keys for
-  // the game are put in the buffer.
+  // the host's action for it (full-screen toggle, speech switch, leave) or
+  // kNone; keys for the game are put in the buffer.
   KeyAction::Kind KeyDown(const KeyPress& press, bool repeat);
 
   // Text typed with the last key, UTF-8: converted to code page 437, the

@@ -49,10 +49,14 @@ int ModifierColumn(const KeyPress& p) {
   return 0;
 }
 
-// Alt+Enter, Alt+F4 and Ctrl+Break; kNone for every other press. A page
-// switches full screen itself; leaving is the browser's (closing the tab).
+// Alt+Enter, "v", Alt+F4 and Ctrl+Break; kNone for every other press. A page
+// switches full screen and speech itself; leaving is the browser's (closing
+// the tab).
 KeyAction HostKey(const KeyPress& p) {
   if (p.alt && !p.ctrl && !p.meta && p.key == Key::kEnter) return {Kind::kToggleFullScreen, 0};
+  if (!p.alt && !p.ctrl && !p.meta && p.key == Key::kCharacter && p.code == 'v') {
+    return {Kind::kToggleSpeech, 0};
+  }
   if (p.alt && !p.ctrl && p.key == Key::kFunction && p.code == 4) {
     return BrowserKeeps({Kind::kLeave, 0});
   }

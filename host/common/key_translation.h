@@ -55,6 +55,7 @@ struct KeyAction {
     kChar,              // code is an 8-bit character
     kExtended,          // 0, then code as the scan code
     kToggleFullScreen,  // Alt+Enter: the host's, never the game's
+    kToggleSpeech,      // "v" or "V": the host's speech switch, never the game's
     kLeave,             // Alt+F4, Ctrl+Break: end the program
   };
   Kind kind = Kind::kNone;

@@ -58,4 +58,11 @@ std::string SoundingTraceLine(unsigned hz) { return "sounding " + std::to_string
 
 std::string SoundTraceLine(bool device_open) { return device_open ? "sound" : "sound none"; }
 
+std::string SayTraceLine(std::string_view utf8) {
+  // The game's own lines: short, and without line ends.
+  return utf8.empty() ? "say" : "say " + std::string(utf8);
+}
+
+std::string SpeechSwitchTraceLine(bool on) { return on ? "speech on" : "speech off"; }
+
 }  // namespace host

@@ -8,6 +8,7 @@
 //   input finger-down <x> <y>  (0..1, 4 places)  finger-up, finger-motion
 //   presenting       frame <n> screen|redraw|pointer
 //   speaker <hz>     sounding <hz>     sound | sound none
+//   say <line as UTF-8> | say (a stop)    speech on | speech off
 //   picture <name>   display <driver>  window     start <process id>
 #pragma once
 
@@ -32,5 +33,9 @@ std::string FrameTraceLine(long long number, FrameCause cause);
 std::string SpeakerTraceLine(unsigned hz);
 std::string SoundingTraceLine(unsigned hz);
 std::string SoundTraceLine(bool device_open);
+
+// A line the game asked to be said (empty: a stop), and the speech switch.
+std::string SayTraceLine(std::string_view utf8);
+std::string SpeechSwitchTraceLine(bool on);
 
 }  // namespace host

@@ -47,7 +47,9 @@ void MouseDriver::Press(uint16_t bits) {
 }
 
 bool MouseDriver::PressAt(int x, int y, uint16_t bits) {
-  if (x < min_x_ || x > max_x_ || y < min_y_ || y > max_y_) return false;
+  if (x < min_x_ - kPressReach || x > max_x_ + kPressReach || y < min_y_ || y > max_y_) {
+    return false;
+  }
   MoveTo(x, y);
   Press(bits);
   return true;

@@ -39,11 +39,17 @@ class MouseDriver {
 
   // A press where an absolute device (a touch screen, a tablet, a pointer
   // outside a confined strip) put it, in screen pixels that may lie outside
-  // the screen (the bars around the picture). Only a point inside the
-  // ranges can be pointed at: there the pointer moves to it and the button
-  // is pressed; anywhere else nothing happens, neither press nor move, and
+  // the screen (the bars around the picture). A point inside the ranges,
+  // or up to kPressReach columns left or right of them, can be pointed at:
+  // the pointer moves to the nearest point of the ranges and the button is
+  // pressed. Anywhere else nothing happens, neither press nor move, and
   // false says so.
   bool PressAt(int x, int y, uint16_t bits);
+
+  // The game keeps the pointer 4 columns inside the edges of the picture it
+  // points at (the palette is columns 0..135, the pointer's range 4..131):
+  // a press on those edge columns is a press on that picture.
+  static constexpr int kPressReach = 4;
 
   // What the host tells the driver about the game: it is asking (it reads
   // the pointer or the keyboard) or waiting (it reads the clock, as in a

@@ -149,6 +149,7 @@ uint8_t ScriptMachine::ReadKeyChar() {
 }
 
 void ScriptMachine::SpeakerOn(uint16_t hz) {
+  speech_.Hush();
   Log(Event::Kind::kSpeakerOn, hz);
   speaker_hz_ = hz == 0 ? 1 : hz;
 }
@@ -156,6 +157,15 @@ void ScriptMachine::SpeakerOn(uint16_t hz) {
 void ScriptMachine::SpeakerOff() {
   Log(Event::Kind::kSpeakerOff);
   speaker_hz_ = 0;
+}
+
+void ScriptMachine::Speak(std::string_view utf8) {
+  lines_asked_.push_back(LineNow(utf8));
+  speech_.Speak(utf8);
+}
+
+ScriptMachine::SpeechLine ScriptMachine::LineNow(std::string_view text) const {
+  return {now_us_, events_.size(), std::string(text)};
 }
 
 void ScriptMachine::StartGraphics() { graphics_started_ = true; }
@@ -180,6 +190,7 @@ void ScriptMachine::RestoreTextMode() {
 
 void ScriptMachine::EndProgram(int code) {
   if (speaker_hz_ != 0) SpeakerOff();
+  speech_.Hush();
   terminal_.Restore();
   Log(Event::Kind::kEnd, code);
   throw ProgramEnded{code};

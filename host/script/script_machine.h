@@ -6,6 +6,10 @@
 // a real machine. Input comes from actions scheduled at virtual times and
 // from an optional "child": a callback asked at every poll, which can look at
 // what was shown and answer. EndProgram throws ProgramEnded with the code.
+//
+// Speech is recorded twice: the lines the game asked for, and what the
+// host's voice was told through the speech gate that every host keeps
+// (host/common/speech_gate.h), so that a test hears what a child would.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "host/common/speech_gate.h"
 #include "host/machine.h"
 #include "host/pc/key_buffer.h"
 #include "host/pc/mouse_driver.h"
@@ -45,6 +50,9 @@ class ScriptMachine : public Machine {
     int64_t tick_us = 1000;
     // The run is stopped (ScriptTimeout) when virtual time passes this.
     int64_t time_limit_us = 4LL * 3600 * 1000000;
+    // A Spanish voice: speech starts switched on. Without one the game's
+    // lines reach no voice.
+    bool voice = true;
   };
 
   // One thing the machine was asked to do, in order.
@@ -66,6 +74,15 @@ class ScriptMachine : public Machine {
     int value = 0;
     int value2 = 0;
     DrawRecord draw;
+  };
+
+  // A line of speech at a moment of the run: one the game asked for, or
+  // one the voice was told to say. An empty text is a stop.
+  struct SpeechLine {
+    int64_t time_us = 0;
+    // How many events were recorded before it: it came after those.
+    size_t events_before = 0;
+    std::string text;
   };
 
   using Action = std::function<void(ScriptMachine&)>;
@@ -96,6 +113,8 @@ class ScriptMachine : public Machine {
   // A touch at (x, y) in screen pixels, outside the screen for the bars
   // around the picture: pressed there and let go at once.
   void Tap(int x, int y);
+  // The host's speech key ("v"), which never reaches the game.
+  void SwitchSpeech() { speech_.Toggle(); }
   bool Type(uint8_t c) { return keys_.PushChar(c); }
   bool TypeExtended(uint8_t scan_code) { return keys_.PushExtended(scan_code); }
   void TypeText(const std::string& text);
@@ -124,6 +143,11 @@ class ScriptMachine : public Machine {
   std::vector<std::string> PicturesShown() const;
   // Speaker changes as (virtual time, Hz), 0 Hz for off.
   std::vector<std::pair<int64_t, int>> SpeakerChanges() const;
+  // Every Speak of the game, in order.
+  const std::vector<SpeechLine>& LinesAsked() const { return lines_asked_; }
+  // What the voice was told: each line it began to say, and an empty line
+  // for each stop (a new line, a tone, the switch, the end).
+  const std::vector<SpeechLine>& VoiceTold() const { return voice_.told; }
 
   // --- Machine -------------------------------------------------------------
   void ReadTimeOfDay(uint16_t& hour, uint16_t& minute, uint16_t& second,
@@ -138,6 +162,7 @@ class ScriptMachine : public Machine {
   uint8_t ReadKeyChar() override;
   void SpeakerOn(uint16_t hz) override;
   void SpeakerOff() override;
+  void Speak(std::string_view utf8) override;
   void StartGraphics() override;
   uint8_t* ScreenMemory() override { return screen_.data(); }
   void ScreenChanged() override { ++screen_changes_; }
@@ -155,6 +180,19 @@ class ScriptMachine : public Machine {
   void Poll(PollKind kind);
   void RunDue(std::multimap<int64_t, Action>& actions);
   void Log(Event::Kind kind, int value = 0, int value2 = 0);
+  SpeechLine LineNow(std::string_view text) const;
+
+  // The voice writes down what it is told, at the moment it is told.
+  class RecordingVoice : public Voice {
+   public:
+    explicit RecordingVoice(const ScriptMachine& machine) : machine_(machine) {}
+    void Say(std::string_view utf8) override { told.push_back(machine_.LineNow(utf8)); }
+    void Stop() override { told.push_back(machine_.LineNow("")); }
+    std::vector<SpeechLine> told;
+
+   private:
+    const ScriptMachine& machine_;
+  };
 
   Options options_;
   int64_t now_us_ = 0;
@@ -168,6 +206,9 @@ class ScriptMachine : public Machine {
   std::string text_output_;
   TextTerminal terminal_;
   std::string keys_read_;
+  std::vector<SpeechLine> lines_asked_;
+  RecordingVoice voice_{*this};
+  SpeechGate speech_{voice_, options_.voice};
   bool graphics_started_ = false;
   int speaker_hz_ = 0;
   int64_t screen_changes_ = 0;

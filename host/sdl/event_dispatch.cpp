@@ -1,5 +1,6 @@
 #include "host/sdl/event_dispatch.h"
 
+#include "host/common/trace_lines.h"
 #include "host/sdl/sdl_keys.h"
 
 namespace host::sdl {
@@ -81,6 +82,10 @@ void EventDispatch::OnKeyDown(const SDL_KeyboardEvent& key) {
   const KeyAction::Kind action =
       parts_.keys.KeyDown(KeyPressOf(key.keysym.sym, key.keysym.mod), key.repeat != 0);
   if (action == KeyAction::Kind::kLeave) parts_.leave.Ask();
+  if (action == KeyAction::Kind::kToggleSpeech) {
+    parts_.speech.Toggle();
+    if (parts_.trace.On()) parts_.trace.Line(SpeechSwitchTraceLine(parts_.speech.On()));
+  }
   if (action == KeyAction::Kind::kToggleFullScreen) {
     parts_.window.ToggleFullScreen();
     OnOutputChanged();

@@ -1,14 +1,17 @@
 // Hands each event taken from the window to the part that owns it: the
 // window's changes to the screen window, the pointer and the presenter;
-// keys and typed text to the key router; mouse and touch to the pointer;
+// keys and typed text to the key router, and its speech key to the speech
+// switch; mouse and touch to the pointer;
 // sound devices coming and going to the speaker; closing to the leave
 // request. Input of any kind also tells the pacing that input came.
 #pragma once
 
 #include <SDL_events.h>
 
+#include "host/common/event_trace.h"
 #include "host/common/key_router.h"
 #include "host/common/pacing.h"
+#include "host/common/speech_gate.h"
 #include "host/sdl/frame_presenter.h"
 #include "host/sdl/leave_signals.h"
 #include "host/sdl/pointer_input.h"
@@ -25,6 +28,8 @@ struct MachineParts {
   FramePresenter& presenter;
   KeyRouter& keys;
   SpeakerDevice& speaker;
+  SpeechGate& speech;
+  EventTrace& trace;
 };
 
 class EventDispatch {

@@ -127,6 +127,8 @@ void SdlMachine::MouseSetYRange(int16_t min, int16_t max) {
 
 void SdlMachine::SpeakerOn(uint16_t hz) {
   LeaveIfAsked();
+  // Speech never sounds over a tone.
+  speech_.Hush();
   speaker_.OpenOnce();
   if (trace_.On()) trace_.Line(SpeakerTraceLine(hz));
   speaker_.Sound(hz);
@@ -136,6 +138,12 @@ void SdlMachine::SpeakerOff() {
   LeaveIfAsked();
   if (trace_.On()) trace_.Line(SpeakerTraceLine(0));
   speaker_.Sound(0);
+}
+
+void SdlMachine::Speak(std::string_view utf8) {
+  LeaveIfAsked();
+  if (trace_.On()) trace_.Line(SayTraceLine(utf8));
+  speech_.Speak(utf8);
 }
 
 void SdlMachine::OpenWindow() {
@@ -157,6 +165,9 @@ void SdlMachine::StartGraphics() {
   presenter_.Clear();
   if (display_.WithPointer() && !window_.IsOpen()) OpenWindow();
   speaker_.OpenOnce();
+  // Connecting takes a while where speech-dispatcher must be started: it
+  // is ready by the time the opening pictures have passed.
+  voice_.OpenOnce();
   // Nothing is presented yet: the first frame is the first picture the game
   // draws, at its next read, not the cleared screen.
 }
@@ -198,6 +209,8 @@ void SdlMachine::RestoreTextMode() {
 void SdlMachine::CleanUp() {
   speaker_.Sound(0);
   speaker_.Close();
+  speech_.Hush();
+  voice_.Close();
   speaker_.SetTrace(nullptr);
   trace_.Close();
   pointer_.Release();

@@ -15,7 +15,7 @@
 // The machine only ties its parts together; each part has one job: the
 // display's presence, taking events and handing each to its owner, the
 // window and the frames shown in it, the pointer, the keys, the speaker,
-// the display's connection for resting, and leaving.
+// the voice, the display's connection for resting, and leaving.
 //
 // CUERPO_TRACE=FILE writes a trace of input, frames, speaker changes and
 // pictures with their times (host/common/event_trace.h).
@@ -26,7 +26,9 @@
 
 #include "host/common/event_trace.h"
 #include "host/common/paced_machine.h"
+#include "host/common/speech_gate.h"
 #include "host/pc/text_terminal.h"
+#include "host/sdl/desktop_voice.h"
 #include "host/sdl/display_presence.h"
 #include "host/sdl/display_socket.h"
 #include "host/sdl/event_dispatch.h"
@@ -53,6 +55,8 @@ class SdlMachine final : public PacedMachine {
 
   void SpeakerOn(uint16_t hz) override;
   void SpeakerOff() override;
+
+  void Speak(std::string_view utf8) override;
 
   void StartGraphics() override;
   uint8_t* ScreenMemory() override { return presenter_.Memory(); }
@@ -88,10 +92,15 @@ class SdlMachine final : public PacedMachine {
   PointerInput pointer_{mouse_, window_};
   FramePresenter presenter_{window_, mouse_, trace_};
   SpeakerDevice speaker_;
+  DesktopVoice voice_;
+  // On from the start: the voice itself stays silent where the computer
+  // has no Spanish voice.
+  SpeechGate speech_{voice_, true};
   DisplayPresence display_{trace_};
   DisplaySocket display_socket_;
   LeaveRequest leave_;
-  EventDispatch dispatch_{{pacing_, leave_, window_, pointer_, presenter_, key_router_, speaker_}};
+  EventDispatch dispatch_{
+      {pacing_, leave_, window_, pointer_, presenter_, key_router_, speaker_, speech_, trace_}};
   std::vector<std::string> picture_folders_;
 };
 

@@ -23,6 +23,18 @@ EM_JS(void, cuerpo_show_pointer, (int visible, int x, int y, int w, int h), {
 EM_JS(void, cuerpo_sound, (int hz, double game_ms), {
   Module.page.sound(hz, game_ms);
 });
+EM_JS(void, cuerpo_say, (const char* text, int length), {
+  Module.page.say(UTF8ToString(text, length));
+});
+EM_JS(void, cuerpo_stop_saying, (), {
+  Module.page.stopSaying();
+});
+EM_JS(int, cuerpo_speech_on, (), {
+  return Module.page.speechOn() ? 1 : 0;
+});
+EM_JS(void, cuerpo_speech_switched, (int on), {
+  Module.page.speechSwitched(on != 0);
+});
 EM_JS(void, cuerpo_trace, (const char* text, int length), {
   Module.page.trace(UTF8ToString(text, length));
 });
@@ -65,6 +77,10 @@ void PageShowPointer(bool visible, int x, int y, int w, int h) {
   cuerpo_show_pointer(visible ? 1 : 0, x, y, w, h);
 }
 void PageSound(int hz, double game_ms) { cuerpo_sound(hz, game_ms); }
+void PageSay(std::string_view utf8) { cuerpo_say(utf8.data(), static_cast<int>(utf8.size())); }
+void PageStopSaying() { cuerpo_stop_saying(); }
+bool PageSpeechOn() { return cuerpo_speech_on() != 0; }
+void PageSpeechSwitched(bool on) { cuerpo_speech_switched(on ? 1 : 0); }
 void PageTrace(std::string_view line) { cuerpo_trace(line.data(), static_cast<int>(line.size())); }
 void PageGraphics(bool on) { cuerpo_graphics(on ? 1 : 0); }
 void PageText(std::string_view utf8) { cuerpo_text(utf8.data(), static_cast<int>(utf8.size())); }

@@ -24,6 +24,15 @@ void PageShowPointer(bool visible, int x, int y, int w, int h);
 // The speaker: `hz` from game time `game_ms` on (0 is silence).
 void PageSound(int hz, double game_ms);
 
+// The page's voice (page/speech.js): starts saying a line of Spanish in
+// place of whatever it is saying, or stops it.
+void PageSay(std::string_view utf8);
+void PageStopSaying();
+// The speech switch as the page keeps it between visits (on at the first
+// visit), and a change of it to keep.
+bool PageSpeechOn();
+void PageSpeechSwitched(bool on);
+
 // A line of the trace the tests and the benchmark read.
 void PageTrace(std::string_view line);
 

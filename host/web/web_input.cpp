@@ -1,5 +1,5 @@
-// The page's calls into the machine: input events, the page's size and the
-// tab's visibility. Each returns at once; the page then wakes a resting
+// The page's calls into the machine: input events, the page's size, the
+// tab's visibility and the speech button. Each returns at once; the page then wakes a resting
 // read so that the game takes the input without delay.
 #include <emscripten/emscripten.h>
 
@@ -74,6 +74,11 @@ EMSCRIPTEN_KEEPALIVE void cuerpo_hold(int held) {
 
 EMSCRIPTEN_KEEPALIVE void cuerpo_visibility(int hidden) {
   if (WebMachine* m = CurrentWebMachine()) m->OnVisibility(hidden != 0);
+}
+
+// The page's speech button: speech on (1) or off (0).
+EMSCRIPTEN_KEEPALIVE void cuerpo_speech_switch(int on) {
+  if (WebMachine* m = CurrentWebMachine()) m->OnSpeechSwitch(on != 0);
 }
 
 }  // extern "C"

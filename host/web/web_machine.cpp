@@ -30,7 +30,8 @@ WebMachine* CurrentWebMachine() { return current; }
 WebMachine::WebMachine()
     : PacedMachine(Steady::now()),
       terminal_([](std::string_view utf8) { PageText(utf8); }, false),
-      screen_(kScreenPixels, 0) {
+      screen_(kScreenPixels, 0),
+      speech_(voice_, PageSpeechOn()) {
   current = this;
   const std::vector<uint8_t> arrow = ArrowRgba();
   PageSetPointerPicture(arrow.data(), kArrowWidth, kArrowHeight);
@@ -119,6 +120,8 @@ void WebMachine::MouseSetXRange(int16_t min, int16_t max) { mouse_.SetXRange(min
 void WebMachine::MouseSetYRange(int16_t min, int16_t max) { mouse_.SetYRange(min, max); }
 
 void WebMachine::SpeakerOn(uint16_t hz) {
+  // Speech never sounds over a tone.
+  speech_.Hush();
   const double at = GameMilliseconds();
   PageTraceLine(SpeakerTraceLine(hz) + " at " + std::to_string(at));
   PageSound(hz, at);
@@ -128,6 +131,20 @@ void WebMachine::SpeakerOff() {
   const double at = GameMilliseconds();
   PageTraceLine(SpeakerTraceLine(0) + " at " + std::to_string(at));
   PageSound(0, at);
+}
+
+void WebMachine::Speak(std::string_view utf8) {
+  PageTraceLine(SayTraceLine(utf8));
+  speech_.Speak(utf8);
+}
+
+void WebMachine::PageVoice::Say(std::string_view utf8) { PageSay(utf8); }
+void WebMachine::PageVoice::Stop() { PageStopSaying(); }
+
+void WebMachine::SwitchSpeech(bool on) {
+  speech_.Switch(on);
+  PageTraceLine(SpeechSwitchTraceLine(on));
+  PageSpeechSwitched(on);
 }
 
 void WebMachine::StartGraphics() {
@@ -185,6 +202,7 @@ void WebMachine::RestoreTextMode() {
 
 void WebMachine::EndProgram(int code) {
   PageSound(0, GameMilliseconds());
+  speech_.Hush();
   PageTraceLine("end " + std::to_string(code));
   PageEnded(code);
   current = nullptr;
@@ -286,9 +304,10 @@ PageKey WebMachine::OnKeyDown(const BrowserKey& key, bool repeat) {
   // The shared table decides; the page only acts on its answer.
   PageKey answer = PageKeyFor(TranslateKeyDown(press), key);
   if (answer != PageKey::kBrowsers) {
+    const KeyAction::Kind action = key_router_.KeyDown(press, repeat);
+    if (action == KeyAction::Kind::kToggleSpeech) SwitchSpeech(!speech_.On());
     // Holding Alt+Enter switches once; the repeats are still not the browser's.
-    if (key_router_.KeyDown(press, repeat) != KeyAction::Kind::kToggleFullScreen &&
-        answer == PageKey::kFullScreen) {
+    if (action != KeyAction::Kind::kToggleFullScreen && answer == PageKey::kFullScreen) {
       answer = PageKey::kGames;
     }
     if (const std::string_view text = TypedText(key); !text.empty()) OnText(text);

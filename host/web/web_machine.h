@@ -1,7 +1,7 @@
 // The machine the game runs on in a web browser: a canvas for the screen,
 // Pointer Events for the mouse driver (a touch is a left click), the page's
-// keyboard, WebAudio as the speaker and the page's steady clock as the time
-// of day.
+// keyboard, WebAudio as the speaker, the page's speech synthesis as the
+// voice and the page's steady clock as the time of day.
 //
 // The game polls and busy-waits as it did on the PC; with asyncify, a read
 // that has nothing new to answer rests in the browser (the reads are the
@@ -22,6 +22,7 @@
 
 #include "host/common/paced_machine.h"
 #include "host/common/screen_fit.h"
+#include "host/common/speech_gate.h"
 #include "host/pc/text_terminal.h"
 #include "host/web/frame_rows.h"
 #include "host/web/web_keys.h"
@@ -42,6 +43,8 @@ class WebMachine final : public PacedMachine {
 
   void SpeakerOn(uint16_t hz) override;
   void SpeakerOff() override;
+
+  void Speak(std::string_view utf8) override;
 
   void StartGraphics() override;
   uint8_t* ScreenMemory() override { return screen_.data(); }
@@ -72,6 +75,8 @@ class WebMachine final : public PacedMachine {
   PageKey OnKeyDown(const BrowserKey& key, bool repeat);
   void OnResize(int width, int height);
   void OnVisibility(bool hidden) { Stop(kHidden, hidden); }
+  // The page's speech switch was pressed (its own button, not "v").
+  void OnSpeechSwitch(bool on) { SwitchSpeech(on); }
   // The start screen holds the game until its tap.
   void OnHold(bool held) { Stop(kHeld, held); }
   void Trace(std::string_view what) { PageTraceLine(what); }
@@ -126,6 +131,17 @@ class WebMachine final : public PacedMachine {
   Steady::duration stopped_total_{};
   Steady::time_point stopped_since_;
   long long frames_ = 0;
+
+  // The page's voice, behind the speech switch and its rules.
+  class PageVoice : public Voice {
+   public:
+    void Say(std::string_view utf8) override;
+    void Stop() override;
+  };
+  // The switch is the page's setting: every change is kept there.
+  void SwitchSpeech(bool on);
+  PageVoice voice_;
+  SpeechGate speech_;
 };
 
 // The one machine of this page, for the page's calls.

@@ -54,7 +54,11 @@ const std::vector<uint8_t>& File(const std::string& name) {
   return it->second;
 }
 
-TEST(Composition, TheFourCompleteStripsGiveTheOpeningDoll) {
+// Every right answer of the first game and the end of the second draw
+// "muneco0.pcx" over the whole screen and the palette over its left
+// columns: right of the palette it must be the very doll that the second
+// game builds from the strips, with nothing around it.
+TEST(Composition, RightOfThePaletteTheOpeningDollIsTheDollOfTheFourStrips) {
   Image screen(640, 480, art::kNothing);
   for (const auto& [name, top] : {std::pair{"cabe0.pcx", 0},
                                   {"tbmp1111.pcx", 133},
@@ -62,18 +66,12 @@ TEST(Composition, TheFourCompleteStripsGiveTheOpeningDoll) {
                                   {"pies0.pcx", 407}}) {
     ASSERT_EQ(art_test::DrawOnto(File(name), screen, 0, top), 0) << name;
   }
-  // The opening picture adds its title around the doll, never over it.
-  const Image& doll = art_test::GeneratedPicture("muneco0.pcx");
-  const std::vector<uint8_t>& owner = art::DollWithPieces(0).owner;
-  int doll_pixels = 0;
+  const Image& opening = art_test::GeneratedPicture("muneco0.pcx");
+  int differing = 0;
   for (int y = 0; y < 480; ++y) {
-    for (int x = 0; x < 640; ++x) {
-      if (owner[size_t(y) * 640 + x] == 0) continue;
-      ++doll_pixels;
-      ASSERT_EQ(screen.at(x, y), doll.at(x, y)) << x << "," << y;
-    }
+    for (int x = art::kPaletteWidth; x < 640; ++x) differing += screen.at(x, y) != opening.at(x, y);
   }
-  EXPECT_GT(doll_pixels, 30000);
+  EXPECT_EQ(differing, 0) << "pixels right of the palette that are not the composed doll";
 }
 
 TEST(Composition, TheLibrarysDollsAreThePictureFiles) {
@@ -83,11 +81,8 @@ TEST(Composition, TheLibrarysDollsAreThePictureFiles) {
               art_test::GeneratedPicture("silueta.pcx").pixels);
   const Image& whole = art::DollWith(art::kEveryPart);
   const Image& opening = art_test::GeneratedPicture("muneco0.pcx");
-  const std::vector<uint8_t>& owner = art::DollWithPieces(0).owner;
-  for (size_t p = 0; p < owner.size(); ++p) {
-    if (owner[p] == 0) continue;
-    ASSERT_EQ(whole.pixels[p], opening.pixels[p]) << "pixel " << p;
-  }
+  EXPECT_TRUE(whole.Crop(art::kPaletteWidth, 0, 640 - art::kPaletteWidth, 480).pixels ==
+              opening.Crop(art::kPaletteWidth, 0, 640 - art::kPaletteWidth, 480).pixels);
 }
 
 TEST(Composition, EachStripShowsExactlyItsPartsOverTheSilhouette) {

@@ -120,6 +120,9 @@ TEST(TraceLines, AreTheWordsTheBenchmarkReads) {
       {SoundingTraceLine(19000), "sounding 19000"},
       {SoundTraceLine(true), "sound"},
       {SoundTraceLine(false), "sound none"},
+      {SayTraceLine("¡Los pies!"), "say ¡Los pies!"},
+      {SayTraceLine(""), "say"},
+      {SpeechSwitchTraceLine(false), "speech off"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.line, c.expected);
 }

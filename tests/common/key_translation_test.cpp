@@ -76,6 +76,11 @@ TEST(KeyTranslation, GivesThePcCharacterOrScanCodeOfEveryKeyAndWhatABrowserKeeps
       {"Alt+F4 leaves", Alt(Press(Key::kFunction, 4)), Kept({Kind::kLeave, 0})},
       {"Ctrl+Break leaves", Ctrl(Press(Key::kPause)), Kept({Kind::kLeave, 0})},
       {"Ctrl+Cancel leaves", Ctrl(Press(Key::kCancel)), Kept({Kind::kLeave, 0})},
+      {"v switches speech", Press(Key::kCharacter, 'v'), {Kind::kToggleSpeech, 0}},
+      {"V switches speech", Shift(Press(Key::kCharacter, 'v')), {Kind::kToggleSpeech, 0}},
+      {"Ctrl+V is its character", Ctrl(Press(Key::kCharacter, 'v')), Kept(Char(22))},
+      {"Alt+V is its scan code", Alt(Press(Key::kCharacter, 'v')), Kept(Ext(47))},
+      {"Cmd+V is the browser's paste", Meta(Press(Key::kCharacter, 'v')), Kept(kNone)},
       {"Pause alone is nothing", Press(Key::kPause), kNone},
       {"another key is nothing", Ctrl(Press(Key::kOther)), Kept(kNone)},
       {"another key alone is nobody's", Press(Key::kOther), kNone},
@@ -102,6 +107,19 @@ TEST(KeyRouter, TextAfterACombinationIsNotDeliveredAgain) {
   router.KeyDown(Press(Key::kRight), false);
   router.Text("r");  // after a key that never types, text is text again
   EXPECT_EQ(Drain(buffer), (std::vector<int>{0, 16, 'm', 0, 77, 'r'}));
+}
+
+TEST(KeyRouter, TheSpeechKeyIsTheHostsAndNeverReachesTheGame) {
+  KeyBuffer buffer;
+  KeyRouter router(buffer);
+  EXPECT_EQ(router.KeyDown(Press(Key::kCharacter, 'v'), false), Kind::kToggleSpeech);
+  router.Text("v");
+  EXPECT_EQ(router.KeyDown(Shift(Press(Key::kCharacter, 'v')), false), Kind::kToggleSpeech);
+  router.Text("V");
+  // Held down, the key repeats: the switch turns once.
+  EXPECT_EQ(router.KeyDown(Press(Key::kCharacter, 'v'), true), Kind::kNone);
+  router.Text("v");
+  EXPECT_TRUE(Drain(buffer).empty());
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ class HookMachine final : public PacedMachine {
   void MouseSetYRange(int16_t, int16_t) override {}
   void SpeakerOn(uint16_t) override {}
   void SpeakerOff() override {}
+  void Speak(std::string_view) override {}
   void StartGraphics() override {}
   uint8_t* ScreenMemory() override { return nullptr; }
   void ScreenChanged() override {}

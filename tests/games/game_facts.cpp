@@ -1,5 +1,7 @@
 #include "game_facts.h"
 
+#include <utility>
+
 namespace {
 
 constexpr std::array<Band, 6> kBands = {{
@@ -34,6 +36,18 @@ std::optional<BodyPart> PartAtRow(int y) {
     if (y >= band.top && y <= band.bottom) return band.part;
   }
   return std::nullopt;
+}
+
+std::string_view SaidForPart(BodyPart part) {
+  constexpr std::pair<BodyPart, std::string_view> kSaid[] = {
+      {BodyPart::Head, "¡La cabeza!"},   {BodyPart::Trunk, "¡El tronco!"},
+      {BodyPart::Arms, "¡Los brazos!"},  {BodyPart::Hands, "¡Las manos!"},
+      {BodyPart::Legs, "¡Las piernas!"}, {BodyPart::Feet, "¡Los pies!"},
+  };
+  for (const auto& [p, said] : kSaid) {
+    if (p == part) return said;
+  }
+  return "";
 }
 
 const std::array<MissingPartTurnFact, 14> kMissingPartPictures = {{

@@ -97,6 +97,13 @@ inline constexpr int PictureColumn(int x) { return x / 8 * 8; }
 std::string PictureLine(const FeedbackFact& feedback);
 std::string BarLine(const FeedbackFact& feedback);
 
+// What the child hears said: each game's question, and the part with its
+// article after a right answer.
+inline constexpr std::string_view kMissingPartQuestionSaid = "¿Qué le falta al muñeco?";
+inline constexpr std::string_view kBuildDollQuestionSaid = "¡Vamos a armar el muñeco!";
+inline constexpr std::string_view kPointToPartQuestionSaid = "¿Qué es esto?";
+std::string_view SaidForPart(BodyPart part);
+
 // The five end-of-game tunes: how many notes, how many base lengths in all,
 // and the base length the reward plays each with.
 struct TuneFact {

@@ -160,19 +160,27 @@ TEST(MouseDriver, OnlyATapMadeWhileTheGameAsksWaitsForItsRead) {
   }
 }
 
-TEST(MouseDriver, APressAtAPointIsTakenOnlyInsideTheRanges) {
+TEST(MouseDriver, APressIsTakenOnThePalettePictureAtTheNearestPointOfTheRanges) {
+  // The pointer is kept in columns 4..131 of a palette picture 136 columns
+  // wide: a press on the picture's own edge counts as made at the nearest
+  // column the pointer can reach; a press on the doll or off the screen
+  // points at nothing.
   struct Case {
     int x, y;
     bool taken;
-  } cases[] = {{4, 0, true},    {131, 479, true}, {132, 200, false}, {3, 200, false},
-               {60, -1, false}, {60, 480, false}, {-40, 200, false}, {700, 200, false}};
+    int taken_x;
+  } cases[] = {{4, 0, true, 4},       {131, 479, true, 131}, {60, 200, true, 60},
+               {3, 200, true, 4},     {0, 200, true, 4},     {132, 200, true, 131},
+               {135, 479, true, 131}, {136, 200, false, 0},  {-1, 200, false, 0},
+               {60, -1, false, 0},    {60, 480, false, 0},   {-40, 200, false, 0},
+               {700, 200, false, 0},  {0, 480, false, 0}};
   for (const Case& c : cases) {
     host::MouseDriver mouse;
     mouse.SetXRange(4, 131);
     mouse.MoveTo(50, 50);
     EXPECT_EQ(mouse.PressAt(c.x, c.y, 1), c.taken) << c.x << "," << c.y;
     EXPECT_EQ(mouse.Buttons(), c.taken ? 1 : 0) << c.x << "," << c.y;
-    EXPECT_EQ(mouse.X(), c.taken ? c.x : 50) << c.x << "," << c.y;
+    EXPECT_EQ(mouse.X(), c.taken ? c.taken_x : 50) << c.x << "," << c.y;
     EXPECT_EQ(mouse.Y(), c.taken ? c.y : 50) << c.x << "," << c.y;
   }
 }

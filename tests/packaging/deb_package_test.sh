@@ -30,6 +30,12 @@ Section games
 TABLE
 depends=$(field Depends)
 grep -Eq '(^|, )libsdl2-2\.0-0( |,|$)' <<<"$depends" || fail "Depends lacks libsdl2-2.0-0: $depends"
+# A game built to speak needs libspeechd and recommends the voice.
+if readelf -d "$BUILD/cuerpo" | grep -q 'NEEDED.*libspeechd'; then
+  grep -Eq '(^|, )libspeechd2( |,|$)' <<<"$depends" || fail "Depends lacks libspeechd2: $depends"
+  grep -q 'speech-dispatcher-espeak-ng' <<<"$(field Recommends)" ||
+    fail "Recommends lacks the Spanish voice: $(field Recommends)"
+fi
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ "$(field Description | wc -l)" -ge 2 ] || fail "no long description"
 

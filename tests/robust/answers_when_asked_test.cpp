@@ -126,12 +126,12 @@ TEST(AnswersWhenAsked, AButtonPressedDuringAWaitAndStillHeldIsSeen) {
 TEST(AnswersWhenAsked, ATapOnTheDollOrTheBarsIsNoAnswerAndLeavesThePointer) {
   RobustMachine m(NoPictures());
   // At the first picture, taps at the answer's own row: on the doll just
-  // right of the palette strip, far right, and on the bars left and below.
+  // right of the palette picture, far right, and on the bars left and below.
   const Games games =
       Play(m, {{Game::kMissingPart, 1, [](ScriptMachine& s, const Question& q) {
                   const int row = MiddleRow(q.answer);
                   const int16_t x = s.Mouse().X(), y = s.Mouse().Y();
-                  for (auto [tx, ty] : {std::pair{132, row}, {300, row}, {-10, row}, {60, 500}}) {
+                  for (auto [tx, ty] : {std::pair{136, row}, {300, row}, {-10, row}, {60, 500}}) {
                     s.Tap(tx, ty);
                     EXPECT_EQ(s.Mouse().X(), x) << tx << "," << ty;
                     EXPECT_EQ(s.Mouse().Y(), y) << tx << "," << ty;
@@ -141,12 +141,17 @@ TEST(AnswersWhenAsked, ATapOnTheDollOrTheBarsIsNoAnswerAndLeavesThePointer) {
   EXPECT_EQ(Count(m, "mal.pcx", 0, games.game1_end), 0u) << "a tap off the palette answered";
 }
 
-TEST(AnswersWhenAsked, ATapOnThePaletteAnswers) {
-  RobustMachine m(NoPictures());
-  const Games games = Play(m, {{Game::kMissingPart, 1, [](ScriptMachine& s, const Question& q) {
-                                  s.Tap(131, MiddleRow(q.answer));
-                                }}});
-  EXPECT_EQ(Count(m, "bien.pcx", 0, games.game1_end), 1u);
+TEST(AnswersWhenAsked, ATapAnywhereOnThePalettePictureAnswersForItsBand) {
+  // The pointer reaches columns 4..131; the palette picture is columns
+  // 0..135, and a tap on its edge answers as at the nearest column.
+  for (int x : {131, 4, 0, 3, 132, 135}) {
+    RobustMachine m(NoPictures());
+    const Games games = Play(m, {{Game::kMissingPart, 1, [x](ScriptMachine& s, const Question& q) {
+                                    s.Tap(x, MiddleRow(q.answer));
+                                  }}});
+    EXPECT_EQ(Count(m, "bien.pcx", 0, games.game1_end), 1u) << "a tap at column " << x;
+    EXPECT_EQ(Count(m, "mal.pcx", 0, games.game1_end), 0u) << "a tap at column " << x;
+  }
 }
 
 }  // namespace

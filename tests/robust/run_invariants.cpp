@@ -1,5 +1,6 @@
 #include "run_invariants.h"
 
+#include "game_facts.h"
 #include "games/doll_strips.h"
 #include "sound/sound_switch.h"
 
@@ -66,6 +67,32 @@ void RunInvariants::OnPoll() {
   placed_seen_at_silhouettes_ = silhouettes_;
 }
 
+void RunInvariants::CheckSpeech() {
+  static const std::set<std::string> kLines = {std::string(kMissingPartQuestionSaid),
+                                               std::string(kBuildDollQuestionSaid),
+                                               std::string(kPointToPartQuestionSaid)};
+  for (const auto& line : m_.LinesAsked()) {
+    bool known = line.text.empty() || kLines.count(line.text) != 0;
+    for (BodyPart part : kAllParts) known = known || line.text == SaidForPart(part);
+    if (!known) Fail("the game said \"" + line.text + "\"");
+  }
+  const auto& events = m_.Events();
+  const auto& told = m_.VoiceTold();
+  bool speaking = false;
+  size_t next = 0;
+  for (size_t i = 0; i < events.size(); ++i) {
+    for (; next < told.size() && told[next].events_before <= i; ++next) {
+      speaking = !told[next].text.empty();
+    }
+    if (speaking && events[i].kind == host::ScriptMachine::Event::Kind::kSpeakerOn) {
+      Fail("a tone started while the voice was speaking");
+      return;
+    }
+  }
+  for (; next < told.size(); ++next) speaking = !told[next].text.empty();
+  if (speaking) Fail("the voice was still speaking when the program ended");
+}
+
 std::vector<std::string> RunInvariants::Finish(const RunEnd& end) {
   OnPoll();  // the state the run ended in
   const std::string& keys = m_.KeysRead();
@@ -81,6 +108,7 @@ std::vector<std::string> RunInvariants::Finish(const RunEnd& end) {
     Fail("ended without going back to text mode first");
   }
   if (m_.PollsWithSpeakerOn() != 0) Fail("polls with the speaker on");
+  CheckSpeech();
   if (silhouettes_ != 2) Fail("ended with " + std::to_string(silhouettes_) + " silhouettes");
 
   // Game 1: fewer than 14 turns only when left by Esc.

@@ -12,7 +12,9 @@
 //   - soundSwitch is 1 or -1 and is -1 exactly when an odd number of "m"
 //     and "M" characters has been read (scan codes 77 and 109 included);
 //   - the speaker is off at every poll: it never sounds while the game
-//     waits for input.
+//     waits for input;
+//   - the voice is quiet whenever a tone starts and when the run ends, and
+//     every line said is one of the game's questions or parts' names.
 #pragma once
 
 #include <array>
@@ -39,6 +41,7 @@ class RunInvariants {
   void OnDraw(const host::DrawRecord& record);
   void Fail(const std::string& what);
   bool SwitchMatchesKeys();
+  void CheckSpeech();
 
   RobustMachine& m_;
   std::vector<std::string> failures_;

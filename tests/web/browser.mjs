@@ -85,7 +85,11 @@ function launchFirefox(display, pointer) {
     browser: 'firefox',
     executablePath: kFirefox,
     headless: false,
-    env: {...process.env, DISPLAY: display},
+    // Firefox speaks through speech-dispatcher: pointed at nothing, no test
+    // starts a speech server that outlives it (the speech cases listen to a
+    // stand-in, inject/speech_stand_in.js).
+    env: {...process.env, DISPLAY: display, SPEECHD_ADDRESS: 'unix_socket:/nonexistent/speechd.sock',
+          SPEECHD_CMD: '/nonexistent/speech-dispatcher'},
     // No pointing device: what the pointer media queries answer.
     extraPrefsFirefox: pointer ? {} : {'ui.allPointerCapabilities': 0, 'ui.primaryPointerCapabilities': 0},
   });

@@ -24,6 +24,7 @@ import * as game from './game_page.mjs';
 import {pageCases} from './page_cases.mjs';
 import {serve} from './serve.mjs';
 import {startSoundServer} from './sound_server.mjs';
+import {saysSomething, speechLog, speechStandIn, spoken} from './speech_stand_in.mjs';
 
 const args = {};
 for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].slice(2)] = process.argv[i + 1];
@@ -98,6 +99,57 @@ function checkPresses(trace, taps) {
   const downs = trace.filter((l) => /^input (button|finger)-down/.test(l.what)).length;
   const ups = trace.filter((l) => /^input (button|finger)-up/.test(l.what)).length;
   check(downs === taps && ups === taps, `${taps} taps gave ${downs} presses and ${ups} releases`);
+}
+
+// Presses `key` until a trace line after the press satisfies `test`: keys
+// typed while the game shows a feedback are drained unread.
+async function pressUntil(page, key, test) {
+  for (let i = 0; i < 10; ++i) {
+    const from = (await traceOf(page)).length;
+    await page.keyboard.press(key);
+    try {
+      return await waitForTrace(page, test, 1500, from);
+    } catch (e) {
+      // not yet: again
+    }
+  }
+  throw new Failure(`${key} never led to what was waited for`);
+}
+
+// The voices of a browser with Spanish on the device and on a server: the
+// page must take the device's voice of Spain.
+const kVoices = [
+  {name: 'Server Spain', lang: 'es-ES', localService: false},
+  {name: 'Device English', lang: 'en-US', localService: true},
+  {name: 'Device Mexico', lang: 'es-MX', localService: true},
+  {name: 'Device Spain', lang: 'es-ES', localService: true},
+];
+const kQuestion1 = '¿Qué le falta al muñeco?';
+const kQuestion2 = '¡Vamos a armar el muñeco!';
+const kQuestion3 = '¿Qué es esto?';
+const kPartsSaid = ['¡La cabeza!', '¡El tronco!', '¡Los brazos!', '¡Las manos!', '¡Las piernas!',
+                    '¡Los pies!'];
+
+// The lines the game asked the page to say ("say LINE"; a bare "say" is a
+// stop).
+const linesAsked = (trace) => lines(trace, 'say ').map((l) => l.what.slice(4));
+
+// Plays the trace and the stand-in's log together, in time: no tone may
+// start while an utterance has not been cancelled.
+function checkNothingOverATone(trace, log) {
+  const events = [...log.map((e) => ({ns: e.ns, first: 0, e})),
+                  ...trace.map((l) => ({ns: l.ns, first: 1, l}))];
+  events.sort((a, b) => a.ns - b.ns || a.first - b.first);
+  let speaking = null;
+  let tones = 0;
+  for (const {e, l} of events) {
+    if (e) speaking = saysSomething(e) ? e.text : e.op === 'cancel' ? null : speaking;
+    if (l && /^speaker [1-9]/.test(l.what)) {
+      check(speaking === null, `a tone started while "${speaking}" was being said`);
+      ++tones;
+    }
+  }
+  check(tones > 0, 'no tone was heard');
 }
 
 const kCases = [
@@ -399,6 +451,102 @@ const kCases = [
     },
   },
   ...pageCases({check, sleep, lines, work, site: resolve(args.site)}),
+  {
+    name: 'the page says each line in Spanish with the device\'s voice, and stops it at every tone and at the end',
+    viewport: {width: 1024, height: 768},
+    speed: 4,
+    inject: [speechStandIn(kVoices)],
+    async run(page, url) {
+      await game.openStartScreen(page, url);
+      check(!(await page.$eval('#speech', (e) => e.hidden)), 'no speech switch where a Spanish voice is');
+      await game.startGame(page);
+      await wrongThenRight(page, 'key');  // the question, the buzz, the jingle, the part
+      await waitForTrace(page, (l) => kPartsSaid.some((p) => l.what === `say ${p}`), 5000);
+      await pressUntil(page, 'Escape', (l) => l.what === `say ${kQuestion2}`);
+      await pressUntil(page, 'Digit4', (l) => l.what === 'say ¡La cabeza!');
+      await waitForTrace(page, (l) => l.what.startsWith('bar 137 360 280 475'), 5000);
+      await pressUntil(page, 'Escape', (l) => l.what === `say ${kQuestion3}`);
+      await pressUntil(page, 'Escape', (l) => l.what === 'ended 1');
+      const trace = await traceOf(page);
+      const log = await speechLog(page);
+      const asked = linesAsked(trace);
+      check(asked[0] === kQuestion1 && kPartsSaid.includes(asked[1]) && asked[2] === kQuestion2 &&
+            asked[3] === '¡La cabeza!' && asked[4] === kQuestion3 && asked.length === 5,
+            `the game asked for ${JSON.stringify(asked)}`);
+      const said = spoken(log);
+      check(JSON.stringify(said.map((u) => u.text)) === JSON.stringify(asked),
+            `the page said ${JSON.stringify(said.map((u) => u.text))}`);
+      const wrongVoice = said.find((u) => u.lang !== 'es-ES' || u.voice !== 'Device Spain' || u.volume !== 1);
+      check(!wrongVoice, `said as ${JSON.stringify(wrongVoice)}`);
+      checkNothingOverATone(trace, log);
+      // Chromium on Linux (speech-dispatcher) says nothing more after an
+      // empty utterance, which never ends there.
+      check(!log.some((e) => e.op === 'speak' && e.text === ''), 'the page spoke an empty utterance');
+      const last = log.map(saysSomething).lastIndexOf(true);
+      check(log.slice(last + 1).some((e) => e.op === 'cancel'), 'leaving did not stop the last line');
+    },
+  },
+  {
+    name: '"v" and the page\'s button switch speech off and on, and the page keeps the setting',
+    // Wide, so that the button lies on a black bar and shows during the game.
+    viewport: {width: 1280, height: 720},
+    speed: 4,
+    inject: [speechStandIn(kVoices)],
+    async run(page, url) {
+      const pressed = () => page.$eval('#speech', (e) => e.getAttribute('aria-pressed'));
+      const kept = () => page.evaluate(() => localStorage.getItem('cuerpo.speech'));
+      await game.openStartScreen(page, url);
+      check((await pressed()) === 'true', `speech is not on at the first visit: ${await pressed()} ${await kept()}`);
+      await game.startGame(page);
+      await waitForTrace(page, (l) => l.what === `say ${kQuestion1}`, 15000);
+      await page.keyboard.press('KeyV');
+      await waitForTrace(page, (l) => l.what === 'speech off', 3000);
+      const log = await speechLog(page);
+      check(log[log.length - 1].op === 'cancel', '"v" did not stop the question being said');
+      check((await pressed()) === 'false' && (await kept()) === 'off', 'the switch is not shown or kept off');
+      const part = game.questionOf(await traceOf(page));
+      let from = (await traceOf(page)).length;
+      await game.answer(page, 'key', part);
+      await waitForTrace(page, (l) => kPartsSaid.some((p) => l.what === `say ${p}`), 5000, from);
+      check(spoken(await speechLog(page)).length === 1, 'a line was said with speech off');
+
+      // The next visit: still off, silent; the button turns it on.
+      await page.reload();
+      await waitForTrace(page, (l) => l.what === 'start screen', 10000);
+      check((await pressed()) === 'false', 'the setting was not kept to the next visit');
+      await game.startGame(page);
+      await waitForTrace(page, (l) => l.what === `say ${kQuestion1}`, 15000);
+      check(spoken(await speechLog(page)).length === 0, 'the question was said with speech off');
+      await page.click('#speech');
+      await waitForTrace(page, (l) => l.what === 'speech on', 3000);
+      check((await pressed()) === 'true' && (await kept()) === 'on', 'the button did not switch it on');
+      from = (await traceOf(page)).length;
+      await game.answer(page, 'key', game.questionOf(await traceOf(page)));
+      const said = await waitForTrace(page, (l) => kPartsSaid.some((p) => l.what === `say ${p}`), 5000, from);
+      await sleep(200);
+      const texts = spoken(await speechLog(page)).map((u) => u.text);
+      check(texts.length === 1 && `say ${texts[0]}` === said.what, `after the button the page said ${texts}`);
+      // "V" too: off again.
+      await page.keyboard.press('V');
+      await waitForTrace(page, (l) => l.what === 'speech off', 3000, from);
+      check((await kept()) === 'off', '"V" did not switch speech off');
+    },
+  },
+  {
+    name: 'a browser without a Spanish voice stays silent, offers no switch, and plays the same',
+    viewport: {width: 1024, height: 768},
+    speed: 4,
+    inject: [speechStandIn([{name: 'Device English', lang: 'en-US', localService: true}])],
+    async run(page, url) {
+      await game.openStartScreen(page, url);
+      check(await page.$eval('#speech', (e) => e.hidden), 'a speech switch without a Spanish voice');
+      await game.startGame(page);
+      await wrongThenRight(page, 'mouse');
+      const trace = await traceOf(page);
+      check(linesAsked(trace)[0] === kQuestion1, 'the game did not ask its question');
+      check(spoken(await speechLog(page)).length === 0, 'the page spoke Spanish with another voice');
+    },
+  },
 ];
 
 // The two renderings of the same changes: the same wave at the same times
@@ -464,12 +612,13 @@ function cannot(c) {
 }
 
 // Each case has a server of its own, with the test scripts its pages need
-// (serve.mjs, `inject`): the tests' view of the page, the fast clock, and
-// what the engine needs. A case's `server` gives more of the server's
-// options (its own `inject` replaces them all).
+// (serve.mjs, `inject`): the tests' view of the page, the fast clock, what
+// the engine needs and the case's own (`inject`). A case's `server` gives
+// more of the server's options (its own `inject` replaces them all).
 async function runCase(sharedBrowser, c) {
   const pointer = c.browser ? c.browser.pointer !== false : true;
-  const inject = [game.kHook, ...injectionsFor(engine, {pointer}), ...(c.speed ? [game.fastClock(c.speed)] : [])];
+  const inject = [game.kHook, ...injectionsFor(engine, {pointer}), ...(c.speed ? [game.fastClock(c.speed)] : []),
+                  ...(c.inject || [])];
   const options = typeof c.server === 'object' ? c.server : {};
   const server = await serve(resolve(args.site), 0, {inject, ...options});
   const browser = c.browser ? await launch({engine, ...c.browser}) : sharedBrowser;

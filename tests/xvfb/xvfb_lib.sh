@@ -72,6 +72,10 @@ start_x() {
   unset WAYLAND_DISPLAY SDL_VIDEODRIVER
   # No sound card is needed: the speaker is silent without one.
   export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+  # Nor a voice: the game's speech would talk to the desktop's own
+  # speech-dispatcher, or start one that outlives the test. Only the speech
+  # test starts one, in a session of its own.
+  export SPEECHD_ADDRESS=unix_socket:$WORK/no-speech.sock SPEECHD_CMD=$WORK/no-speech-dispatcher
   if [ "$wm" = wm ]; then
     need openbox xprop
     openbox --sm-disable >"$WORK/openbox.log" 2>&1 &

@@ -1,15 +1,16 @@
 // The page around the game: loads the program and its pictures, shows the
 // start screen, hands the browser's input to the machine, puts the
-// machine's frames on the canvas, plays the speaker and shows the end
-// screen. One run is one instance of the program: "Jugar otra vez" starts a
+// machine's frames on the canvas, plays the speaker, speaks the game's
+// lines and shows the end screen. One run is one instance of the program: "Jugar otra vez" starts a
 // fresh one from the same compiled code and data.
-import {FullScreen} from './full_screen.js';
+import {FullScreen, liesOn} from './full_screen.js';
 import {showProgram, trace} from './hook.js';
 import {listenToInput} from './input.js';
 import {loadGame} from './loader.js';
 import {Rests} from './rests.js';
 import {Screen} from './screen.js';
 import {Speaker, speakerSettings} from './speaker.js';
+import {PageVoice} from './speech.js';
 import {watchTurning} from './turn.js';
 import {Updates} from './updates.js';
 
@@ -19,6 +20,7 @@ const playButton = $('play');
 const covers = {start: $('start'), failed: $('load-failed'), end: $('end'), noPointer: $('no-pointer')};
 const screen = new Screen(stage);
 const fullScreen = new FullScreen(stage, $('full-screen'));
+const speechButton = $('speech');
 
 // loading → ready (the start screen holds the run on its first picture) →
 // playing → ended → starting (a new run) → playing ...; failed when the
@@ -40,6 +42,27 @@ const updates = new Updates(() => {
 });
 const upright = watchTurning($('turn'), () => tellVisibility());
 
+// The game's voice, and its switch's button where the browser speaks
+// Spanish. Like the full-screen button, it lies on the black bars during a
+// game, or shows only on the start and end screens where there are none.
+function placeButtons() {
+  const playing = state === 'playing';
+  fullScreen.place(screen.place, playing);
+  if (!voice) return;  // still being made
+  speechButton.setAttribute('aria-pressed', voice.on ? 'true' : 'false');
+  speechButton.hidden = !voice.speaks;
+  if (!speechButton.hidden) speechButton.hidden = playing && liesOn(speechButton, screen.place);
+}
+
+let voice = null;
+voice = new PageVoice({
+  synthesis: window.speechSynthesis,
+  Utterance: window.SpeechSynthesisUtterance,
+  storage: window.localStorage,
+  onChange: placeButtons,
+});
+placeButtons();
+
 function hasPointingDevice() {
   return !window.matchMedia('(any-pointer: none)').matches;
 }
@@ -49,12 +72,18 @@ const page = {
   putRows: (heap, rgba, begin, end) => screen.putRows(heap, rgba, begin, end),
   placeScreen(x, y, w, h) {
     screen.placeScreen(x, y, w, h);
-    fullScreen.place(screen.place, state === 'playing');
+    placeButtons();
   },
   setPointerPicture: (rgba, w, h) => screen.setPointerPicture(rgba, w, h),
   showPointer: (visible, x, y, w, h) => screen.showPointer(visible, x, y, w, h),
   sound(hz, gameMs) {
     if (speaker) speaker.sound(hz, gameMs);
+  },
+  say: (text) => voice.say(text),
+  stopSaying: () => voice.stop(),
+  speechOn: () => voice.on,
+  speechSwitched(on) {
+    voice.on = on;
   },
   trace,
   graphics: (on) => screen.graphics(on),
@@ -72,7 +101,7 @@ const page = {
     }
     screen.keepLastPicture();
     covers.end.hidden = false;
-    fullScreen.place(screen.place, false);
+    placeButtons();
     $('again').focus();
   },
   rest: (ms) => rests.rest(ms),
@@ -105,7 +134,7 @@ function createProgram() {
 // multiples of device pixels would leave wide bars.
 function layout() {
   if (program) program._cuerpo_resize(stage.clientWidth, stage.clientHeight);
-  fullScreen.place(screen.place, state === 'playing');
+  placeButtons();
 }
 
 // The game cannot be seen in a hidden tab or on a phone held upright: its
@@ -113,6 +142,7 @@ function layout() {
 function tellVisibility() {
   const covered = document.hidden || upright();
   if (speaker) speaker.block(covered);
+  if (covered) voice.stop();
   if (program) {
     program._cuerpo_visibility(covered ? 1 : 0);
     rests.wake();
@@ -153,6 +183,7 @@ function begin() {
   if (state !== 'ready') return;
   state = 'playing';
   covers.start.hidden = true;
+  voice.unlock();  // some browsers speak only after a first utterance in a gesture
   trace('begin');
   held = false;
   startSpeaker();
@@ -245,6 +276,14 @@ covers.end.addEventListener('pointerdown', (event) => {
 });
 covers.start.addEventListener('click', begin);
 covers.end.addEventListener('click', again);
+// The speech button: the setting is kept, and the run's machine told.
+speechButton.addEventListener('click', () => {
+  const on = !voice.on;
+  voice.on = on;
+  if (!on) voice.stop();
+  if (program) program._cuerpo_speech_switch(on ? 1 : 0);
+  speechButton.blur();  // keys go to the game, not to the button
+});
 $('retry').addEventListener('click', () => {
   if (state === 'failed') load();
 });

@@ -28,9 +28,13 @@ export class FullScreen {
   place(picture, playing) {
     if (!this.enabled) return;
     this.button.hidden = false;
-    const b = this.button.getBoundingClientRect();
-    const onPicture = b.left < picture.x + picture.w && b.right > picture.x &&
-                      b.top < picture.y + picture.h && b.bottom > picture.y;
-    this.button.hidden = playing && onPicture;
+    this.button.hidden = playing && liesOn(this.button, picture);
   }
+}
+
+// Whether a shown element covers part of the picture (CSS pixels).
+export function liesOn(element, picture) {
+  const b = element.getBoundingClientRect();
+  return b.left < picture.x + picture.w && b.right > picture.x && b.top < picture.y + picture.h &&
+         b.bottom > picture.y;
 }

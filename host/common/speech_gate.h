@@ -1,0 +1,45 @@
+// The game's lines on their way to a host's voice, with the rules every
+// host keeps: the switch ("v") in between, and speech stopped when a
+// speaker tone starts and when the program leaves. A voice is told to stop
+// only when it may still be speaking, so that the notes of a tune do not
+// each cost it a stop.
+#pragma once
+
+#include <string_view>
+
+namespace host {
+
+// What a host speaks with: speech-dispatcher, the browser's speech
+// synthesis, a test's recording. Neither call may wait.
+class Voice {
+ public:
+  virtual ~Voice() = default;
+  // Starts saying the line, replacing whatever is being said.
+  virtual void Say(std::string_view utf8) = 0;
+  // Stops whatever is being said.
+  virtual void Stop() = 0;
+};
+
+class SpeechGate {
+ public:
+  // `on`: the switch as the host starts.
+  SpeechGate(Voice& voice, bool on) : voice_(voice), on_(on) {}
+
+  // The game's line (Machine::Speak): said while the switch is on; an
+  // empty line stops speech.
+  void Speak(std::string_view utf8);
+  // A speaker tone starts, or the program leaves: speech stops.
+  void Hush();
+  // Off stops what is being said; on says nothing until the game's next
+  // line.
+  void Switch(bool on);
+  void Toggle() { Switch(!on_); }
+  bool On() const { return on_; }
+
+ private:
+  Voice& voice_;
+  bool on_;
+  bool may_be_speaking_ = false;
+};
+
+}  // namespace host

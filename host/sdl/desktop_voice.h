@@ -1,0 +1,53 @@
+// The desktop's voice: speech-dispatcher, which speaks with whatever voices
+// the computer has (espeak-ng at least), in Spanish.
+//
+// Nothing here waits for it. Connecting may start the speech-dispatcher
+// server and take a second or more, and every request is a round trip to
+// it, so a thread of its own connects and sends; the game thread only puts
+// down the latest request (a line, or a stop), which replaces one not yet
+// sent. Without the service, or without a Spanish voice in it, the game
+// plays on silently after one line on standard error. A build without
+// libspeechd (desktop_voice_none.cpp) is silent and says nothing.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string_view>
+
+#include "host/common/speech_gate.h"
+
+namespace host::sdl {
+
+class DesktopVoice final : public Voice {
+ public:
+  // How long Close waits for the last stop to reach the server.
+  static constexpr std::chrono::milliseconds kCloseWait{150};
+
+  DesktopVoice();
+  ~DesktopVoice() override;
+  DesktopVoice(const DesktopVoice&) = delete;
+  DesktopVoice& operator=(const DesktopVoice&) = delete;
+
+  // Starts connecting the first time it is called; later calls do nothing.
+  // Lines said before the connection is made wait for it (only the latest).
+  void OpenOnce();
+
+  void Say(std::string_view utf8) override;
+  void Stop() override;
+
+  // Stops speech and lets the connection go, waiting at most kCloseWait
+  // for the stop to be sent; a connection still being made is left to end
+  // with the process.
+  void Close();
+
+  // What the game thread and the voice's thread share (the file that talks
+  // to speech-dispatcher defines it).
+  struct Shared;
+
+ private:
+  std::shared_ptr<Shared> shared_;
+  bool opened_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace host::sdl

@@ -1,0 +1,16 @@
+// The desktop's voice in a build without libspeechd: silent, and quiet
+// about it (the builder chose it; the game plays the same).
+#include "host/sdl/desktop_voice.h"
+
+namespace host::sdl {
+
+struct DesktopVoice::Shared {};
+
+DesktopVoice::DesktopVoice() = default;
+DesktopVoice::~DesktopVoice() = default;
+void DesktopVoice::OpenOnce() { opened_ = true; }
+void DesktopVoice::Say(std::string_view) {}
+void DesktopVoice::Stop() {}
+void DesktopVoice::Close() { closed_ = true; }
+
+}  // namespace host::sdl

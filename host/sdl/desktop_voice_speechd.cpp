@@ -1,0 +1,136 @@
+// The desktop's voice through libspeechd: one thread connects to
+// speech-dispatcher (starting it if need be) and sends the game's requests
+// as they come, always only the latest.
+#include <libspeechd.h>
+#include <pthread.h>
+
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "host/sdl/desktop_voice.h"
+#include "host/sdl/ssip_voices.h"
+
+namespace host::sdl {
+
+struct DesktopVoice::Shared {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::optional<std::string> request;  // the latest line not yet sent; "" stops
+  bool closing = false;
+  bool finished = false;  // the thread is done with the connection
+};
+
+namespace {
+
+// A little slower than the voices' usual pace: the listeners are three to
+// six years old.
+constexpr int kRate = -20;
+
+// Asks for the output module's voices and reads the answer itself
+// (ssip_voices.h).
+bool HasSpanishVoice(SPDConnection* connection) {
+  char* reply = nullptr;
+  const bool listed =
+      spd_execute_command_with_reply(connection, "LIST SYNTHESIS_VOICES", &reply) == 0 &&
+      reply != nullptr && ListsSpanishVoice(reply);
+  std::free(reply);
+  return listed;
+}
+
+// The library's reason, on one line.
+std::string OneLine(const char* text) {
+  std::string line = text != nullptr ? text : "";
+  for (char& c : line) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
+// A connection set to Spanish, or none (said on standard error once).
+SPDConnection* Connect() {
+  char* error = nullptr;
+  SPDConnection* connection =
+      spd_open2("cuerpo", "game", nullptr, SPD_MODE_SINGLE, nullptr, /*autospawn=*/1, &error);
+  const std::string reason = OneLine(error);
+  std::free(error);
+  if (connection == nullptr) {
+    std::fprintf(stderr, "cuerpo: playing without speech: speech-dispatcher did not answer%s%s\n",
+                 reason.empty() ? "" : ": ", reason.c_str());
+    return nullptr;
+  }
+  if (spd_set_language(connection, "es") != 0 || !HasSpanishVoice(connection)) {
+    std::fputs("cuerpo: playing without speech: speech-dispatcher has no Spanish voice\n", stderr);
+    spd_close(connection);
+    return nullptr;
+  }
+  spd_set_voice_rate(connection, kRate);
+  return connection;
+}
+
+void Serve(const std::shared_ptr<DesktopVoice::Shared>& shared) {
+  // The leaving signals belong to the game thread, whose waiting calls
+  // they cut short.
+  sigset_t all;
+  sigfillset(&all);
+  pthread_sigmask(SIG_BLOCK, &all, nullptr);
+  SPDConnection* connection = Connect();
+  std::unique_lock lock(shared->mutex);
+  while (connection != nullptr) {
+    shared->changed.wait(lock, [&] { return shared->request.has_value() || shared->closing; });
+    if (shared->closing) break;
+    const std::string line = std::move(*shared->request);
+    shared->request.reset();
+    lock.unlock();
+    spd_cancel(connection);
+    if (!line.empty()) spd_say(connection, SPD_TEXT, line.c_str());
+    lock.lock();
+  }
+  lock.unlock();
+  if (connection != nullptr) {
+    spd_cancel(connection);
+    spd_close(connection);
+  }
+  lock.lock();
+  shared->finished = true;
+  shared->changed.notify_all();
+}
+
+}  // namespace
+
+DesktopVoice::DesktopVoice() : shared_(std::make_shared<Shared>()) {}
+
+DesktopVoice::~DesktopVoice() { Close(); }
+
+void DesktopVoice::OpenOnce() {
+  if (opened_) return;
+  opened_ = true;
+  // The thread keeps the state alive: it may outlive this object while a
+  // connection is still being made at the program's end.
+  std::thread(Serve, shared_).detach();
+}
+
+void DesktopVoice::Say(std::string_view utf8) {
+  std::lock_guard lock(shared_->mutex);
+  shared_->request = std::string(utf8);
+  shared_->changed.notify_all();
+}
+
+void DesktopVoice::Stop() { Say(""); }
+
+void DesktopVoice::Close() {
+  if (!opened_ || closed_) return;
+  closed_ = true;
+  std::unique_lock lock(shared_->mutex);
+  shared_->closing = true;
+  shared_->changed.notify_all();
+  shared_->changed.wait_for(lock, kCloseWait, [&] { return shared_->finished; });
+}
+
+}  // namespace host::sdl

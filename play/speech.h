@@ -1,0 +1,19 @@
+// What the child hears said: each game's question and, after a right
+// answer, the part with its article, in Spanish. Speech goes beside the
+// game and never holds it up: the host starts a line and returns at once,
+// stops it when a tone starts, and may stay silent. No pause, picture or
+// tone of the game depends on it.
+#pragma once
+
+#include <string_view>
+
+#include "play/body_part.h"
+
+// Starts saying `line` in place of whatever is being said.
+void Say(std::string_view line);
+
+// Stops whatever is being said: a new question's picture is up.
+void StopSaying();
+
+// The part with its article, as said after a right answer: "¡La cabeza!".
+std::string_view PartNameSaid(BodyPart part);

@@ -1,0 +1,68 @@
+// The rules between the game's lines and a host's voice: the switch, the
+// stop at a tone and at the end, and no stop asked of a voice that is
+// already quiet.
+#include "host/common/speech_gate.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A voice that writes down what it is told: "say X" or "stop".
+class RecordingVoice : public host::Voice {
+ public:
+  void Say(std::string_view utf8) override { told.push_back("say " + std::string(utf8)); }
+  void Stop() override { told.push_back("stop"); }
+  std::vector<std::string> told;
+};
+
+TEST(SpeechGate, TellsTheVoiceWhatTheSwitchAndTheRulesSay) {
+  using Steps = std::function<void(host::SpeechGate&)>;
+  struct Case {
+    const char* what;
+    bool on;
+    Steps steps;
+    std::vector<std::string> told;
+  } cases[] = {
+      {"a line, then another that replaces it",
+       true,
+       [](auto& g) { g.Speak("¿Qué es esto?"), g.Speak("¡Los pies!"); },
+       {"say ¿Qué es esto?", "say ¡Los pies!"}},
+      {"an empty line stops what is said",
+       true,
+       [](auto& g) { g.Speak("¡La cabeza!"), g.Speak(""); },
+       {"say ¡La cabeza!", "stop"}},
+      {"the notes of a tune stop a line once",
+       true,
+       [](auto& g) { g.Speak("¡El tronco!"), g.Hush(), g.Hush(), g.Hush(); },
+       {"say ¡El tronco!", "stop"}},
+      {"nothing said, nothing to stop", true, [](auto& g) { g.Hush(), g.Speak(""); }, {}},
+      {"switched off: silent, and what was said stops",
+       true,
+       [](auto& g) { g.Speak("¡Las manos!"), g.Toggle(), g.Speak("¿Qué es esto?"), g.Hush(); },
+       {"say ¡Las manos!", "stop"}},
+      {"off from the start: never a word",
+       false,
+       [](auto& g) { g.Speak("¿Qué le falta al muñeco?"), g.Hush(); },
+       {}},
+      {"switched on again: the next line is said",
+       false,
+       [](auto& g) { g.Speak("¡Los brazos!"), g.Toggle(), g.Speak("¡Las piernas!"); },
+       {"say ¡Las piernas!"}},
+      {"switched on does not repeat the last line",
+       true,
+       [](auto& g) { g.Speak("¡Los pies!"), g.Switch(false), g.Switch(true), g.Hush(); },
+       {"say ¡Los pies!", "stop"}},
+  };
+  for (const Case& c : cases) {
+    RecordingVoice voice;
+    host::SpeechGate gate(voice, c.on);
+    c.steps(gate);
+    EXPECT_EQ(voice.told, c.told) << c.what;
+  }
+}
+
+}  // namespace

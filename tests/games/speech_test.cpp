@@ -1,0 +1,290 @@
+// What a child hears said in whole runs: each game's question once its
+// first picture is up (game 3's at every arrow), each right answer's part
+// once its jingle has ended, nothing after a wrong answer, never a word
+// over a tone, and a run that lasts as long without a voice.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "children.h"
+#include "flow/program.h"
+#include "game_machine.h"
+#include "rewards.h"
+
+namespace {
+
+using host::ScriptMachine;
+using Line = ScriptMachine::SpeechLine;
+
+// A line as the tests compare it: the event it came right after (the
+// index of the last event recorded before it) and its text.
+struct Said {
+  size_t after;
+  std::string text;
+  bool operator==(const Said&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Said& said) {
+  return out << "after event " << said.after << ": \"" << said.text << "\"";
+}
+
+std::vector<Said> SaidOf(const std::vector<Line>& lines) {
+  std::vector<Said> said;
+  for (const Line& line : lines) said.push_back({line.events_before - 1, line.text});
+  return said;
+}
+
+bool IsShow(const Event& e) { return e.kind == EventKind::kMouseShow; }
+bool IsFill(const Event& e) {
+  return e.kind == EventKind::kDraw && e.draw.kind == host::DrawRecord::Kind::kFloodFill;
+}
+
+size_t NextShow(const ScriptMachine& m, size_t from) { return FindEvent(m, IsShow, from); }
+
+// The last picture shown before event `at` other than the palette.
+std::string PictureBefore(const ScriptMachine& m, size_t at) {
+  for (size_t i = at; i-- > 0;) {
+    const Event& e = m.Events()[i];
+    if (e.kind == EventKind::kDraw && e.draw.kind == host::DrawRecord::Kind::kPicture &&
+        e.draw.name != "partes.pcx") {
+      return e.draw.name;
+    }
+  }
+  return "";
+}
+
+// What the rules say the game asks to be said, read off the record of the
+// run: the pictures, the arrows and the jingles. `build_order` is the
+// order in which the child put the parts on the doll in game 2.
+std::vector<Said> ExpectedLines(const ScriptMachine& m, const std::vector<BodyPart>& build_order) {
+  std::vector<Said> expected;
+  const std::vector<size_t> silhouettes = PictureIndices(m, "silueta.pcx");
+  const size_t game2 = silhouettes.size() > 0 ? silhouettes[0] : m.Events().size();
+  const size_t game3 = silhouettes.size() > 1 ? silhouettes[1] : m.Events().size();
+  // After the jingle of a right answer: the part's name.
+  auto part_after_jingle = [&](size_t bien, BodyPart part) {
+    expected.push_back({EndOfNote(m, bien, 9), std::string(SaidForPart(part))});
+  };
+
+  // Game 1: the question at the first turn's picture, a stop at every
+  // later one (once the pointer is shown), the part after each jingle.
+  std::optional<BodyPart> missing;
+  for (size_t i = 0; i < game2; ++i) {
+    const Event& e = m.Events()[i];
+    if (IsPictureStartingWith(e, "sin")) {
+      missing = PartMissingFrom(e.draw.name);
+      expected.push_back(
+          {NextShow(m, i), expected.empty() ? std::string(kMissingPartQuestionSaid) : ""});
+    }
+    if (IsPicture(e, "bien.pcx")) part_after_jingle(i, *missing);
+  }
+  // Game 2: the question once the silhouette is up, and the part after
+  // each placement's jingle; the finished doll's "bien.pcx" has none.
+  if (game2 < m.Events().size()) {
+    expected.push_back({NextShow(m, game2), std::string(kBuildDollQuestionSaid)});
+  }
+  size_t placed = 0;
+  for (size_t i : PictureIndices(m, "bien.pcx", game2, game3)) {
+    if (PictureBefore(m, i) == "muneco0.pcx") continue;
+    part_after_jingle(i, build_order.at(placed++));
+  }
+  // Game 3: the question once each arrow is filled in, the part after
+  // each jingle.
+  std::optional<BodyPart> pointed;
+  for (size_t i = game3; i < m.Events().size(); ++i) {
+    const Event& e = m.Events()[i];
+    if (IsFill(e)) {
+      pointed = PartPointedAt(e.draw.x1 + 20, e.draw.y1);
+      expected.push_back({i, std::string(kPointToPartQuestionSaid)});
+    }
+    if (IsPicture(e, "bien.pcx")) part_after_jingle(i, *pointed);
+  }
+  return expected;
+}
+
+const std::vector<BodyPart> kPaletteOrder(std::begin(kAllParts), std::end(kAllParts));
+const std::vector<BodyPart> kHeadFirst = {BodyPart::Head, BodyPart::Feet,  BodyPart::Trunk,
+                                          BodyPart::Arms, BodyPart::Hands, BodyPart::Legs};
+
+BodyPart NextPart(BodyPart part) { return BodyPartNumbered(PartNumber(part) % 6 + 1); }
+
+// Wrong before right in every game, by click and by digit: another band
+// in games 1 and 3, a part already on the doll in game 2.
+ScriptMachine::Action MistakenChild() {
+  return PlanningChild([](const Question& q) {
+    switch (q.game) {
+      case Game::kMissingPart:
+        return std::vector<Move>{ClickBandOf(NextPart(q.answer)), TypeDigitOf(q.answer)};
+      case Game::kBuildDoll:
+        if (q.number == 1) return std::vector<Move>{ClickRow(100), ClickBandOf(q.answer)};
+        return std::vector<Move>{TypeDigitOf(kPaletteOrder.front()), ClickBandOf(q.answer)};
+      case Game::kPointToPart:
+        break;
+    }
+    return std::vector<Move>{TypeDigitOf(NextPart(q.answer)), ClickBandOf(q.answer)};
+  });
+}
+
+// Right answers, but Esc at the third question of every game: the last
+// one ends the program.
+ScriptMachine::Action LeavingChild() {
+  return PlanningChild([](const Question& q) {
+    return std::vector<Move>{q.number == 3 ? TypeKey(kEsc) : TypeDigitOf(q.answer)};
+  });
+}
+
+struct RunCase {
+  const char* what;
+  std::function<ScriptMachine::Action()> child;
+  std::vector<BodyPart> build_order;
+  int exit_code;
+};
+
+const RunCase kRuns[] = {
+    {"right at once, by digits", [] { return RightByDigits(); }, kPaletteOrder, 0},
+    {"right at once, by clicks, head first", [] { return RightByClicks(kHeadFirst); }, kHeadFirst,
+     0},
+    {"wrong before right in every game", MistakenChild, kPaletteOrder, 0},
+    {"Esc at the third question of each game", LeavingChild, kPaletteOrder, 1},
+};
+
+TEST(Speech, EachQuestionOnceItsPictureIsUpEachPartAfterItsJingleAndNothingElse) {
+  for (const RunCase& run : kRuns) {
+    SCOPED_TRACE(run.what);
+    GameMachine m(NoPictures(10u * 360000u + 4321u));
+    m->SetChild(run.child());
+    EXPECT_EQ(ExitCodeOf(RunProgram), run.exit_code);
+    EXPECT_EQ(SaidOf(m->LinesAsked()), ExpectedLines(*m, run.build_order));
+    // With a voice, each line asked is what the voice is told to say.
+    std::vector<std::string> asked, told;
+    for (const Line& line : m->LinesAsked()) {
+      if (!line.text.empty()) asked.push_back(line.text);
+    }
+    for (const Line& line : m->VoiceTold()) {
+      if (!line.text.empty()) told.push_back(line.text);
+    }
+    EXPECT_EQ(told, asked);
+  }
+}
+
+TEST(Speech, APartsNameHasItsWholePauseBeforeAnythingElseHappens) {
+  GameMachine m(NoPictures(12u * 360000u));
+  m->SetChild(RightByDigits());
+  EXPECT_EQ(ExitCodeOf(RunProgram), 0);
+  const size_t game2 = PictureIndices(*m, "silueta.pcx").at(0);
+  int parts = 0;
+  // Only the names of parts: a question is followed by the child's answer.
+  for (const Line& line : m->LinesAsked()) {
+    bool is_part = false;
+    for (BodyPart part : kAllParts) is_part = is_part || line.text == SaidForPart(part);
+    if (!is_part) continue;
+    ++parts;
+    ASSERT_LT(line.events_before, m->Events().size());
+    const int64_t quiet = m->Events()[line.events_before].time_us - line.time_us;
+    // Five seconds after a right answer of game 1, two in games 2 and 3.
+    const int pause = line.events_before < game2 ? 500 : 200;
+    EXPECT_GE(ClockHundredths(quiet), pause) << line.text << " at " << line.time_us;
+  }
+  EXPECT_EQ(parts, 14 + 6 + 6);
+}
+
+TEST(Speech, NeverAWordOverATone) {
+  // Whatever the child does, the voice is quiet whenever the speaker
+  // starts a tone: the line asked is said with the speaker off, and a line
+  // still being said is stopped when a tone starts.
+  for (const RunCase& run : kRuns) {
+    SCOPED_TRACE(run.what);
+    GameMachine m(NoPictures(15u * 360000u + 77u));
+    m->SetChild(run.child());
+    ExitCodeOf(RunProgram);
+    const auto& events = m->Events();
+    const auto& told = m->VoiceTold();
+    bool speaker_on = false, speaking = false;
+    size_t next_told = 0;
+    int tones = 0;
+    for (size_t i = 0; i <= events.size(); ++i) {
+      for (; next_told < told.size() && told[next_told].events_before == i; ++next_told) {
+        EXPECT_FALSE(speaker_on && !told[next_told].text.empty())
+            << "\"" << told[next_told].text << "\" said over a tone, after event " << i;
+        speaking = !told[next_told].text.empty();
+      }
+      if (i == events.size()) break;
+      if (events[i].kind == EventKind::kSpeakerOn) {
+        EXPECT_FALSE(speaking) << "a tone started over speech, event " << i;
+        speaker_on = true;
+        ++tones;
+      }
+      if (events[i].kind == EventKind::kSpeakerOff) speaker_on = false;
+    }
+    EXPECT_EQ(next_told, told.size());
+    EXPECT_GT(tones, 20);
+    EXPECT_FALSE(speaking) << "still speaking when the program ended";
+  }
+}
+
+TEST(Speech, ARunWithoutAVoiceIsSilentAndTheSameToTheMicrosecond) {
+  for (const RunCase& run : kRuns) {
+    SCOPED_TRACE(run.what);
+    auto play = [&](bool voice) {
+      ScriptMachine::Options options = NoPictures(16u * 360000u + 999u);
+      options.voice = voice;
+      auto m = std::make_unique<GameMachine>(options);
+      (*m)->SetChild(run.child());
+      EXPECT_EQ(ExitCodeOf(RunProgram), run.exit_code);
+      return m;
+    };
+    const auto spoken = play(true);
+    const auto silent = play(false);
+    EXPECT_FALSE((*spoken)->VoiceTold().empty());
+    EXPECT_TRUE((*silent)->VoiceTold().empty());
+    EXPECT_EQ((*spoken)->Now(), (*silent)->Now());
+    EXPECT_EQ(Transcript(**spoken, 0, SIZE_MAX, Waits::kShown),
+              Transcript(**silent, 0, SIZE_MAX, Waits::kShown));
+    const auto& a = (*spoken)->Events();
+    const auto& b = (*silent)->Events();
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+      ASSERT_EQ(a[i].time_us, b[i].time_us) << "event " << i;
+    }
+  }
+}
+
+TEST(Speech, TheSwitchStopsTheLineBeingSaidAndSilencesTheNextUntilItIsOnAgain) {
+  GameMachine m(NoPictures(11u * 360000u));
+  // Off 0.3 s into game 1's first question, on again 20 s later.
+  int64_t question_us = -1;
+  auto switched = std::make_shared<int>(0);
+  // A child who thinks two seconds before each answer.
+  auto slow_child = PlanningChild(
+      [](const Question& q) { return std::vector<Move>{TypeDigitOf(q.answer)}; }, {}, 2 * kSecond);
+  m->SetChild([child = slow_child, switched, &question_us](ScriptMachine& s) {
+    if (question_us < 0 && !s.LinesAsked().empty()) question_us = s.LinesAsked().front().time_us;
+    if (*switched == 0 && question_us >= 0 && s.Now() >= question_us + 300 * kMs) {
+      s.SwitchSpeech();
+      *switched = 1;
+    }
+    if (*switched == 1 && s.Now() >= question_us + 20 * kSecond) {
+      s.SwitchSpeech();
+      *switched = 2;
+    }
+    child(s);
+  });
+  EXPECT_EQ(ExitCodeOf(RunProgram), 0);
+  const auto& told = m->VoiceTold();
+  ASSERT_GE(told.size(), 2u);
+  EXPECT_EQ(told[0].text, kMissingPartQuestionSaid);
+  EXPECT_EQ(told[1].text, "") << "switching off did not stop the question";
+  EXPECT_EQ(told[1].time_us, question_us + 300 * kMs);
+  ASSERT_GE(told.size(), 3u);
+  EXPECT_GE(told[2].time_us, question_us + 20 * kSecond) << "a line was said while off";
+  // From then on every line asked is said again.
+  size_t asked_after = 0, told_after = 0;
+  for (const Line& line : m->LinesAsked()) {
+    asked_after += line.time_us >= question_us + 20 * kSecond && !line.text.empty();
+  }
+  for (const Line& line : told) told_after += line.time_us >= told[2].time_us && !line.text.empty();
+  EXPECT_EQ(told_after, asked_after);
+}
+
+}  // namespace

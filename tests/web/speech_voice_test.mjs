@@ -1,0 +1,56 @@
+// The page's choice of a voice (host/web/page/speech.js), under node: the
+// lists browsers give, as seen here and as devices give them.
+//   node speech_voice_test.mjs
+import {chooseVoice} from '../../host/web/page/speech.js';
+
+const v = (name, lang, localService) => ({name, lang, localService});
+const cases = [
+  {
+    what: 'a device voice of Spain before a server\'s and before other Spanish',
+    voices: [v('Server Spain', 'es-ES', false), v('Device English', 'en-US', true),
+             v('Device Mexico', 'es-MX', true), v('Device Spain', 'es-ES', true)],
+    chosen: 'Device Spain',
+  },
+  {
+    what: 'a device voice of Mexico before a server\'s of Spain: it speaks offline',
+    voices: [v('Google español', 'es-ES', false), v('Paulina', 'es-MX', true)],
+    chosen: 'Paulina',
+  },
+  {
+    what: 'speech-dispatcher with espeak-ng (Chromium): plain "es" before "es-419"',
+    voices: [v('Afrikaans espeak-ng', 'af', true), v('Spanish (Latin America) espeak-ng', 'es-419', true),
+             v('Spanish (Spain) espeak-ng', 'es', true), v('Spanish (Spain)+Adam espeak-ng', 'es', true)],
+    chosen: 'Spanish (Spain) espeak-ng',
+  },
+  {
+    what: 'speech-dispatcher as Firefox lists it: every voice a server\'s',
+    voices: [v('Spanish (Latin America)+Jacky', 'es-419', false), v('Spanish (Spain)+klatt3', 'es', false),
+             v('Spanish (Spain)', 'es', false), v('Spanish (Spain)+Adam', 'es', false)],
+    chosen: 'Spanish (Spain)',
+  },
+  {
+    what: 'equal voices: the browser\'s order',
+    voices: [v('Microsoft Laura - Spanish (Spain)', 'es-ES', true),
+             v('Microsoft Pablo - Spanish (Spain)', 'es-ES', true)],
+    chosen: 'Microsoft Laura - Spanish (Spain)',
+  },
+  {what: 'an underscore in the language', voices: [v('Android', 'es_US', true)], chosen: 'Android'},
+  {
+    what: 'no Spanish voice: none ("est" is Estonian)',
+    voices: [v('Estonian', 'et-EE', true), v('Esperanto', 'eo', true), v('Fake', 'est', true)],
+    chosen: null,
+  },
+  {what: 'no voices listed', voices: [], chosen: null},
+];
+let failed = 0;
+for (const c of cases) {
+  const got = chooseVoice(c.voices);
+  const name = got ? got.name : null;
+  if (name !== c.chosen) {
+    ++failed;
+    console.log(`FAIL  ${c.what}: chose ${name}, want ${c.chosen}`);
+  } else {
+    console.log(`ok    ${c.what}`);
+  }
+}
+process.exit(failed ? 1 : 0);

@@ -1,0 +1,161 @@
+#!/bin/bash
+# The desktop's speech through the real speech-dispatcher, in a private
+# session (its own XDG_RUNTIME_DIR and HOME, its own PulseAudio server with
+# a null output that is recorded):
+#   1. with espeak-ng, the game's lines reach the server in order, are
+#      heard on the sound output while the speaker is silent, nothing is
+#      said after a wrong answer, "v" switches speech off and on again,
+#      and leaving stops what is being said;
+#   2. without the service the game plays on, silent, after one line on
+#      standard error;
+#   3. with a server that has no Spanish voice, the same.
+#   speech_test.sh CUERPO SPEECH_BUILT
+source "$(dirname "$0")/xvfb_lib.sh"
+source "$(dirname "$0")/../robust/window_lib.sh"
+CUERPO=$1 BUILT=$2
+[[ "$BUILT" =~ ^(1|ON|TRUE)$ ]] || skip "built without libspeechd"
+need speech-dispatcher
+[ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ] || skip "speech-dispatcher-espeak-ng is missing"
+
+start_x 640 480 wm
+start_sound  # also the private XDG_RUNTIME_DIR and HOME
+# The server at its usual place in this session, started when asked for.
+unset SPEECHD_ADDRESS SPEECHD_CMD
+
+Q1='¿Qué le falta al muñeco?' Q2='¡Vamos a armar el muñeco!' Q3='¿Qué es esto?'
+
+# A private configuration: one output module, the log verbose enough to
+# name each message queued.
+configure_speech() {
+  mkdir -p "$HOME/.config/speech-dispatcher"
+  cat >"$HOME/.config/speech-dispatcher/speechd.conf" <<CONF
+LogLevel 5
+LogDir "default"
+AudioOutputMethod "pulse"
+AddModule "$1" "sd_$1" "$1.conf"
+DefaultModule $1
+CONF
+}
+speech_log() { echo "$XDG_RUNTIME_DIR/speech-dispatcher/log/speech-dispatcher.log"; }
+# The server the game started outlives it: end it (by the process id it
+# wrote down), and forget its folder.
+stop_speech_server() {
+  local pid
+  pid=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null) || return 0
+  kill "$pid" 2>/dev/null
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null
+  rm -rf "$XDG_RUNTIME_DIR/speech-dispatcher"
+}
+trap 'stop_speech_server; cleanup' EXIT
+# The messages the server queued, one a line.
+queued() { sed -n 's/.*Queueing message |\(.*\)| with priority.*/\1/p' "$(speech_log)" 2>/dev/null; }
+
+# The digit of the part the current missing-part picture lacks.
+missing_digit() {
+  case $(grep -o 'picture sin[a-z]*' "$WORK/trace" | tail -n1) in
+    *sincabe) echo 4 ;; *sintron) echo 3 ;; *sinbra*) echo 6 ;; *sinma*) echo 2 ;;
+    *sinpier | *sinpide | *sinpiiz) echo 1 ;; *sinpies | *sinpiede | *sinpieiz) echo 5 ;;
+    *) echo 0 ;;
+  esac
+}
+wrong_digit() { echo $(($1 % 6 + 1)); }
+
+# Presses a key until the trace holds COUNT lines (1 unless told) matching
+# the pattern, waiting two seconds after each press: a key typed while the
+# game shows a feedback is drained unread.
+press_until() {
+  local key=$1 pattern=$2 count=${3:-1} i j
+  for i in $(seq 10); do
+    xdotool key "$key"
+    for j in $(seq 40); do
+      (($(grep -c -- "$pattern" "$WORK/trace") >= count)) && return 0
+      sleep 0.05
+    done
+  done
+  fail "$key never led to '$pattern': $(grep -E 'say|speech|picture' "$WORK/trace" | tail -n 8)"
+}
+
+# A wrong answer (the buzz, nothing said), then the right one: the whole
+# doll, and five seconds later the second picture.
+play_a_little() {
+  wait_line "$WORK/trace" "picture sin" 20 || fail "$1: the first game never started"
+  local digit
+  digit=$(missing_digit)
+  [ "$digit" != 0 ] || fail "$1: no picture of the first game in the trace"
+  press_until "$(wrong_digit "$digit")" "picture mal.pcx"
+  sleep 2.6
+  press_until "$digit" "picture muneco0.pcx" 2  # the opening's, then the answer's
+  for _ in $(seq 80); do
+    (($(grep -c 'picture sin' "$WORK/trace") == 2)) && return 0
+    sleep 0.1
+  done
+  fail "$1: the second picture did not follow the right answer"
+}
+
+# 1. The real thing.
+configure_speech espeak-ng
+CUERPO_TRACE=$WORK/trace start_app cuerpo "$CUERPO"
+wait_line "$WORK/trace" "say $Q1" 20 || fail "the game never asked its first question"
+# Connecting lists the server's voices first, about 2 s with espeak-ng's
+# thousands (more on a loaded machine): the line goes out once that is done.
+wait_line "$(speech_log)" "Queueing message |$Q1|" 20 ||
+  fail "the server never got the question: $(tail -n 3 "$(speech_log)")"
+heard_from=$(sound_now)
+sleep 1.5
+level=$(loudness "$heard_from" "$(sound_now)")
+awk -v l="${level:-0}" 'BEGIN { exit !(l > 0.01) }' ||
+  fail "the question was not heard (RMS $level): $(tail -n 3 "$(speech_log)")"
+play_a_little "with speech"
+part=$(queued | sed -n 2p)
+case $part in
+  '¡La cabeza!' | '¡El tronco!' | '¡Los brazos!' | '¡Las manos!' | '¡Las piernas!' | '¡Los pies!') ;;
+  *) fail "after the right answer the server got '$part'" ;;
+esac
+press_until Escape "say $Q2"  # to the second game
+sleep 1
+xdotool key v  # speech off: the head is placed in silence
+wait_line "$WORK/trace" "speech off" 2 || fail "v did not switch speech off"
+press_until 4 "say ¡La cabeza!"
+sleep 2.5
+xdotool key V  # on again
+wait_line "$WORK/trace" "speech on" 2 || fail "V did not switch speech on"
+press_until Escape "say $Q3"  # to the third game
+sleep 0.3
+xdotool key Escape  # ends the program, the question perhaps still being said
+wait_app "$APP_PID" 10 || fail "the run did not end"
+[ "$APP_RC" = 1 ] || fail "exit code $APP_RC, want 1"
+sleep 0.5
+got=$(queued | tr '\n' '/')
+want="$Q1/$part/$Q2/$Q3/"
+[ "$got" = "$want" ] || fail "the server got '$got', want '$want'"
+# The last thing the game told the server: stop.
+last=$(grep -E 'DATA:\|(CANCEL|SPEAK|QUIT)' "$(speech_log)" | grep -v QUIT | tail -n1)
+[[ "$last" == *"CANCEL SELF"* ]] || fail "leaving did not stop the speech: $last"
+[ ! -s "$WORK/cuerpo.err" ] || fail "the game wrote to standard error: $(cat "$WORK/cuerpo.err")"
+echo "with espeak-ng: the server got $got and the question was heard (RMS $level)"
+
+# 2. No speech service at all: the server cannot be started.
+stop_speech_server
+rm -f "$WORK/trace"
+SPEECHD_CMD=$WORK/no-speech-dispatcher CUERPO_TRACE=$WORK/trace start_app cuerpo "$CUERPO"
+play_a_little "without the service"
+escape_to_the_end "without the service"
+[ "$(wc -l <"$WORK/cuerpo.err")" = 1 ] || fail "not one line on standard error: $(cat "$WORK/cuerpo.err")"
+grep -q "playing without speech" "$WORK/cuerpo.err" || fail "stderr: $(cat "$WORK/cuerpo.err")"
+echo "without the service: $(cat "$WORK/cuerpo.err")"
+
+# 3. A server without a Spanish voice (its dummy module has none).
+rm -f "$WORK/trace"
+configure_speech dummy
+CUERPO_TRACE=$WORK/trace start_app cuerpo "$CUERPO"
+play_a_little "without a Spanish voice"
+escape_to_the_end "without a Spanish voice"
+[ "$(wc -l <"$WORK/cuerpo.err")" = 1 ] || fail "not one line on standard error: $(cat "$WORK/cuerpo.err")"
+grep -q "no Spanish voice" "$WORK/cuerpo.err" || fail "stderr: $(cat "$WORK/cuerpo.err")"
+[ -z "$(queued)" ] || fail "a server without a Spanish voice got '$(queued)'"
+echo "without a Spanish voice: $(cat "$WORK/cuerpo.err")"
+echo PASS
