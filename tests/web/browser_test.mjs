@@ -371,15 +371,12 @@ const kCases = [
         hz: Number(c.what.split(' ')[1]),
         ms: Number(c.what.split(' ')[3]),
       }));
-      const seconds = (changes[changes.length - 1].ms - changes[0].ms) / 1000 + 0.2;
-      const web = await renderSpeaker(page, changes, 48000, seconds);
-      const list = join(work, 'changes.txt');
-      writeFileSync(list, changes.map((c) => `${c.ms} ${c.hz}`).join('\n') + '\n');
-      const out = join(work, 'desktop.f32');
-      execFileSync(process.execPath, [args.reference, list, out, String(seconds)]);
-      const raw = readFileSync(out);
-      const desktop = new Float32Array(raw.buffer, raw.byteOffset, raw.length / 4);
-      compareSounds(web, desktop, changes);
+      await compareWithDesktop(page, changes);
+      // A tone again exactly one ramp (1 ms) after a silence: the ramp down
+      // has ended, so it starts a fresh period, as the synthesiser's does
+      // (engines whose clock counts whole milliseconds meet this often).
+      await compareWithDesktop(page, [{hz: 196, ms: 1000}, {hz: 0, ms: 1070}, {hz: 196, ms: 1071},
+                                      {hz: 0, ms: 1140}]);
     },
   },
   {
@@ -548,6 +545,20 @@ const kCases = [
     },
   },
 ];
+
+// The changes [{hz, ms}] rendered offline by the page's graph and by the
+// desktop synthesiser, compared.
+async function compareWithDesktop(page, changes) {
+  const seconds = (changes[changes.length - 1].ms - changes[0].ms) / 1000 + 0.2;
+  const web = await renderSpeaker(page, changes, 48000, seconds);
+  const list = join(work, 'changes.txt');
+  writeFileSync(list, changes.map((c) => `${c.ms} ${c.hz}`).join('\n') + '\n');
+  const out = join(work, 'desktop.f32');
+  execFileSync(process.execPath, [args.reference, list, out, String(seconds)]);
+  const raw = readFileSync(out);
+  const desktop = new Float32Array(raw.buffer, raw.byteOffset, raw.length / 4);
+  compareSounds(web, desktop, changes);
+}
 
 // The two renderings of the same changes: the same wave at the same times
 // (the envelopes line up best without a shift, within 5 ms, and the

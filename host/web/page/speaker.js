@@ -167,7 +167,10 @@ export class Speaker {
   sound(hz, gameMs) {
     if (hz > 0) this.wakeContext();
     const at = this.audioTimeOf(gameMs);
-    const sounding = this.oscillator && at < this.stopAt;
+    // A tone that starts as the ramp down ends (within half a sample: game
+    // times in whole milliseconds meet it exactly, give or take rounding)
+    // starts afresh, as the synthesiser's does once its ramp is at zero.
+    const sounding = this.oscillator && at < this.stopAt - 0.5 / this.context.sampleRate;
     if (hz > 0) {
       if (!sounding) {
         // A fresh start begins a period, as the synthesiser's does.
