@@ -1,10 +1,10 @@
 // Writes true-colour pictures with transparency as PNG files (the desktop
-// icons). The image data goes in stored (uncompressed) deflate blocks, so no
-// compression library is needed; the icons are small.
+// icons and the web page's). Each row goes through the PNG filter that
+// suits it best and the whole is deflated by zlib at its best level, as
+// image tools do: the icons travel small to a browser.
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 namespace art {
@@ -15,12 +15,6 @@ struct RgbaImage {
   int height = 0;
   std::vector<uint8_t> rgba;
 };
-
-uint32_t Crc32(std::span<const uint8_t> bytes);    // as PNG chunks use it
-uint32_t Adler32(std::span<const uint8_t> bytes);  // as zlib streams use it
-
-// A zlib stream holding `data` in stored deflate blocks.
-std::vector<uint8_t> StoredZlib(std::span<const uint8_t> data);
 
 std::vector<uint8_t> EncodePng(const RgbaImage& image);
 

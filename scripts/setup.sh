@@ -13,6 +13,7 @@ set -euo pipefail
 play_packages=(
   cmake ninja-build g++ pkg-config     # the build
   libsdl2-dev                          # the window, sound and input
+  zlib1g-dev                           # deflating the icons (PNG)
   libpulse-dev                         # the speaker's own stream, corked at rest (optional)
   libspeechd-dev                       # speech (optional: without it the game is silent)
   speech-dispatcher speech-dispatcher-espeak-ng  # the voice that speaks Spanish

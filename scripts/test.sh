@@ -23,6 +23,8 @@ run_build() {
 
 echo "== Layout (clang-format)"
 "$top/scripts/format.sh" --check
+echo "== JavaScript lint (ESLint)"
+"$top/scripts/lint.sh"
 # Optimising harder, g++ and clang++ find warnings that the plain build's
 # -O2 does not (half a minute each). The clang build is made without
 # libspeechd, as a packager without it would make it.

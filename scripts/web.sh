@@ -46,11 +46,12 @@ if [[ $mode == test ]]; then
   [[ ${#engines[@]} -eq 0 && -n $only ]] && engines=(chromium firefox webkit)
 fi
 
-# Debian packages: the compiler, node (which it runs and which serves the
-# folder), GoogleTest's sources for the suites, and the browser engines for
-# the tests (Chromium for the benchmark): Firefox ESR and WebKitGTK's
-# driver open windows on a private X server.
-need=(cmake:cmake ninja:ninja-build emcc:emscripten node:nodejs)
+# Debian packages: the compilers (emscripten, and g++ with zlib for the
+# pictures), node (which it runs and which serves the folder), GoogleTest's
+# sources for the suites, and the browser engines for the tests (Chromium
+# for the benchmark): Firefox ESR and WebKitGTK's driver open windows on a
+# private X server.
+need=(cmake:cmake ninja:ninja-build emcc:emscripten node:nodejs c++:g++)
 [[ $mode == test || $mode == bench ]] && need+=(npm:npm chromium:chromium)
 [[ $mode == test ]] && need+=(firefox-esr:firefox-esr WebKitWebDriver:webkit2gtk-driver Xvfb:xvfb)
 missing=()
@@ -58,6 +59,8 @@ for pair in "${need[@]}"; do
   command -v "${pair%%:*}" >/dev/null || missing+=("${pair#*:}")
 done
 [[ $mode == test && ! -f /usr/src/googletest/CMakeLists.txt ]] && missing+=(googletest)
+# The pictures and icons are drawn by a build for this machine, with zlib.
+[[ ! -f /usr/include/zlib.h ]] && missing+=(zlib1g-dev)
 if ((${#missing[@]} > 0)); then
   echo "Installing: ${missing[*]}"
   sudo_cmd=()

@@ -9,6 +9,11 @@ using Kind = KeyAction::Kind;
 constexpr KeyAction Char(uint8_t c) { return {Kind::kChar, c}; }
 constexpr KeyAction Extended(uint8_t scan) { return {Kind::kExtended, scan}; }
 constexpr KeyAction kNothing{};
+// What the game gets on the desktop, while a browser keeps the press.
+constexpr KeyAction BrowserKeeps(KeyAction action) {
+  action.browser_keeps = true;
+  return action;
+}
 
 // PC scan codes of the letters, a to z, as on the US layout the PC keyboard
 // codes were defined for.
@@ -44,24 +49,33 @@ int ModifierColumn(const KeyPress& p) {
   return 0;
 }
 
-// Alt+Enter, "v", Alt+F4 and Ctrl+Break; kNone for every other press.
+// Alt+Enter, "v", Alt+F4 and Ctrl+Break; kNone for every other press. A page
+// switches full screen and speech itself; leaving is the browser's (closing
+// the tab).
 KeyAction HostKey(const KeyPress& p) {
-  if (p.alt && !p.ctrl && p.key == Key::kEnter) return {Kind::kToggleFullScreen, 0};
-  if (!p.alt && !p.ctrl && p.key == Key::kCharacter && p.code == 'v')
+  if (p.alt && !p.ctrl && !p.meta && p.key == Key::kEnter) return {Kind::kToggleFullScreen, 0};
+  if (!p.alt && !p.ctrl && !p.meta && p.key == Key::kCharacter && p.code == 'v') {
     return {Kind::kToggleSpeech, 0};
-  if (p.alt && !p.ctrl && p.key == Key::kFunction && p.code == 4) return {Kind::kLeave, 0};
-  if (p.ctrl && (p.key == Key::kPause || p.key == Key::kCancel)) return {Kind::kLeave, 0};
+  }
+  if (p.alt && !p.ctrl && p.key == Key::kFunction && p.code == 4) {
+    return BrowserKeeps({Kind::kLeave, 0});
+  }
+  if (p.ctrl && (p.key == Key::kPause || p.key == Key::kCancel)) {
+    return BrowserKeeps({Kind::kLeave, 0});
+  }
   return kNothing;
 }
 
+// The function keys are the browser's (help, find, reload, its full
+// screen, its tools).
 KeyAction FunctionKey(const KeyPress& p) {
   const int column = ModifierColumn(p);
   if (p.code >= 1 && p.code <= 10) {
-    return Extended(static_cast<uint8_t>(kFunctionBase[column] + (p.code - 1)));
+    return BrowserKeeps(Extended(static_cast<uint8_t>(kFunctionBase[column] + (p.code - 1))));
   }
-  if (p.code == 11) return Extended(kF11[column]);
-  if (p.code == 12) return Extended(kF12[column]);
-  return kNothing;
+  if (p.code == 11) return BrowserKeeps(Extended(kF11[column]));
+  if (p.code == 12) return BrowserKeeps(Extended(kF12[column]));
+  return BrowserKeeps(kNothing);
 }
 
 KeyAction CursorKeyAction(const KeyPress& p, const CursorKey& c) {
@@ -82,12 +96,8 @@ KeyAction LetterKey(const KeyPress& p) {
   return kNothing;
 }
 
-}  // namespace
-
-bool MayAlsoType(const KeyPress& press) { return press.key == Key::kCharacter; }
-
-KeyAction TranslateKeyDown(const KeyPress& p) {
-  if (KeyAction host_key = HostKey(p); host_key.kind != Kind::kNone) return host_key;
+// What the game gets for a press: the table by kind of key.
+KeyAction GameKey(const KeyPress& p) {
   switch (p.key) {
     case Key::kEscape:
       return Char(27);
@@ -110,6 +120,19 @@ KeyAction TranslateKeyDown(const KeyPress& p) {
     if (p.key == c.key) return CursorKeyAction(p, c);
   }
   return kNothing;
+}
+
+}  // namespace
+
+bool MayAlsoType(const KeyPress& press) { return press.key == Key::kCharacter; }
+
+KeyAction TranslateKeyDown(const KeyPress& p) {
+  if (KeyAction host_key = HostKey(p); host_key.kind != Kind::kNone) return host_key;
+  KeyAction action = GameKey(p);
+  // Every press with Ctrl, Alt or Cmd is a browser's shortcut (reload,
+  // find, back, closing the tab, AltGr's characters on some systems).
+  if (p.ctrl || p.alt || p.meta) action.browser_keeps = true;
+  return action;
 }
 
 }  // namespace host

@@ -1,9 +1,12 @@
 // What a key press means to the game: a character for its keyboard buffer,
 // an extended key (0 then its PC scan code), one of the few keys the host
-// keeps for itself, or nothing (its character comes as typed text).
+// keeps for itself, or nothing (its character comes as typed text); and
+// whether a browser keeps the press for itself.
 //
 // A key press is described in the host's own terms (KeyPress), so that
-// every host maps its window system's keys to it and shares this table.
+// every host maps its window system's keys to it and shares this table:
+// the desktop window and the web page both act on its answer alone, so a
+// key added here is added to both.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +45,7 @@ struct KeyPress {
   // The key is on the number pad (its cursor keys, Enter).
   bool keypad = false;
   bool shift = false, ctrl = false, alt = false, num_lock = false;
+  bool meta = false;  // Cmd on a Mac, the Windows key elsewhere
   bool operator==(const KeyPress&) const = default;
 };
 
@@ -56,6 +60,11 @@ struct KeyAction {
   };
   Kind kind = Kind::kNone;
   uint8_t code = 0;
+  // A browser has its own use for this press (its reload, find, menus,
+  // history, tabs, full screen, closing): a web page leaves it to the
+  // browser and the game does not get it. The desktop's window gets every
+  // press its desktop lets through, and the game gets `kind` and `code`.
+  bool browser_keeps = false;
   bool operator==(const KeyAction&) const = default;
 };
 

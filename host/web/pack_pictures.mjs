@@ -1,17 +1,27 @@
 // node pack_pictures.mjs OUT.pack FOLDER: the site's one data file of the
-// pictures (every .pcx file in FOLDER). Each file's bytes are kept exactly; they are laid out in
-// interleaved slices (the first 2 KiB of every file, then the next 2 KiB of
-// every file, ...), because the 43 pictures are mostly the same doll: a
-// slice then follows its likes closely enough for the server's gzip to
-// find them, and the site travels at half the size.
+// pictures (every .pcx file in FOLDER), each file's bytes kept exactly.
 //
-// Layout: "CUERPOPK", u32 slice size, u32 file count, per file a u8 name
-// length, the name (ASCII) and a u32 size; then the slices. Little-endian.
-// The page's app.js (unpackPictures) reads it back.
+// The 43 pictures are mostly the same doll, row for row. Each file is cut
+// into pieces, its 128-byte header and then one piece per scan line (a PCX
+// file's run-length code starts afresh on every line), and each different
+// piece is kept once. Putting the pieces in the order of the line they come
+// from puts a row of one picture beside the same row of the others, where
+// deflate finds what they share: the pack compressed at build time
+// (gzip_file.mjs) is two thirds of the files compressed one after another.
+//
+// Layout, little-endian:
+//   "CUERPOP2", u32 file count, u32 piece count
+//   per file: u8 name length, the name (ASCII), u32 its number of pieces
+//   per piece: u16 its length
+//   per file, per piece of it: u16 its number minus the one before (mod 2^16)
+//   the pieces' bytes, in their numbers' order
+// The page's pictures.js reads it back.
 import {readFileSync, readdirSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
-const kSlice = 2048;
+const kHeaderBytes = 128;
+const kLongestPiece = 0xffff;
+
 const [out, folder] = process.argv.slice(2);
 if (!out || !folder) {
   console.error('usage: node pack_pictures.mjs OUT.pack FOLDER');
@@ -19,19 +29,77 @@ if (!out || !folder) {
 }
 const files = readdirSync(folder).filter((n) => n.endsWith('.pcx')).sort()
                   .map((name) => ({name, bytes: readFileSync(join(folder, name))}));
-const header = [Buffer.from('CUERPOPK', 'ascii'), u32(kSlice), u32(files.length)];
+
+// Each piece once, with the line it first comes from (-1: a header).
+const pieces = new Map();  // bytes as text -> {bytes, line, first}
 for (const f of files) {
-  header.push(Buffer.from([f.name.length]), Buffer.from(f.name, 'ascii'), u32(f.bytes.length));
+  f.pieces = cut(f.bytes).map(({bytes, line}) => {
+    const key = bytes.toString('latin1');
+    if (!pieces.has(key)) pieces.set(key, {bytes, line, first: pieces.size});
+    return pieces.get(key);
+  });
 }
-const slices = [];
-const longest = Math.max(...files.map((f) => f.bytes.length));
-for (let at = 0; at < longest; at += kSlice) {
-  for (const f of files) slices.push(f.bytes.subarray(at, Math.min(at + kSlice, f.bytes.length)));
+const ordered = [...pieces.values()].sort((a, b) => a.line - b.line || a.first - b.first);
+ordered.forEach((p, i) => (p.number = i));
+
+const parts = [Buffer.from('CUERPOP2', 'ascii'), u32(files.length), u32(ordered.length)];
+for (const f of files) {
+  parts.push(Buffer.from([f.name.length]), Buffer.from(f.name, 'ascii'), u32(f.pieces.length));
 }
-writeFileSync(out, Buffer.concat([...header, ...slices]));
+parts.push(...ordered.map((p) => u16(p.bytes.length)));
+for (const f of files) {
+  let before = 0;
+  for (const p of f.pieces) {
+    parts.push(u16((p.number - before) & 0xffff));
+    before = p.number;
+  }
+}
+parts.push(...ordered.map((p) => p.bytes));
+writeFileSync(out, Buffer.concat(parts));
+
+// A file's pieces: the header, then its scan lines as the run-length code
+// lays them out; whatever does not read as PCX lines stays whole.
+function cut(bytes) {
+  if (bytes.length < kHeaderBytes || bytes[0] !== 10) return split(bytes, -1);
+  const planes = bytes[65];
+  const lineBytes = planes * bytes.readUInt16LE(66);
+  const height = bytes.readUInt16LE(10) - bytes.readUInt16LE(6) + 1;
+  const result = [{bytes: bytes.subarray(0, kHeaderBytes), line: -1}];
+  let at = kHeaderBytes;
+  for (let line = 0; line < height && at < bytes.length; ++line) {
+    const start = at;
+    for (let decoded = 0; decoded < lineBytes && at < bytes.length;) {
+      const code = bytes[at++];
+      if ((code & 0xc0) === 0xc0) {
+        decoded += code & 0x3f;
+        ++at;
+      } else {
+        ++decoded;
+      }
+    }
+    at = Math.min(at, bytes.length);
+    result.push(...split(bytes.subarray(start, at), line));
+  }
+  result.push(...split(bytes.subarray(at), height));
+  return result.filter((p) => p.bytes.length > 0);
+}
+
+function split(bytes, line) {
+  const result = [];
+  for (let at = 0; at < bytes.length; at += kLongestPiece) {
+    result.push({bytes: bytes.subarray(at, at + kLongestPiece), line});
+  }
+  return result;
+}
 
 function u32(n) {
   const b = Buffer.alloc(4);
   b.writeUInt32LE(n);
+  return b;
+}
+
+function u16(n) {
+  const b = Buffer.alloc(2);
+  b.writeUInt16LE(n);
   return b;
 }

@@ -15,17 +15,35 @@ using host::web::WebMachine;
 extern "C" {
 
 // change: 0 move, 1 down, 2 up; x, y in CSS pixels of the page; touch for
-// a finger or a pen.
-EMSCRIPTEN_KEEPALIVE void cuerpo_pointer(int change, double x, double y, int bit, int touch) {
+// a finger or a pen; id the browser's pointer id.
+EMSCRIPTEN_KEEPALIVE void cuerpo_pointer(int change, double x, double y, int bit, int touch,
+                                         int id) {
   if (WebMachine* m = CurrentWebMachine()) {
     m->OnPointer(static_cast<WebMachine::PointerChange>(change), x, y, static_cast<uint16_t>(bit),
-                 touch != 0);
+                 touch != 0, id);
   }
 }
 
-// A key went down: KeyboardEvent's key and code, and its modifiers (bit 0
-// Shift, 1 Ctrl, 2 Alt, 3 Num Lock, 4 repeat). Returns 0 when the key is
-// nobody's, 1 when the game took it, 2 for the page's full-screen switch.
+// Whether the player plays by touch (the start screen's tap).
+EMSCRIPTEN_KEEPALIVE void cuerpo_touching(int touch) {
+  if (WebMachine* m = CurrentWebMachine()) m->OnTouching(touch != 0);
+}
+
+// Where the page writes a key's two names for cuerpo_key_down, each UTF-8
+// ending in a zero: kKeyNameBytes for its key, then as many for its code.
+// (emscripten's ccall would not do: while the game rests, asyncify makes
+// it answer with a promise.)
+constexpr int kKeyNameBytes = 64;
+EMSCRIPTEN_KEEPALIVE char* cuerpo_key_names() {
+  static char names[2 * kKeyNameBytes];
+  return names;
+}
+
+// A key went down: KeyboardEvent's key (the character it types, or its
+// name) and code, and its modifiers (bit 0 Shift, 1 Ctrl, 2 Alt, 3 Num
+// Lock, 4 repeat, 5 Cmd). Every key comes here, and the page does what the
+// answer says (host::web::PageKey): 0 leave it to the browser, 1 the game
+// took it, 2 switch full screen.
 EMSCRIPTEN_KEEPALIVE int cuerpo_key_down(const char* key, const char* code, int modifiers) {
   WebMachine* m = CurrentWebMachine();
   if (m == nullptr) return 0;
@@ -34,16 +52,9 @@ EMSCRIPTEN_KEEPALIVE int cuerpo_key_down(const char* key, const char* code, int 
                                 (modifiers & 1) != 0,
                                 (modifiers & 2) != 0,
                                 (modifiers & 4) != 0,
-                                (modifiers & 8) != 0};
-  const host::KeyPress press = host::web::KeyPressOf(browser);
-  const host::KeyAction::Kind kind = m->OnKeyDown(browser, (modifiers & 16) != 0);
-  if (kind == host::KeyAction::Kind::kToggleFullScreen) return 2;
-  return host::TranslateKeyDown(press).kind != host::KeyAction::Kind::kNone ? 1 : 0;
-}
-
-// Typed text, UTF-8, ending in a zero.
-EMSCRIPTEN_KEEPALIVE void cuerpo_text_typed(const char* utf8) {
-  if (WebMachine* m = CurrentWebMachine()) m->OnText(utf8);
+                                (modifiers & 8) != 0,
+                                (modifiers & 32) != 0};
+  return static_cast<int>(m->OnKeyDown(browser, (modifiers & 16) != 0));
 }
 
 // The page's drawing area in CSS pixels: the screen's place in it, for

@@ -37,6 +37,7 @@ KeyPress KeyPressOf(const BrowserKey& browser) {
   press.ctrl = browser.ctrl;
   press.alt = browser.alt;
   press.num_lock = browser.num_lock;
+  press.meta = browser.meta;
   for (const NamedKey& pad : kKeypad) {
     if (browser.code != pad.name) continue;
     press.key = pad.key;
@@ -65,6 +66,22 @@ KeyPress KeyPressOf(const BrowserKey& browser) {
     break;
   }
   return press;
+}
+
+std::string_view TypedText(const BrowserKey& browser) {
+  const std::string_view key = browser.key;
+  if (key.empty() || static_cast<unsigned char>(key[0]) < 32) return {};
+  // One UTF-8 character: a lead byte and its continuation bytes.
+  size_t length = 1;
+  while (length < key.size() && (static_cast<unsigned char>(key[length]) & 0xC0) == 0x80) ++length;
+  return length == key.size() ? key : std::string_view{};
+}
+
+PageKey PageKeyFor(const KeyAction& action, const BrowserKey& browser) {
+  if (action.browser_keeps) return PageKey::kBrowsers;
+  if (action.kind == KeyAction::Kind::kToggleFullScreen) return PageKey::kFullScreen;
+  if (action.kind != KeyAction::Kind::kNone || !TypedText(browser).empty()) return PageKey::kGames;
+  return PageKey::kBrowsers;  // a key that is nobody's: a modifier alone, a media key
 }
 
 }  // namespace host::web

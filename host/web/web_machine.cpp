@@ -75,7 +75,7 @@ bool WebMachine::PresentIfChanged() {
       PageTraceLine(FrameTraceLine(frames_, FrameCause::kScreen));
     }
   }
-  PointerShown pointer{mouse_.Visible(), mouse_.X(), mouse_.Y(), picture_};
+  PointerShown pointer{mouse_.Visible() && !by_touch_, mouse_.X(), mouse_.Y(), picture_};
   if (!pointer.visible) pointer.x = pointer.y = -1;
   if (pointer != pointer_shown_) {
     const PixelRect place = ArrowPlace(picture_, pointer.x, pointer.y);
@@ -109,6 +109,7 @@ WebMachine::Steady::time_point WebMachine::PollRestUntil(Steady::time_point now)
 bool WebMachine::MouseReset() {
   mouse_.Reset();
   ignored_buttons_ = 0;
+  finger_.reset();
   return PageHasPointingDevice();
 }
 
@@ -208,9 +209,22 @@ void WebMachine::EndProgram(int code) {
   PageHalt();
 }
 
-void WebMachine::OnPointer(PointerChange change, double px, double py, uint16_t bit, bool touch) {
+void WebMachine::OnPointer(PointerChange change, double px, double py, uint16_t bit, bool touch,
+                           int id) {
   Input();
+  TracePointer(change, px, py, bit, touch);
+  // The arrow is a mouse's: drawn while the mouse plays, not under a finger.
+  by_touch_ = touch;
   const ScreenPoint p = ScreenPointAt(picture_, px, py);
+  if (touch) {
+    OnFinger(change, p, id);
+  } else {
+    OnMouse(change, p, bit);
+  }
+}
+
+void WebMachine::TracePointer(PointerChange change, double px, double py, uint16_t bit,
+                              bool touch) {
   const bool down = change == PointerChange::kDown;
   if (touch) {
     const FingerChange finger = change == PointerChange::kMove ? FingerChange::kMotion
@@ -223,8 +237,14 @@ void WebMachine::OnPointer(PointerChange change, double px, double py, uint16_t 
   } else {
     PageTraceLine(ButtonTraceLine(down, bit, static_cast<int>(px), static_cast<int>(py)));
   }
-  const bool in_ranges =
-      p.x >= mouse_.MinX() && p.x <= mouse_.MaxX() && p.y >= mouse_.MinY() && p.y <= mouse_.MaxY();
+}
+
+bool WebMachine::InRanges(ScreenPoint p) const {
+  return p.x >= mouse_.MinX() && p.x <= mouse_.MaxX() && p.y >= mouse_.MinY() &&
+         p.y <= mouse_.MaxY();
+}
+
+void WebMachine::OnMouse(PointerChange change, ScreenPoint p, uint16_t bit) {
   switch (change) {
     case PointerChange::kMove:
       mouse_.MoveTo(p.x, p.y);
@@ -242,21 +262,60 @@ void WebMachine::OnPointer(PointerChange change, double px, double py, uint16_t 
         ignored_buttons_ &= static_cast<uint16_t>(~bit);
         break;
       }
-      if (in_ranges) mouse_.MoveTo(p.x, p.y);
+      if (InRanges(p)) mouse_.MoveTo(p.x, p.y);
       mouse_.Release(bit);
       break;
   }
 }
 
-KeyAction::Kind WebMachine::OnKeyDown(const BrowserKey& key, bool repeat) {
+void WebMachine::OnFinger(PointerChange change, ScreenPoint p, int id) {
+  // One finger at a time holds the driver's button: the first that goes
+  // down where the pointer may go. The others, resting on the doll or
+  // touching the palette meanwhile, neither press nor move the pointer, so
+  // a thumb on the screen keeps no tap from answering, and two fingers on
+  // the palette at once are one answer.
+  const bool holds = finger_ == id;
+  switch (change) {
+    case PointerChange::kMove:
+      if (holds) mouse_.MoveTo(p.x, p.y);
+      break;
+    case PointerChange::kDown:
+      if (finger_ || !mouse_.PressAt(p.x, p.y, kLeftButton)) {
+        PageTraceLine("ignored press");
+      } else {
+        finger_ = id;
+      }
+      break;
+    case PointerChange::kUp:
+      if (!holds) break;
+      if (InRanges(p)) mouse_.MoveTo(p.x, p.y);
+      mouse_.Release(kLeftButton);
+      finger_.reset();
+      break;
+  }
+}
+
+PageKey WebMachine::OnKeyDown(const BrowserKey& key, bool repeat) {
   Input();
   const KeyPress press = KeyPressOf(key);
   PageTraceLine(KeyTraceLine(true, static_cast<int>(press.key) * 256 + press.code,
                              (press.shift ? 1 : 0) | (press.ctrl ? 2 : 0) | (press.alt ? 4 : 0),
                              repeat));
-  const KeyAction::Kind action = key_router_.KeyDown(press, repeat);
-  if (action == KeyAction::Kind::kToggleSpeech) SwitchSpeech(!speech_.On());
-  return action;
+  // The shared table decides; the page only acts on its answer.
+  PageKey answer = PageKeyFor(TranslateKeyDown(press), key);
+  if (answer != PageKey::kBrowsers) {
+    const KeyAction::Kind action = key_router_.KeyDown(press, repeat);
+    if (action == KeyAction::Kind::kToggleSpeech) SwitchSpeech(!speech_.On());
+    // Holding Alt+Enter switches once; the repeats are still not the browser's.
+    if (action != KeyAction::Kind::kToggleFullScreen && answer == PageKey::kFullScreen) {
+      answer = PageKey::kGames;
+    }
+    if (const std::string_view text = TypedText(key); !text.empty()) OnText(text);
+  }
+  PageTraceLine(answer == PageKey::kBrowsers ? "key to the browser"
+                : answer == PageKey::kGames  ? "key to the game"
+                                             : "key to the full-screen switch");
+  return answer;
 }
 
 void WebMachine::OnText(std::string_view utf8) {

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,13 +63,16 @@ class WebMachine final : public PacedMachine {
 
   // From the page (web_input.cpp). Positions are in CSS pixels of the
   // page; `bit` is the driver's button bit (1 left, 2 right, 4 middle).
-  // `touch`: a finger or a pen rather than a mouse.
+  // `touch`: a finger or a pen rather than a mouse; `id` tells one finger
+  // from another.
   enum class PointerChange { kMove, kDown, kUp };
-  void OnPointer(PointerChange change, double px, double py, uint16_t bit, bool touch);
-  // A key went down: what the host does with it (the game's keys go into
-  // its buffer; Alt+Enter is the page's full-screen switch).
-  KeyAction::Kind OnKeyDown(const BrowserKey& key, bool repeat);
-  void OnText(std::string_view utf8);
+  void OnPointer(PointerChange change, double px, double py, uint16_t bit, bool touch, int id);
+  // The player plays by touch (or by mouse): the start tap says so before
+  // the first touch of the game.
+  void OnTouching(bool touch) { by_touch_ = touch; }
+  // A key went down: the game's keys go into its buffer, with the text the
+  // key types; the answer tells the page what to do with the key.
+  PageKey OnKeyDown(const BrowserKey& key, bool repeat);
   void OnResize(int width, int height);
   void OnVisibility(bool hidden) { Stop(kHidden, hidden); }
   // The page's speech switch was pressed (its own button, not "v").
@@ -91,6 +95,12 @@ class WebMachine final : public PacedMachine {
   static constexpr Steady::duration kIdlePollRest = std::chrono::milliseconds(250);
   void Input();
   static void PageTraceLine(std::string_view what);
+  void TracePointer(PointerChange change, double px, double py, uint16_t bit, bool touch);
+  bool InRanges(ScreenPoint p) const;
+  void OnMouse(PointerChange change, ScreenPoint p, uint16_t bit);
+  void OnFinger(PointerChange change, ScreenPoint p, int id);
+  // Text typed with a key, UTF-8.
+  void OnText(std::string_view utf8);
 
   TextTerminal terminal_;
   std::vector<uint8_t> screen_;
@@ -107,6 +117,10 @@ class WebMachine final : public PacedMachine {
   // Buttons pressed where a press is no answer (outside the driver's ranges
   // or on the bars): their release is no answer either.
   uint16_t ignored_buttons_ = 0;
+  // The finger that holds the driver's left button, if one does.
+  std::optional<int> finger_;
+  static constexpr uint16_t kLeftButton = 1;
+  bool by_touch_ = false;  // the last pointer was a finger or a pen
   bool input_came_ = false;
 
   // Why the game's clock stands still (bits), since when, and for how long

@@ -105,7 +105,9 @@ TEST(SdlKeys, NameTheKeysTheTableKnowsApart) {
     EXPECT_EQ(KeyPressOf(c.key, c.modifiers), c.expected) << "SDL key " << c.key;
   }
   // The second Return types Return but, unlike Return, is no full-screen key.
-  EXPECT_EQ(TranslateKeyDown(KeyPressOf(SDLK_RETURN2, KMOD_LALT)), (KeyAction{Kind::kChar, 13}));
+  const KeyAction second = TranslateKeyDown(KeyPressOf(SDLK_RETURN2, KMOD_LALT));
+  EXPECT_EQ(second.kind, Kind::kChar);
+  EXPECT_EQ(second.code, 13);
 }
 
 // What the game's reads would take out of the buffer, in order.

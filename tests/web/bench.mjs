@@ -10,9 +10,12 @@ import {readFileSync, readdirSync} from 'node:fs';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
 
-import {launch, traceOf, waitForTrace} from './browser.mjs';
+import {injectionsFor, kEngines, launch, missingPrograms, traceOf, waitForTrace} from './browser.mjs';
 import * as game from './game_page.mjs';
 import {serve} from './serve.mjs';
+import {startSoundServer} from './sound_server.mjs';
+
+const kInjected = [game.kHook];
 
 const [site, desktopFile, answersArg] = process.argv.slice(2);
 const answers = Number(answersArg || 20);
@@ -39,22 +42,38 @@ for (const f of readdirSync(site)) {
   plain += body.length;
   gzipped += gzipSync(body, {level: 9}).length;
 }
-const server = await serve(site);
+const server = await serve(site, 0, {inject: kInjected});
 const browser = await launch();
 
-// The first visit's transfer, the service worker's caching included.
-{
+// A first visit's bytes on the wire, the service worker's install
+// included, from a server of its own (the tests' script not counted).
+async function firstVisit(options) {
+  const own = await serve(site, 0, {inject: kInjected, ...options});
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  const before = server.sentBytes;
-  await game.openStartScreen(page, server.url);
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await sleep(500);
-  const sent = server.sentBytes - before;
-  figure('web: site size, gzipped', `${(gzipped / 1024).toFixed(1)} KB (${(plain / 1024).toFixed(0)} KB plain); ` +
-         `first visit transferred ${(sent / 1024).toFixed(1)} KB`, 'under 250 KB', gzipped < 250 * 1024,
-         'desktop: the .deb package (see packaging)');
+  const started = Date.now();
+  await page.goto(own.url, {waitUntil: 'domcontentloaded'});
+  const startable = (await waitForTrace(page, (l) => l.what === 'start screen', 60000)).ns / 1e6;
+  await game.serviceWorkerReady(page);
+  await sleep(1000);
+  const tests = own.requests.filter((r) => r.path.startsWith('/_tests/')).reduce((n, r) => n + (r.bytes || 0), 0);
+  const bytes = own.sentBytes - tests;
   await context.close();
+  await own.close();
+  return {bytes, startable, wall: Date.now() - started};
+}
+{
+  const none = await firstVisit({});
+  const all = await firstVisit({gzip: true});
+  figure('web: first visit\'s bytes on the wire, from a server that compresses nothing (python3 -m http.server)',
+         `${(none.bytes / 1024).toFixed(1)} KB`, 'under 250 KB', none.bytes < 250 * 1024,
+         'desktop: the .deb package (see packaging)');
+  figure('web: first visit\'s bytes on the wire, from a server that gzips everything',
+         `${(all.bytes / 1024).toFixed(1)} KB (the site: ${(plain / 1024).toFixed(0)} KB plain, ` +
+         `${(gzipped / 1024).toFixed(0)} KB with every file gzipped)`, 'info', true, 'desktop: (none)');
+  const slow = await firstVisit({kbitPerSecond: 400});
+  figure('web: a first visit at 400 kbit/s, from the address to a startable game',
+         `${(slow.startable / 1000).toFixed(1)} s`, 'under 10 s', slow.startable < 10000, 'desktop: (none)');
 }
 
 // --- Navigation to the first picture: the game's own opening picture, on
@@ -188,6 +207,53 @@ function cpuTicks(pids) {
   figure('web: event to the next animation frame after the picture (the page drawn)', spread(toPaint),
          'info', true, 'desktop: (the window\'s frame is the first line)');
   await context.close();
+}
+
+// --- The first tone after a rest of 3 s, from its picture drawn to its
+// first sample out, in each engine: through a sound server of its own
+// (PulseAudio with a null output), as on a desktop.
+async function toneFigures(engine) {
+  const own = await serve(site, 0, {inject: [...kInjected, ...injectionsFor(engine)]});
+  const b = await launch({engine});
+  try {
+    const page = await (await b.createBrowserContext()).newPage();
+    await page.setViewport({width: 1024, height: 768});
+    await game.openStartScreen(page, own.url);
+    await game.startGame(page);
+    const late = [];
+    for (let i = 0; i < 3; ++i) {
+      late.push(await game.toneAfterRest(page, 3000 + 300 * i));
+      await sleep(2500);
+    }
+    return late;
+  } finally {
+    await b.close();
+    await own.close();
+  }
+}
+{
+  const sound = await startSoundServer();
+  const results = [];
+  let met = true;
+  for (const engine of Object.keys(kEngines)) {
+    const name = kEngines[engine].name;
+    if (missingPrograms(engine).length > 0) {
+      results.push(`${name} not installed`);
+      met = false;
+      continue;
+    }
+    try {
+      const late = await toneFigures(engine);
+      results.push(`${name} ${late.map((ms) => (ms === null ? 'none' : `${ms.toFixed(0)} ms`)).join(', ')}`);
+      met = met && late.every((ms) => ms !== null && ms < 60);
+    } catch (e) {
+      results.push(`${name} not measured (${e.message.split('\n')[0]})`);
+      met = false;
+    }
+  }
+  figure(`web: first tone after a 3 s rest, from its picture${sound ? ', through PulseAudio' : ''}`, results.join('; '),
+         'under 60 ms', met, 'desktop: scripts/bench.sh\'s tone timing');
+  if (sound) await sound.stop();
 }
 
 await browser.close();

@@ -16,12 +16,14 @@
 import {execFileSync} from 'node:child_process';
 import {existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
-import {join} from 'node:path';
+import {join, resolve} from 'node:path';
 
 import {Unsupported, collectErrors, injectionsFor, kEngines, launch, missingPrograms, pictureFile, renderSpeaker, traceOf,
         waitForTrace} from './browser.mjs';
 import * as game from './game_page.mjs';
+import {pageCases} from './page_cases.mjs';
 import {serve} from './serve.mjs';
+import {startSoundServer} from './sound_server.mjs';
 import {saysSomething, speechLog, speechStandIn, spoken} from './speech_stand_in.mjs';
 
 const args = {};
@@ -280,7 +282,7 @@ const kCases = [
       await game.answer(page, 'touch', part);  // during the feedback's wait
       await waitForTrace(page, (l) => l.what.startsWith('bar 137 360 250 475'), 10000, from);
       await sleep(500);
-      let trace = (await traceOf(page)).slice(from);
+      const trace = (await traceOf(page)).slice(from);
       check(lines(trace, 'drawn bien.pcx').length === 0, 'the tap during the feedback was taken as the answer');
       from = (await traceOf(page)).length;
       await game.answer(page, 'touch', part);
@@ -356,7 +358,7 @@ const kCases = [
         ++s;
       }
       check(s === sounding.length && s > 0, 'no scheduled tones');
-      let runs = [[]];
+      const runs = [[]];
       for (const lead of leads) lead === null ? runs.push([]) : runs[runs.length - 1].push(lead);
       for (const run of runs) {
         if (run.length < 2) continue;
@@ -369,15 +371,12 @@ const kCases = [
         hz: Number(c.what.split(' ')[1]),
         ms: Number(c.what.split(' ')[3]),
       }));
-      const seconds = (changes[changes.length - 1].ms - changes[0].ms) / 1000 + 0.2;
-      const web = await renderSpeaker(page, changes, 48000, seconds);
-      const list = join(work, 'changes.txt');
-      writeFileSync(list, changes.map((c) => `${c.ms} ${c.hz}`).join('\n') + '\n');
-      const out = join(work, 'desktop.f32');
-      execFileSync(process.execPath, [args.reference, list, out, String(seconds)]);
-      const raw = readFileSync(out);
-      const desktop = new Float32Array(raw.buffer, raw.byteOffset, raw.length / 4);
-      compareSounds(web, desktop, changes);
+      await compareWithDesktop(page, changes);
+      // A tone again exactly one ramp (1 ms) after a silence: the ramp down
+      // has ended, so it starts a fresh period, as the synthesiser's does
+      // (engines whose clock counts whole milliseconds meet this often).
+      await compareWithDesktop(page, [{hz: 196, ms: 1000}, {hz: 0, ms: 1070}, {hz: 196, ms: 1071},
+                                      {hz: 0, ms: 1140}]);
     },
   },
   {
@@ -448,6 +447,7 @@ const kCases = [
       check(server.requests.length === before, 'requests reached the server after it went away');
     },
   },
+  ...pageCases({check, sleep, lines, work, site: resolve(args.site)}),
   {
     name: 'the page says each line in Spanish with the device\'s voice, and stops it at every tone and at the end',
     viewport: {width: 1024, height: 768},
@@ -485,7 +485,8 @@ const kCases = [
   },
   {
     name: '"v" and the page\'s button switch speech off and on, and the page keeps the setting',
-    viewport: {width: 1024, height: 768},
+    // Wide, so that the button lies on a black bar and shows during the game.
+    viewport: {width: 1280, height: 720},
     speed: 4,
     inject: [speechStandIn(kVoices)],
     async run(page, url) {
@@ -497,7 +498,7 @@ const kCases = [
       await waitForTrace(page, (l) => l.what === `say ${kQuestion1}`, 15000);
       await page.keyboard.press('KeyV');
       await waitForTrace(page, (l) => l.what === 'speech off', 3000);
-      let log = await speechLog(page);
+      const log = await speechLog(page);
       check(log[log.length - 1].op === 'cancel', '"v" did not stop the question being said');
       check((await pressed()) === 'false' && (await kept()) === 'off', 'the switch is not shown or kept off');
       const part = game.questionOf(await traceOf(page));
@@ -544,6 +545,20 @@ const kCases = [
     },
   },
 ];
+
+// The changes [{hz, ms}] rendered offline by the page's graph and by the
+// desktop synthesiser, compared.
+async function compareWithDesktop(page, changes) {
+  const seconds = (changes[changes.length - 1].ms - changes[0].ms) / 1000 + 0.2;
+  const web = await renderSpeaker(page, changes, 48000, seconds);
+  const list = join(work, 'changes.txt');
+  writeFileSync(list, changes.map((c) => `${c.ms} ${c.hz}`).join('\n') + '\n');
+  const out = join(work, 'desktop.f32');
+  execFileSync(process.execPath, [args.reference, list, out, String(seconds)]);
+  const raw = readFileSync(out);
+  const desktop = new Float32Array(raw.buffer, raw.byteOffset, raw.length / 4);
+  compareSounds(web, desktop, changes);
+}
 
 // The two renderings of the same changes: the same wave at the same times
 // (the envelopes line up best without a shift, within 5 ms, and the
@@ -603,17 +618,20 @@ function compareSounds(web, desktop, changes) {
 function cannot(c) {
   const lacks = kEngines[engine].cannot;
   if (c.viewport?.hasTouch && lacks.touch) return lacks.touch;
-  return null;
+  if (c.sound && !sound && engine !== 'chromium') return 'no sound server (pulseaudio) for its audio to run';
+  return c.notIn?.[engine] || null;
 }
 
 // Each case has a server of its own, with the test scripts its pages need
-// (serve.mjs, `inject`): the fast clock, what the engine needs, and the
-// case's own (`inject`).
+// (serve.mjs, `inject`): the tests' view of the page, the fast clock, what
+// the engine needs and the case's own (`inject`). A case's `server` gives
+// more of the server's options (its own `inject` replaces them all).
 async function runCase(sharedBrowser, c) {
   const pointer = c.browser ? c.browser.pointer !== false : true;
-  const inject = [...injectionsFor(engine, {pointer}), ...(c.speed ? [game.fastClock(c.speed)] : []),
+  const inject = [game.kHook, ...injectionsFor(engine, {pointer}), ...(c.speed ? [game.fastClock(c.speed)] : []),
                   ...(c.inject || [])];
-  const server = await serve(args.site, 0, {inject});
+  const options = typeof c.server === 'object' ? c.server : {};
+  const server = await serve(resolve(args.site), 0, {inject, ...options});
   const browser = c.browser ? await launch({engine, ...c.browser}) : sharedBrowser;
   const context = await browser.createBrowserContext();
   try {
@@ -635,6 +653,9 @@ if (missing.length > 0) {
   console.log(`SKIP: ${kEngines[engine].name} is not installed (${missing.join(', ')}; Debian: ${kEngines[engine].packages})`);
   process.exit(77);
 }
+// The browsers' audio goes through a sound server of the tests' own, as on
+// a desktop (Firefox's runs only with one).
+const sound = await startSoundServer();
 const browser = await launch({engine});
 console.log(`${kEngines[engine].name}: ${await browser.version()}`);
 let failed = 0;
@@ -661,5 +682,6 @@ for (const [i, c] of kCases.entries()) {
   }
 }
 await browser.close();
+if (sound) await sound.stop();
 rmSync(work, {recursive: true, force: true});
 process.exit(failed ? 1 : 0);

@@ -22,6 +22,10 @@ const kMissing = {
   sinpiede: 'pies', sinpieiz: 'pies',
 };
 
+// The tests' view of the page (inject/page_hook.js), which every page of
+// the tests has: the trace, each run's program, its tones and frames.
+export const kHook = 'inject/page_hook.js';
+
 // The test server's script (serve.mjs, `inject`) that runs the page's
 // clocks `factor` times faster, ahead of the page's own scripts.
 export function fastClock(factor) {
@@ -161,4 +165,80 @@ export async function playWholeRun(page, how) {
     from = await waitForPlaced(page, fill);
   }
   await waitForTrace(page, (l) => l.what.startsWith('ended'), 60000, from);
+}
+
+// Puts a finger on screen pixel (x, y) and leaves it there; gives its
+// handle (end() lifts it).
+export async function restFinger(page, x, y) {
+  const p = await pagePoint(page, x, y);
+  return page.touchscreen.touchStart(p.x, p.y);
+}
+
+// Answers with `part` by a finger put down and left on its band.
+export function restFingerOnBand(page, part) {
+  return restFinger(page, kPaletteColumn, kBands[part].row);
+}
+
+// Whether the element is shown, and where (CSS pixels).
+export function boxOf(page, selector) {
+  return page.evaluate((s) => {
+    const e = document.querySelector(s);
+    const r = e.getBoundingClientRect();
+    const shown = !e.closest('[hidden]') && getComputedStyle(e).display !== 'none' && r.width > 0;
+    return {shown, left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height};
+  }, selector);
+}
+
+export function overlaps(a, b) {
+  return a.left < b.right && a.right > b.left && a.top < b.bottom && a.bottom > b.top;
+}
+
+// Presses Esc until the run has ended (Esc leaves each game).
+export async function endByEscape(page, from = 0) {
+  for (let i = 0; i < 40 && !(await traceOf(page)).slice(from).some((l) => l.what.startsWith('ended')); ++i) {
+    await page.keyboard.press('Escape');
+    await new Promise((r) => setTimeout(r, 250));
+  }
+  await waitForTrace(page, (l) => l.what.startsWith('ended'), 20000, from);
+}
+
+// Waits until the page's service worker has installed the game.
+export async function serviceWorkerReady(page) {
+  const state = await page.evaluate(() =>
+    Promise.race([
+      navigator.serviceWorker.ready.then((registration) => registration.active.state),
+      new Promise((resolve) => setTimeout(() => resolve('none after 15 s'), 15000)),
+    ]),
+  );
+  if (state === 'none after 15 s') throw new Error('the service worker never became ready');
+}
+
+// Rests `restMs` on a question, then answers it wrong: gives how long
+// after its picture was drawn (the frame that shows it) the wrong answer's
+// first tone reached the output, in ms, by the tests' hook (page_hook.js).
+export async function toneAfterRest(page, restMs) {
+  const part = await waitForQuestion(page);
+  await new Promise((r) => setTimeout(r, restMs));
+  const from = (await traceOf(page)).length;
+  const [tones, paints] = await page.evaluate(() => [window.cuerpoTestHook.tones.length,
+                                                     window.cuerpoTestHook.paints.length]);
+  await answer(page, 'mouse', wrongPartFor(part));
+  await waitForPicture(page, 'mal.pcx', from);
+  for (let i = 0; i < 100; ++i) {
+    const [tone, paint] = await page.evaluate((t, p) => [window.cuerpoTestHook.tones[t],
+                                                         window.cuerpoTestHook.paints[p]], tones, paints);
+    if (tone && tone.heard && paint && paint.painted) return tone.heard - paint.painted;
+    await new Promise((r) => setTimeout(r, 30));
+  }
+  return null;
+}
+
+// Waits until `test` (run in the page, with `arg`) is true, in every
+// engine's page.
+export async function waitInPage(page, test, arg = null, timeoutMs = 15000) {
+  const end = Date.now() + timeoutMs;
+  while (!(await page.evaluate(test, arg))) {
+    if (Date.now() > end) throw new Error(`not so after ${timeoutMs} ms: ${test}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
 }

@@ -19,7 +19,7 @@ const kSizes = [
 
 const [site, out] = process.argv.slice(2);
 mkdirSync(out, {recursive: true});
-const server = await serve(site, 0, {inject: [game.fastClock(5)]});
+const server = await serve(site, 0, {inject: [game.kHook, game.fastClock(5)]});
 const browser = await launch();
 for (const size of kSizes) {
   const context = await browser.createBrowserContext();
@@ -27,6 +27,12 @@ for (const size of kSizes) {
   await page.setViewport(size);
   await game.openStartScreen(page, server.url);
   await page.screenshot({path: join(out, `${size.name}-start.png`)});
+  if (await page.$eval('#turn', (e) => !e.hidden)) {
+    // A phone held upright: the picture of a phone turning, over the game.
+    await context.close();
+    console.log(size.name);
+    continue;
+  }
   await game.startGame(page, {touch: !!size.hasTouch});
   const part = await game.waitForQuestion(page);
   const over = await game.pagePoint(page, 60, 240);  // the pointer over the palette

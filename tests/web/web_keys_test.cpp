@@ -1,5 +1,5 @@
-// The browser's key names as the host's key description, and through the
-// shared key table what the game gets for them.
+// The browser's key names as the host's key description, through the
+// shared key table what the game gets for them, and what the page does.
 #include "host/web/web_keys.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@ namespace {
 using host::Key;
 using host::KeyAction;
 using host::web::BrowserKey;
+using host::web::PageKey;
 
 struct Case {
   BrowserKey browser;
@@ -19,7 +20,11 @@ struct Case {
 
 KeyAction Char(uint8_t c) { return {KeyAction::Kind::kChar, c}; }
 KeyAction Extended(uint8_t scan) { return {KeyAction::Kind::kExtended, scan}; }
-constexpr KeyAction kText{};  // nothing from the table: the typed text follows
+constexpr KeyAction kText{};   // nothing from the table: the typed text follows
+KeyAction Kept(KeyAction a) {  // what the desktop's game gets; the browser keeps it
+  a.browser_keeps = true;
+  return a;
+}
 
 TEST(WebKeys, BrowserKeysGiveTheDesktopsCharactersAndScanCodes) {
   const Case cases[] = {
@@ -33,20 +38,21 @@ TEST(WebKeys, BrowserKeysGiveTheDesktopsCharactersAndScanCodes) {
       {{"ArrowLeft", "ArrowLeft"}, Extended(75)},
       {{"Home", "Home"}, Extended(71)},
       {{"Delete", "Delete"}, Extended(83)},
-      {{"F1", "F1"}, Extended(59)},
-      {{"F10", "F10"}, Extended(68)},
-      {{"F12", "F12"}, Extended(134)},
+      {{"F1", "F1"}, Kept(Extended(59))},
+      {{"F10", "F10"}, Kept(Extended(68))},
+      {{"F12", "F12"}, Kept(Extended(134))},
       // The number pad: cursor keys with Num Lock off, its digits as text with it on.
       {{"Home", "Numpad7"}, Extended(71)},
       {{"7", "Numpad7", false, false, false, /*num_lock=*/true}, kText},
       {{"Delete", "NumpadDecimal"}, Extended(83)},
-      // Printable keys come as text; with Ctrl or Alt the table gives them.
+      // Printable keys come as text; with Ctrl or Alt the table gives them, and
+      // the browser keeps them.
       {{"3", "Digit3"}, kText},
       {{"m", "KeyM"}, kText},
       {{"M", "KeyM", /*shift=*/true}, kText},
-      {{"c", "KeyC", false, /*ctrl=*/true}, Char(3)},
-      {{"X", "KeyX", true, /*ctrl=*/true}, Char(24)},
-      {{"x", "KeyX", false, false, /*alt=*/true}, Extended(45)},
+      {{"c", "KeyC", false, /*ctrl=*/true}, Kept(Char(3))},
+      {{"X", "KeyX", true, /*ctrl=*/true}, Kept(Char(24))},
+      {{"x", "KeyX", false, false, /*alt=*/true}, Kept(Extended(45))},
       {{"Shift", "ShiftLeft", true}, kText},
       {{"Unidentified", ""}, kText},
   };
@@ -60,6 +66,40 @@ TEST(WebKeys, AltEnterIsTheFullScreenSwitch) {
   EXPECT_EQ(
       host::TranslateKeyDown(host::web::KeyPressOf({"Enter", "Enter", false, false, true})).kind,
       KeyAction::Kind::kToggleFullScreen);
+}
+
+// The page acts on the table's answer alone: what it leaves to the browser,
+// what it keeps for the game, and its full-screen switch.
+TEST(WebKeys, ThePageLeavesToTheBrowserWhatTheTableSaysItKeeps) {
+  const struct {
+    BrowserKey browser;
+    PageKey page;
+  } cases[] = {
+      {{"1", "Digit1"}, PageKey::kGames},
+      {{"m", "KeyM"}, PageKey::kGames},
+      {{"ñ", "Semicolon"}, PageKey::kGames},
+      {{" ", "Space"}, PageKey::kGames},
+      {{"Escape", "Escape"}, PageKey::kGames},
+      {{"Tab", "Tab"}, PageKey::kGames},
+      {{"ArrowDown", "ArrowDown"}, PageKey::kGames},
+      {{"Enter", "Enter", false, false, /*alt=*/true}, PageKey::kFullScreen},
+      {{"F5", "F5"}, PageKey::kBrowsers},
+      {{"F11", "F11"}, PageKey::kBrowsers},
+      {{"F4", "F4", false, false, /*alt=*/true}, PageKey::kBrowsers},
+      {{"r", "KeyR", false, /*ctrl=*/true}, PageKey::kBrowsers},
+      {{"r", "KeyR", false, false, false, false, /*meta=*/true}, PageKey::kBrowsers},
+      {{"ArrowLeft", "ArrowLeft", false, false, /*alt=*/true}, PageKey::kBrowsers},
+      {{"Shift", "ShiftLeft", true}, PageKey::kBrowsers},
+      {{"AudioVolumeUp", "AudioVolumeUp"}, PageKey::kBrowsers},
+      {{"Dead", "Quote"}, PageKey::kBrowsers},
+  };
+  for (const auto& c : cases) {
+    const KeyAction action = host::TranslateKeyDown(host::web::KeyPressOf(c.browser));
+    EXPECT_EQ(host::web::PageKeyFor(action, c.browser), c.page)
+        << std::string(c.browser.key) << " / " << std::string(c.browser.code);
+  }
+  EXPECT_EQ(host::web::TypedText({"ñ", "Semicolon"}), "ñ");
+  EXPECT_EQ(host::web::TypedText({"Shift", "ShiftLeft"}), "");
 }
 
 TEST(WebKeys, LettersAreNamedInLowerCaseAndFunctionKeysByNumber) {

@@ -123,7 +123,7 @@ class Page {
   // Hands the page's errors kept so far (inject/page_errors.js) to the
   // listeners; called before the page is left and by the tests' end.
   async readErrors() {
-    let errors = [];
+    let errors;
     try {
       errors = await this.evaluate(() => (window.cuerpoTestErrors ? window.cuerpoTestErrors.splice(0) : []));
     } catch {

@@ -1,4 +1,3 @@
-'use strict';
 // The PC speaker in WebAudio, sounding as the desktop's synthesiser does: a
 // band-limited square wave (odd harmonics, their amplitudes 4/(pi k)) at the
 // synthesiser's amplitude, started and stopped through its 1 ms smooth
@@ -10,7 +9,18 @@
 // was asked for: audio time = game time + a fixed lead, so tones keep their
 // lengths to the sample however late the browser runs the game. A change
 // that would fall in the past moves the lead on.
-class Speaker {
+//
+// After a while of silence the speaker suspends its context, which stops
+// the browser's audio thread (2 to 3 % of a core otherwise). Waking it must
+// not make the next tone late. Some outputs wake in a few milliseconds
+// (Chromium's without a sound server), others take up to two seconds
+// (Firefox, and Chromium, through PulseAudio). So the speaker tries once,
+// before the game's first tone, how long its context takes to wake, and
+// where that is too slow it keeps the context running while the game plays.
+const kSlowestWakeMs = 25;
+const kTrialRestMs = 2500;
+
+export class Speaker {
   // settings: { amplitude, rampSeconds, harmonics (Float32Array of sine
   // amplitudes, index = harmonic), highPass: {feedforward, feedback},
   // lowPass: [{feedforward, feedback}, ...] }
@@ -21,7 +31,7 @@ class Speaker {
     // How far ahead of the context's clock a change is put: the context
     // renders in blocks, and a change put inside a block already rendered
     // would be late by up to a block.
-    this.lead = options.lead ?? Math.max(0.02, 2 * (context.baseLatency || 0.01));
+    this.lead = options.lead ?? Math.max(0.01, 1.5 * (context.baseLatency || 0.01));
     const real = new Float32Array(settings.harmonics.length);
     this.wave = context.createPeriodicWave(real, settings.harmonics, {
       disableNormalization: true,
@@ -46,6 +56,31 @@ class Speaker {
     this.blocked = false;  // suspended by the page (a hidden tab): not ours to resume
     this.resting = false;  // suspended by the speaker itself after silence
     this.restLater();
+  }
+
+  // Suspends the context for a while and resumes it, timing how long its
+  // clock takes to move again (a resume's promise may come long before the
+  // sound does); a slow one is never rested. Made at the start of a run, before
+  // its first tone, once the context runs (a new one may still be opening
+  // its output).
+  async tryResting() {
+    if (!this.idleMs) return;
+    await this.context.resume();
+    if (this.blocked) return;
+    clearTimeout(this.idleTimer);
+    await this.context.suspend();
+    // Long enough for the output to close, as it does in a real rest.
+    await new Promise((resolve) => setTimeout(resolve, kTrialRestMs));
+    const stopped = this.context.currentTime;
+    const waking = performance.now();
+    if (!this.blocked) await this.context.resume();
+    while (this.context.currentTime <= stopped && performance.now() - waking < 2000 && !this.blocked) {
+      await new Promise((resolve) => setTimeout(resolve, 1));
+    }
+    const ms = performance.now() - waking;
+    this.trace(`speaker wakes in ${ms.toFixed(1)} ms`);
+    if (ms > kSlowestWakeMs) this.idleMs = 0;
+    if (this.level === 0) this.restLater();
   }
 
   // A smooth step from `from` to `to` (the synthesiser's 3s^2 - 2s^3).
@@ -74,6 +109,13 @@ class Speaker {
       this.resting = false;
       if (this.level === 0) this.restLater();
     }
+  }
+
+  // A press came: the game may answer it with a tone at once, so a resting
+  // context starts waking now, a few milliseconds ahead of it.
+  expectSound() {
+    this.wakeContext();
+    if (this.level === 0) this.restLater();
   }
 
   wakeContext() {
@@ -125,7 +167,10 @@ class Speaker {
   sound(hz, gameMs) {
     if (hz > 0) this.wakeContext();
     const at = this.audioTimeOf(gameMs);
-    const sounding = this.oscillator && at < this.stopAt;
+    // A tone that starts as the ramp down ends (within half a sample: game
+    // times in whole milliseconds meet it exactly, give or take rounding)
+    // starts afresh, as the synthesiser's does once its ramp is at zero.
+    const sounding = this.oscillator && at < this.stopAt - 0.5 / this.context.sampleRate;
     if (hz > 0) {
       if (!sounding) {
         // A fresh start begins a period, as the synthesiser's does.
@@ -166,4 +211,24 @@ class Speaker {
     const buffer = await context.startRendering();
     return buffer.getChannelData(0);
   }
+}
+
+// The synthesiser's settings for a sample rate, from the program
+// (cuerpo_speaker_settings, host/web/speaker_settings.cpp).
+export function speakerSettings(program, sampleRate) {
+  const p = program._cuerpo_speaker_settings(sampleRate) / 8;
+  const d = program.HEAPF64;
+  const harmonics = new Float32Array(d[p + 2] + 1);
+  for (let k = 1; k < harmonics.length; k += 2) harmonics[k] = 4 / (Math.PI * k);
+  const section = (at) => ({
+    feedforward: [d[at], d[at + 1], d[at + 2]],
+    feedback: [1, d[at + 3], d[at + 4]],
+  });
+  return {
+    amplitude: d[p],
+    rampSeconds: d[p + 1],
+    harmonics,
+    highPass: {feedforward: [d[p + 3], -d[p + 3]], feedback: [1, -d[p + 3]]},
+    lowPass: [section(p + 4), section(p + 9)],
+  };
 }

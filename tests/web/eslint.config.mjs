@@ -1,0 +1,52 @@
+// The JavaScript lint (scripts/lint.sh, in scripts/test.sh beside
+// clang-format): the page and its service worker, the emscripten library
+// and the tests, each with the globals of where it runs. Run from the top
+// of the tree: tests/web/node_modules/.bin/eslint -c tests/web/eslint.config.mjs
+import js from '@eslint/js';
+import globals from 'globals';
+
+const rules = {
+  ...js.configs.recommended.rules,
+  'no-unused-vars': ['error', {args: 'none', caughtErrors: 'none'}],
+  'no-var': 'error',
+  'prefer-const': 'error',
+  eqeqeq: ['error', 'always'],
+  'no-implicit-globals': 'error',
+  'no-empty': ['error', {allowEmptyCatch: true}],
+};
+
+export default [
+  // An emscripten library is not JavaScript until the compiler fills in its
+  // {{{ }}} macros.
+  {ignores: ['build*/**', '**/node_modules/**', 'host/web/picture_files.js']},
+  {
+    // The page: ES modules in a browser, which define no globals.
+    files: ['host/web/page/*.js'],
+    languageOptions: {sourceType: 'module', ecmaVersion: 2022, globals: globals.browser},
+    rules,
+  },
+  {
+    // The service worker: a classic worker script.
+    files: ['host/web/page/sw.js.in'],
+    languageOptions: {sourceType: 'script', ecmaVersion: 2022, globals: globals.serviceworker},
+    rules: {...rules, 'no-implicit-globals': 'off'},
+  },
+  {
+    // Build scripts, under node.
+    files: ['host/web/*.mjs'],
+    languageOptions: {sourceType: 'module', ecmaVersion: 2022, globals: globals.node},
+    rules,
+  },
+  {
+    // The tests, under node, with the functions they have the page run.
+    files: ['tests/web/*.mjs'],
+    languageOptions: {sourceType: 'module', ecmaVersion: 2022, globals: {...globals.node, ...globals.browser}},
+    rules,
+  },
+  {
+    // The tests' script in the page, and what the tests run there.
+    files: ['tests/web/page_hook.js'],
+    languageOptions: {sourceType: 'script', ecmaVersion: 2022, globals: globals.browser},
+    rules: {...rules, 'no-implicit-globals': 'off'},
+  },
+];
