@@ -1,7 +1,7 @@
 // The mouse driver's state, kept by the host and fed by its input device:
 // position clamped to the ranges set, the button mask and the visibility
-// counter. Both hosts share it so that the pointer behaves the same in tests
-// and in the window.
+// counter. Every host keeps one, so that the pointer behaves the same in the
+// tests, in the window and in the browser.
 #pragma once
 
 #include <cstdint>
