@@ -16,8 +16,8 @@ source "$(dirname "$0")/window_lib.sh"
 [ -n "${ROBUST_TRACE:-}" ] && set -x
 CUERPO=$(realpath "$1") ONSETS=$(realpath "$2") KIND=$3
 need pactl
-# Wake-ups of all the server's processes over 3 s at rest; a playing
-# stream costs about 800 a second on either server.
+# Wake-ups of the server's processes that carry streams over 3 s at rest; a
+# playing stream costs about 800 a second on either server.
 REST_WAKEUPS=150
 # From the game's request to the first loud samples in the monitor: the
 # servers' own floor is about 1 ms (PulseAudio) and 10 ms (PipeWire); a
@@ -34,10 +34,10 @@ cd "$WORK"
 unset SDL_AUDIODRIVER
 export CUERPO_TRACE=$WORK/trace
 
-# Context switches of every thread of the server's processes so far.
+# Context switches of every thread of the server's stream processes so far.
 server_wakeups() {
   local pid status total=0
-  for pid in $SERVER_PIDS; do
+  for pid in $STREAM_PIDS; do
     for status in /proc/"$pid"/task/*/status; do
       total=$((total + $(awk '/^(non)?voluntary_ctxt_switches/ {n += $2} END {print n}' "$status")))
     done

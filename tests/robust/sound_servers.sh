@@ -38,7 +38,8 @@ wait_for_server() {
 
 # pulseaudio_server [MODULE...]: PulseAudio in the current runtime folder,
 # with the null output and any further modules (module-suspend-on-idle, as
-# a desktop's default.pa loads it). Sets PULSE_PID and SERVER_PIDS.
+# a desktop's default.pa loads it). Sets PULSE_PID, SERVER_PIDS and
+# STREAM_PIDS.
 pulseaudio_server() {
   command -v pulseaudio >/dev/null || skip "pulseaudio is not installed"
   local modules=() module
@@ -49,12 +50,16 @@ pulseaudio_server() {
   PULSE_PID=$!
   STARTED_PIDS+=($PULSE_PID)
   SERVER_PIDS=$PULSE_PID
+  STREAM_PIDS=$PULSE_PID
   wait_for_server "$XDG_RUNTIME_DIR.pulseaudio.log"
 }
 
 # pipewire_server: PipeWire, WirePlumber and pipewire-pulse in the current
 # runtime folder, on a session bus of their own, with a null output made
-# through pipewire-pulse as PulseAudio's. Sets SERVER_PIDS.
+# through pipewire-pulse as PulseAudio's. Sets SERVER_PIDS, and STREAM_PIDS:
+# the processes a client's stream keeps busy (pipewire, pipewire-pulse), not
+# the session manager, whose own work at start takes seconds on a loaded
+# machine.
 pipewire_server() {
   local tool
   for tool in pipewire wireplumber pipewire-pulse dbus-daemon; do
@@ -78,6 +83,7 @@ pipewire_server() {
   local pulse=$!
   STARTED_PIDS+=($pulse)
   SERVER_PIDS="$pipewire $wireplumber $pulse $bus"
+  STREAM_PIDS="$pipewire $pulse"
   wait_for_server "$log.pulse.log"
   pactl load-module module-null-sink sink_name=null >/dev/null ||
     fail "pipewire-pulse made no null output"
