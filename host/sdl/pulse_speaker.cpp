@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace host::sdl {
 
@@ -63,6 +64,9 @@ void PulseSpeaker::OnServerInfo(pa_context* context, const pa_server_info* info,
   speaker->rate_ = info != nullptr && info->sample_spec.rate > 0
                        ? static_cast<int>(info->sample_spec.rate)
                        : 48000;
+  // pipewire-pulse names itself "PulseAudio (on PipeWire 0.3.65)".
+  speaker->rest_at_resting_latency_ = info == nullptr || info->server_name == nullptr ||
+                                      std::strstr(info->server_name, "PipeWire") == nullptr;
   speaker->MakeStream();
 }
 
@@ -200,18 +204,21 @@ pa_buffer_attr PulseSpeaker::BufferAsked(bool resting) const {
 
 void PulseSpeaker::Rest() {
   corked_ = true;
-  settled_ = false;
-  resting_length_known_ = false;
   resting_zeros_ = 0;
   Forget(pa_stream_cork(stream_, 1, nullptr, nullptr));
   Forget(pa_stream_flush(stream_, nullptr, nullptr));
+  Trace("sound rest");
+  // Without a new latency nothing large is on its way: the next tone goes
+  // in at once.
+  settled_ = !rest_at_resting_latency_;
+  if (settled_) return;
   // A corked stream still holds its output to the latency it asked for
   // (PulseAudio's outputs follow their corked streams too, waking a
   // thousand times a second): resting, it asks for one that lets the
   // output sleep. The server then asks once for that much sound.
+  resting_length_known_ = false;
   const pa_buffer_attr resting = BufferAsked(true);
   Forget(pa_stream_set_buffer_attr(stream_, &resting, &PulseSpeaker::OnRestingLength, this));
-  Trace("sound rest");
 }
 
 void PulseSpeaker::WriteWhileResting(size_t bytes) {
@@ -279,7 +286,7 @@ void PulseSpeaker::WakeNow() {
 
 void PulseSpeaker::WakeUp() {
   if (feed_.Asked() == 0) return;  // the tone ended while it waited
-  if (corked_) {
+  if (corked_ && rest_at_resting_latency_) {
     const pa_buffer_attr playing = BufferAsked(false);
     Forget(pa_stream_set_buffer_attr(stream_, &playing, nullptr, nullptr));
   }

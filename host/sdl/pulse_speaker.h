@@ -6,10 +6,13 @@
 // At rest it costs nothing: after kRestAfter of exact silence (the speaker
 // off and its filters rung down) the stream is corked and flushed, so the
 // server neither asks for sound nor plays any, and it asks for a latency of
-// kRestingLatency (PulseAudio keeps an output as quick as its corked
-// streams ask, waking it a thousand times a second). The server then asks
-// once for that much sound, which is given as zeros: a request left
-// unanswered would be asked of the tone that wakes the stream.
+// kRestingLatency where the server is PulseAudio itself (it keeps an
+// output as quick as its corked streams ask, waking it a thousand times a
+// second). The server then asks once for that much sound, which is given
+// as zeros: a request left unanswered would be asked of the tone that wakes
+// the stream. pipewire-pulse leaves a corked stream out of its graph
+// whatever it asks, and asking again at the next tone would only hold that
+// tone back (1.5 ms at the median), so there the latency stays as it is.
 //
 // The next tone wakes it at once: the connection's thread asks for the
 // playing latency again, drops the zeros and writes a buffer of the tone in
@@ -112,6 +115,8 @@ class PulseSpeaker final : public Speaker, private PulseServer::User {
   pa_context* context_ = nullptr;
   pa_stream* stream_ = nullptr;
   int rate_ = 0;
+  // Whether resting asks for kRestingLatency: not on pipewire-pulse.
+  bool rest_at_resting_latency_ = true;
   bool playing_ = false;  // the stream is ready and fed
   bool corked_ = false;
   // Resting: whether the server has asked for all it will ask for at rest.
