@@ -152,6 +152,25 @@ function checkNothingOverATone(trace, log) {
   check(tones > 0, 'no tone was heard');
 }
 
+// What a whole run of right answers says: game 1's question and the part
+// of each of its 14 pictures, game 2's question and its six parts, then at
+// each of game 3's six arrows the question and the part; the page says
+// each line it is asked, and none over a tone.
+function checkWholeRunSaid(trace, log) {
+  const asked = linesAsked(trace);
+  const isPart = (line) => kPartsSaid.includes(line);
+  const allSix = (parts) => parts.every(isPart) && new Set(parts).size === 6;
+  const game3 = asked.slice(22);
+  check(asked.length === 34 && asked[0] === kQuestion1 && asked.slice(1, 15).every(isPart) &&
+        asked[15] === kQuestion2 && allSix(asked.slice(16, 22)) &&
+        game3.every((line, i) => (i % 2 === 0 ? line === kQuestion3 : isPart(line))) &&
+        allSix(game3.filter((line, i) => i % 2 === 1)),
+        `the game asked for ${JSON.stringify(asked)}`);
+  const said = spoken(log).map((u) => u.text);
+  check(JSON.stringify(said) === JSON.stringify(asked), `the page said ${JSON.stringify(said)}`);
+  checkNothingOverATone(trace, log);
+}
+
 const kCases = [
   {
     name: 'the start screen holds the game on its first picture; its tap starts it and is no answer',
@@ -294,6 +313,7 @@ const kCases = [
     viewport: how === 'touch' ? {width: 768, height: 1024, hasTouch: true, isMobile: true}
                               : {width: 1366, height: 768},
     speed: 8,
+    inject: [speechStandIn(kVoices)],
     async run(page, url) {
       await game.openStartScreen(page, url);
       await game.startGame(page, {touch: how === 'touch'});
@@ -303,6 +323,7 @@ const kCases = [
       check(lines(trace, 'drawn mal.pcx').length === 0, 'a right answer was taken as wrong');
       check(lines(trace, 'drawn bien.pcx').length === 14 + 1 + 6 + 6, 'not every answer was praised');
       check(!(await page.$eval('#end', (e) => e.hidden)), 'no end screen');
+      checkWholeRunSaid(trace, await speechLog(page));
     },
   })),
   {
