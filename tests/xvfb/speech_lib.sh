@@ -1,8 +1,21 @@
 # What the desktop's speech tests share: the game's questions, a private
 # speech-dispatcher configuration and its log, and answering by digit keys
 # from what the game's trace ($WORK/trace) shows. Source it after
-# xvfb_lib.sh and window_lib.sh, once start_sound has made the session's
-# folders.
+# xvfb_lib.sh and window_lib.sh.
+
+# start_speech_session SPEECH_BUILT: skips unless the game was built with
+# libspeechd and speech-dispatcher with espeak-ng is installed; then a
+# private X server and sound session (its own XDG_RUNTIME_DIR and HOME),
+# where the speech server is looked for at its usual place and started when
+# the game asks for it.
+start_speech_session() {
+  [[ "$1" =~ ^(1|ON|TRUE)$ ]] || skip "built without libspeechd"
+  need speech-dispatcher
+  [ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ] || skip "speech-dispatcher-espeak-ng is missing"
+  start_x 640 480 wm
+  start_sound
+  unset SPEECHD_ADDRESS SPEECHD_CMD
+}
 
 Q1='¿Qué le falta al muñeco?' Q2='¡Vamos a armar el muñeco!' Q3='¿Qué es esto?'
 # The part each digit names on the palette, as it is said.
@@ -25,6 +38,7 @@ speech_log() { echo "$XDG_RUNTIME_DIR/speech-dispatcher/log/speech-dispatcher.lo
 # wrote down), and forget its folder.
 stop_speech_server() {
   local pid
+  [ -n "${XDG_RUNTIME_DIR:-}" ] || return 0  # skipped before the session was made
   pid=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null) || return 0
   kill "$pid" 2>/dev/null
   for _ in $(seq 50); do

@@ -13,15 +13,8 @@
 source "$(dirname "$0")/xvfb_lib.sh"
 source "$(dirname "$0")/../robust/window_lib.sh"
 source "$(dirname "$0")/speech_lib.sh"
-CUERPO=$1 BUILT=$2
-[[ "$BUILT" =~ ^(1|ON|TRUE)$ ]] || skip "built without libspeechd"
-need speech-dispatcher
-[ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ] || skip "speech-dispatcher-espeak-ng is missing"
-
-start_x 640 480 wm
-start_sound  # also the private XDG_RUNTIME_DIR and HOME
-# The server at its usual place in this session, started when asked for.
-unset SPEECHD_ADDRESS SPEECHD_CMD
+CUERPO=$1
+start_speech_session "$2"
 
 # A wrong answer (the buzz, nothing said), then the right one: the whole
 # doll, and five seconds later the second picture.

@@ -10,14 +10,8 @@
 source "$(dirname "$0")/xvfb_lib.sh"
 source "$(dirname "$0")/../robust/window_lib.sh"
 source "$(dirname "$0")/speech_lib.sh"
-CUERPO=$1 BUILT=$2
-[[ "$BUILT" =~ ^(1|ON|TRUE)$ ]] || skip "built without libspeechd"
-need speech-dispatcher
-[ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ] || skip "speech-dispatcher-espeak-ng is missing"
-
-start_x 640 480 wm
-start_sound
-unset SPEECHD_ADDRESS SPEECHD_CMD
+CUERPO=$1
+start_speech_session "$2"
 
 WANT=()
 
