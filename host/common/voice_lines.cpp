@@ -1,0 +1,19 @@
+#include "host/common/voice_lines.h"
+
+namespace host {
+
+std::optional<VoiceLine> VoiceLineSaid(std::string_view spanish) {
+  for (const VoiceLine& line : kVoiceLines) {
+    if (line.spanish == spanish) return line;
+  }
+  return std::nullopt;
+}
+
+std::optional<VoiceLine> VoiceLineById(std::string_view id) {
+  for (const VoiceLine& line : kVoiceLines) {
+    if (line.id == id) return line;
+  }
+  return std::nullopt;
+}
+
+}  // namespace host
