@@ -161,8 +161,7 @@ TEST(Settings, TheAddressTakesTheSameNames) {
   } cases[] = {
       {"", {}, 0},
       {"?pulsador=1&ritmo=2", With([](Settings& s) { s.switches = 1; }), 0},
-      {"pulsador=2&sostener=0%2C5&rebote=0.4&esc=no&melodias=no",
-       With([](Settings& s) {
+      {"pulsador=2&sostener=0%2C5&rebote=0.4&esc=no&melodias=no", With([](Settings& s) {
          s.switches = 2, s.hold_ms = 500, s.debounce_ms = 400, s.esc_kept = true, s.tunes = false;
        }),
        0},
@@ -199,7 +198,8 @@ TEST(Settings, OptionsTakeTheSameNamesAndHelp) {
   host::ApplyOptions(bad_argv, bad, help);
   EXPECT_EQ(bad.settings, Settings{});
   ASSERT_EQ(bad.complaints.size(), 2u);
-  EXPECT_TRUE(bad.complaints[0].starts_with("--ritmo: ritmo=\"0.5\" is not 1 to 5")) << bad.complaints[0];
+  EXPECT_TRUE(bad.complaints[0].starts_with("--ritmo: ritmo=\"0.5\" is not 1 to 5"))
+      << bad.complaints[0];
   EXPECT_TRUE(bad.complaints[1].starts_with("--pulsadr: \"pulsadr\" is not a setting"))
       << bad.complaints[1];
 
