@@ -20,8 +20,8 @@ MouseDriver PaletteDriver() {
 struct ReleaseCase {
   const char* what;
   ScreenPoint down, up;
-  bool answered;            // the game's next read sees the button down
-  ScreenPoint pointer;      // where the driver's pointer is after the release
+  bool answered;        // the game's next read sees the button down
+  ScreenPoint pointer;  // where the driver's pointer is after the release
 };
 
 TEST(PointerPolicy, AMousePressCountsWhereItWasMadeAndItsReleaseFollowsIt) {
