@@ -23,7 +23,8 @@ void ScriptMachine::Click(int y) {
 }
 
 void ScriptMachine::Tap(int x, int y) {
-  if (mouse_.PressAt(x, y, 1)) mouse_.Release(1);
+  FingerDownAt(x, y, 0);
+  FingerUpAt(x, y, 0);
 }
 
 void ScriptMachine::TypeText(const std::string& text) {
@@ -107,6 +108,7 @@ void ScriptMachine::ReadTimeOfDay(uint16_t& hour, uint16_t& minute, uint16_t& se
 bool ScriptMachine::MouseReset() {
   Log(Event::Kind::kMouseReset, options_.mouse_present ? 1 : 0);
   if (options_.mouse_present) mouse_.Reset();
+  pointer_.Forget();
   return options_.mouse_present;
 }
 
