@@ -27,9 +27,9 @@ bool In(const Mask& mask, int x, int y) {
 }
 
 const std::vector<std::string> kMissingPictures = {
-    "sincabe.pcx",  "sintron.pcx", "sinbra.pcx",   "sinbrade.pcx", "sinbraiz.pcx",
-    "sinpier.pcx",  "sinpide.pcx", "sinpiiz.pcx",  "sinmanos.pcx", "sinmade.pcx",
-    "sinmaiz.pcx",  "sinpies.pcx", "sinpiede.pcx", "sinpieiz.pcx"};
+    "sincabe.pcx", "sintron.pcx", "sinbra.pcx",   "sinbrade.pcx", "sinbraiz.pcx",
+    "sinpier.pcx", "sinpide.pcx", "sinpiiz.pcx",  "sinmanos.pcx", "sinmade.pcx",
+    "sinmaiz.pcx", "sinpies.pcx", "sinpiede.pcx", "sinpieiz.pcx"};
 
 // Every colour the silhouette and the missing parts are drawn in (fill,
 // outline and the lines inside) stands out from the light blue sky by at
