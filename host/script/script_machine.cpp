@@ -47,7 +47,8 @@ void ScriptMachine::Click(int y) {
 }
 
 void ScriptMachine::Tap(int x, int y) {
-  if (mouse_.PressAt(x, y, 1)) mouse_.Release(1);
+  FingerDownAt(x, y, 0);
+  FingerUpAt(x, y, 0);
 }
 
 void ScriptMachine::TypeText(const std::string& text) {
@@ -137,6 +138,7 @@ bool ScriptMachine::MouseReset() {
   const bool present = options_.mouse_present || scanner_.On();
   Log(Event::Kind::kMouseReset, present ? 1 : 0);
   if (present) mouse_.Reset();
+  pointer_.Forget();
   // Tunes off from the start: the "m" the adult would type, read by the
   // game's first drain of the keyboard.
   if (!options_.settings.tunes) keys_.PushChar('m');

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "host/common/key_router.h"
+#include "host/common/pointer_policy.h"
 #include "host/common/scan_words.h"
 #include "host/common/scanner.h"
 #include "host/common/settings.h"
@@ -122,6 +123,18 @@ class ScriptMachine : public Machine {
   // A touch at (x, y) in screen pixels, outside the screen for the bars
   // around the picture: pressed there and let go at once.
   void Tap(int x, int y);
+  // A mouse button pressed or let go at a point, and a finger touching or
+  // lifted, through the pointer rules the desktop and the browser share.
+  PointerPolicy::Press MouseDownAt(int x, int y, uint16_t bit) {
+    return pointer_.MouseDown({x, y}, bit);
+  }
+  void MouseUpAt(int x, int y, uint16_t bit) { pointer_.MouseUp({x, y}, bit); }
+  PointerPolicy::Press FingerDownAt(int x, int y, int64_t finger) {
+    return pointer_.FingerDown({x, y}, finger);
+  }
+  void FingerMoveTo(int x, int y, int64_t finger) { pointer_.FingerMove({x, y}, finger); }
+  void FingerUpAt(int x, int y, int64_t finger) { pointer_.FingerUp({x, y}, finger); }
+  PointerPolicy& Pointer() { return pointer_; }
   // The host's speech key ("v"), which never reaches the game.
   void SwitchSpeech() { speech_.Toggle(); }
   bool Type(uint8_t c) { return keys_.PushChar(c); }
@@ -220,6 +233,7 @@ class ScriptMachine : public Machine {
   std::multimap<int64_t, Action> scheduled_any_read_;
   Action child_;
   MouseDriver mouse_;
+  PointerPolicy pointer_{mouse_};
   KeyBuffer keys_;
   std::vector<uint8_t> screen_;
   std::vector<Event> events_;
