@@ -132,5 +132,10 @@ html = html.replace(/(<meta http-equiv="Content-Security-Policy" content=")([^"]
   return `${head}${[...directives].map(([name, values]) => [name, ...values].join(' ')).join('; ')}"`;
 });
 
+// The game's version (the top CMakeLists.txt's), for whoever keeps the file.
+if (process.env.CUERPO_VERSION) {
+  html = html.replace(/<meta charset="utf-8">\n/, (charset) => `${charset}<meta name="version" content="${process.env.CUERPO_VERSION}">\n`);
+}
+
 writeFileSync(output, html);
 console.log(`${output}: ${Buffer.byteLength(html)} bytes; carried ${carried.join(', ') || 'nothing'}`);
