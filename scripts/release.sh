@@ -48,6 +48,14 @@ version=$(sed -n 's/^project(cuerpo VERSION \([0-9][0-9.]*\) .*/\1/p' "$top/CMak
   exit 1
 }
 commit=$(git -C "$top" rev-parse HEAD)
+# A version tag on HEAD (v1.0.0, as the hosted CI releases on) must name
+# the same version.
+for tag in $(git -C "$top" tag --points-at HEAD 'v[0-9]*'); do
+  [[ $tag == "v$version" ]] || {
+    echo "release.sh: HEAD is tagged $tag but CMakeLists.txt says $version" >&2
+    exit 1
+  }
+done
 if [[ -n $(git -C "$top" status --porcelain --untracked-files=no) ]]; then
   echo "release.sh: uncommitted changes are left out: the release is of HEAD ($commit)" >&2
 fi
