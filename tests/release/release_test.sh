@@ -52,6 +52,7 @@ bash "$TOP/tests/packaging/deb_package_test.sh" "$TOP/build-release-dist/desktop
   "$TOP/build-release-dist/desktop/pictures" "$version" "$dist/$deb" >"$WORK/deb.log" 2>&1
 status=$?
 [ $status -eq 0 ] || [ $status -eq 77 ] || fail "the release's .deb: $(tail -n 5 "$WORK/deb.log")"
+echo "the release's .deb: $(tail -n 1 "$WORK/deb.log")"
 
 # The zip's folder on python's server, in Chromium.
 if [ ! -x "$TOP/tests/web/node_modules/.bin/eslint" ]; then
@@ -61,6 +62,7 @@ fi
 node "$TOP/tests/web/served_folder.mjs" "$WORK/site/cuerpo" >"$WORK/served.log" 2>&1
 status=$?
 [ $status -eq 0 ] || [ $status -eq 77 ] || fail "the zip's folder served by python: $(cat "$WORK/served.log")"
+echo "the zip's folder: $(tail -n 1 "$WORK/served.log")"
 cat "$WORK/first/SHA256SUMS"
 [ $status -eq 0 ] || skip "no Chromium: the zip's folder was not played"
 echo PASS
