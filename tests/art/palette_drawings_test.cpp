@@ -158,9 +158,7 @@ double OverlapAtOneHeight(const BandParts& a, const BandParts& b) {
   return Overlap(cells(a, wa, (canvas - wa) / 2, canvas), cells(b, wb, (canvas - wb) / 2, canvas));
 }
 
-double Aspect(const BandParts& b) {
-  return double(b.drawing_box.width()) / b.drawing_box.height();
-}
+double Aspect(const BandParts& b) { return double(b.drawing_box.width()) / b.drawing_box.height(); }
 
 std::string Word(BodyPart part) { return std::string(art::PartWord(part)); }
 
@@ -201,8 +199,10 @@ double EndOverLimb(const BandParts& b) {
   for (int y = box.top; y <= box.bottom; ++y) {
     int row = 0;
     for (int x = box.left; x <= box.right; ++x) row = std::max(row, r[size_t(y - b.top) * 136 + x]);
-    if (y >= end_from) end = std::max(end, row);
-    else if (y > box.top + box.height() / 6) limb.push_back(row);
+    if (y >= end_from)
+      end = std::max(end, row);
+    else if (y > box.top + box.height() / 6)
+      limb.push_back(row);
   }
   if (limb.empty()) return 0;
   return double(end) / *std::min_element(limb.begin(), limb.end());
@@ -225,8 +225,7 @@ TEST(PaletteDrawings, TheLowBandsDrawingsAndWordsFillTheirRows) {
 TEST(PaletteDrawings, EachBandsDigitDrawingAndWordStandApart) {
   for (BodyPart part : kAllParts) {
     const BandParts& b = PartsOf(part);
-    ASSERT_FALSE(b.drawing_box.empty() || b.word_box.empty() || b.digit_box.empty())
-        << Word(part);
+    ASSERT_FALSE(b.drawing_box.empty() || b.word_box.empty() || b.digit_box.empty()) << Word(part);
     EXPECT_GE(Apart(b.digit_box, b.drawing_box), 5) << Word(part) << ": digit and drawing";
     EXPECT_GE(Apart(b.digit_box, b.word_box), 5) << Word(part) << ": digit and word";
     EXPECT_GE(Apart(b.drawing_box, b.word_box), 5) << Word(part) << ": drawing and word";
