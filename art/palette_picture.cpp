@@ -20,7 +20,8 @@ constexpr int kInnerLeft = 4;
 constexpr int kInnerRight = kPaletteWidth - 3;
 
 // The words' largest lettering; a word too long for its room is drawn smaller.
-const Lettering kWordLettering{2.6, 1.7};
+const Lettering kLargest{2.6, 1.7};
+const TextColours kWordColours{kWordColour, kWordColour, 0};
 // The digit key, bold enough for a grown-up to read at a glance.
 const Lettering kDigitLettering{1.75, 1.15};
 // Room kept between the digit, the drawing and the word of a band.
@@ -77,48 +78,30 @@ const std::vector<Piece>& WavingDoll() {
   return doll;
 }
 
-// The lettering of the part's word, whatever its letters: as large as fits
-// a box `width` x `height`, and at most `largest`.
-Lettering WordLettering(BodyPart part, double width, double height,
-                        const Lettering& largest = kWordLettering) {
-  const Box ink = TextShape(PartWord(part), {0, 0}, largest).Bounds();
-  const double scale =
-      std::min({1.0, width / (ink.right - ink.left), height / (ink.bottom - ink.top)});
-  return {largest.cell * scale, largest.pen * scale};
-}
-
-// Paints the part's word as large as fits the box `into`, centred in it.
-void PaintWord(Image& image, BodyPart part, const Box& into) {
-  const std::string_view word = PartWord(part);
-  const Lettering lettering = WordLettering(part, into.right - into.left, into.bottom - into.top);
-  const Box ink = TextShape(word, {0, 0}, lettering).Bounds();
-  const Vec2 centre{(into.left + into.right) / 2, (into.top + into.bottom) / 2};
-  const Vec2 ink_centre{(ink.left + ink.right) / 2, (ink.top + ink.bottom) / 2};
-  PaintText(image, word, centre - ink_centre, lettering, {kWordColour, kWordColour, 0});
-}
-
 // A tall band: the word along its bottom, and above it the drawing, as
 // large as the rest of the band right of the digit `digit` allows;
 // `joined` as for PaintFitted.
-void PaintTallBand(Image& image, const std::vector<const Piece*>& pieces, BodyPart part, double top,
-                   double bottom, const Box& digit, bool joined = false) {
+void PaintTallBand(Image& image, const std::vector<const Piece*>& pieces, std::string_view word,
+                   double top, double bottom, const Box& digit, bool joined = false) {
   const double left = kInnerLeft + 2, right = kInnerRight - 1;
-  const Lettering lettering = WordLettering(part, right - left, 0.31 * (bottom - top));
-  const Box ink = TextShape(PartWord(part), {0, 0}, lettering).Bounds();
+  const Lettering lettering = LetteringToFit(word, right - left, 0.31 * (bottom - top), kLargest);
+  const Box ink = TextShape(word, {0, 0}, lettering).Bounds();
   const double word_top = bottom - 2 - (ink.bottom - ink.top);
   PaintFitted(image, pieces, {digit.right + kGap, top + 2, right, word_top - kGap}, joined);
-  PaintWord(image, part, {left, word_top, right, bottom - 2});
+  PaintTextInto(image, word, {left, word_top, right, bottom - 2}, kLargest, kWordColours);
 }
 
 // A low band (the hands', the feet's): the drawing on the right, as high as
 // the band; the word in the room left of it, under the digit `digit`.
-void PaintLowBand(Image& image, const std::vector<const Piece*>& pieces, BodyPart part, double top,
-                  double bottom, const Box& digit) {
+void PaintLowBand(Image& image, const std::vector<const Piece*>& pieces, std::string_view word,
+                  double top, double bottom, const Box& digit) {
   const double right = kInnerRight - 1;
   const double height = bottom - top - 2;
   const double width = WidthAtHeight(pieces, height);
   PaintFitted(image, pieces, {right - width, top + 1, right, bottom - 1});
-  PaintWord(image, part, {kInnerLeft + 2, digit.bottom + kGap, right - width - kGap, bottom - 2});
+  PaintTextInto(image, word,
+                {kInnerLeft + 2, digit.bottom + kGap, right - width - kGap, bottom - 2}, kLargest,
+                kWordColours);
 }
 
 }  // namespace
@@ -137,25 +120,26 @@ Image DrawPalettePicture() {
     switch (band.part) {
       case BodyPart::Legs:
         // The legs stand on their feet, so they cannot be taken for arms.
-        PaintTallBand(image, PiecesOf({BodyPart::Legs, BodyPart::Feet}), band.part, top, bottom,
-                      digit_ink, true);
+        PaintTallBand(image, PiecesOf({BodyPart::Legs, BodyPart::Feet}), PartWord(band.part), top,
+                      bottom, digit_ink, true);
         break;
       case BodyPart::Arms:
         // The arms end in their hands.
-        PaintTallBand(image, PiecesOf({BodyPart::Arms, BodyPart::Hands}), band.part, top, bottom,
-                      digit_ink);
+        PaintTallBand(image, PiecesOf({BodyPart::Arms, BodyPart::Hands}), PartWord(band.part), top,
+                      bottom, digit_ink);
         break;
       case BodyPart::Trunk:
       case BodyPart::Head:
-        PaintTallBand(image, PiecesOf({band.part}), band.part, top, bottom, digit_ink);
+        PaintTallBand(image, PiecesOf({band.part}), PartWord(band.part), top, bottom, digit_ink);
         break;
       case BodyPart::Hands:
         // An open hand held up, as a child shows it.
-        PaintLowBand(image, PiecesOf({band.part}, Side::kLeft, WavingDoll()), band.part, top,
-                     bottom, digit_ink);
+        PaintLowBand(image, PiecesOf({band.part}, Side::kLeft, WavingDoll()), PartWord(band.part),
+                     top, bottom, digit_ink);
         break;
       case BodyPart::Feet:
-        PaintLowBand(image, PiecesOf({band.part}, Side::kRight), band.part, top, bottom, digit_ink);
+        PaintLowBand(image, PiecesOf({band.part}, Side::kRight), PartWord(band.part), top, bottom,
+                     digit_ink);
         break;
     }
   }
