@@ -202,7 +202,8 @@ VoicePack ReadPack(std::span<const uint8_t> bytes) {
   const auto clips = json.value("clips", nlohmann::json());
   if (!clips.is_object()) throw Refused{"its voz.json lists no clips"};
   for (const auto& [id, entry_name] : clips.items()) {
-    if (!VoiceLineById(id)) throw Refused{"its voz.json names a line \"" + id + "\" the game does not say"};
+    if (!VoiceLineById(id))
+      throw Refused{"its voz.json names a line \"" + id + "\" the game does not say"};
   }
   for (size_t line = 0; line < kVoiceLines.size(); ++line) {
     const std::string id(kVoiceLines[line].id);

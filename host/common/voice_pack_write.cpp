@@ -61,16 +61,16 @@ std::vector<uint8_t> ZipBytes(const std::vector<ZipEntry>& entries) {
   std::vector<uint8_t> out, directory;
   for (const ZipEntry& entry : entries) {
     const std::vector<uint8_t> packed = entry.deflate ? Deflated(entry.data) : entry.data;
-    const auto crc = static_cast<uint32_t>(
-        crc32(0, entry.data.data(), static_cast<uInt>(entry.data.size())));
+    const auto crc =
+        static_cast<uint32_t>(crc32(0, entry.data.data(), static_cast<uInt>(entry.data.size())));
     const auto offset = static_cast<uint32_t>(out.size());
     // The local header and the directory's entry share every field but
     // their first ones.
     std::vector<uint8_t> common;
-    Put16(common, 20);  // version needed: 2.0
+    Put16(common, 20);      // version needed: 2.0
     Put16(common, 0x0800);  // names in UTF-8
     Put16(common, entry.deflate ? 8 : 0);
-    Put16(common, 0);  // time
+    Put16(common, 0);     // time
     Put16(common, 0x21);  // date: 1980-01-01
     Put32(common, crc);
     Put32(common, static_cast<uint32_t>(packed.size()));
@@ -85,9 +85,9 @@ std::vector<uint8_t> ZipBytes(const std::vector<ZipEntry>& entries) {
     Put32(directory, 0x02014b50);
     Put16(directory, 0x0314);  // made by: Unix, 2.0
     directory.insert(directory.end(), common.begin(), common.end());
-    Put16(directory, 0);  // no comment
-    Put16(directory, 0);  // disk 0
-    Put16(directory, 0);  // internal attributes
+    Put16(directory, 0);               // no comment
+    Put16(directory, 0);               // disk 0
+    Put16(directory, 0);               // internal attributes
     Put32(directory, 0100644u << 16);  // a plain file, rw-r--r--
     Put32(directory, offset);
     PutText(directory, entry.name);
@@ -106,8 +106,8 @@ std::vector<uint8_t> ZipBytes(const std::vector<ZipEntry>& entries) {
 }
 
 std::vector<uint8_t> VoicePackBytes(const VoicePack& pack) {
-  nlohmann::ordered_json description{{"formato", "cuerpo-voz"}, {"version", 1},
-                                     {"lengua", pack.language}};
+  nlohmann::ordered_json description{
+      {"formato", "cuerpo-voz"}, {"version", 1}, {"lengua", pack.language}};
   nlohmann::ordered_json clips = nlohmann::ordered_json::object();
   std::vector<ZipEntry> entries;
   for (size_t line = 0; line < kVoiceLines.size(); ++line) {

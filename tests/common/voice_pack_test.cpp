@@ -29,7 +29,8 @@ VoicePack WholePack() {
 }
 
 std::string Json(const std::string& clips_extra = "", const std::string& head = "") {
-  std::string text = "{" + (head.empty() ? R"("formato":"cuerpo-voz","version":1,"lengua":"es")" : head) +
+  std::string text = "{" +
+                     (head.empty() ? R"("formato":"cuerpo-voz","version":1,"lengua":"es")" : head) +
                      R"(,"clips":{)";
   bool first = true;
   for (const auto& line : host::kVoiceLines) {
@@ -46,8 +47,8 @@ std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text
 std::vector<ZipEntry> WholeEntries(bool deflate = true) {
   std::vector<ZipEntry> entries{{"voz.json", Bytes(Json()), deflate}};
   for (size_t line = 0; line < host::kVoiceLines.size(); ++line) {
-    entries.push_back({std::string(host::kVoiceLines[line].id) + ".wav",
-                       host::WavBytes(ClipFor(line)), deflate});
+    entries.push_back(
+        {std::string(host::kVoiceLines[line].id) + ".wav", host::WavBytes(ClipFor(line)), deflate});
   }
   return entries;
 }
@@ -115,14 +116,17 @@ TEST(VoicePack, ABrokenPackIsRefusedWholeWithItsReason) {
       {"no voz.json", with([](auto& e) { e.erase(e.begin()); }), "no voz.json"},
       {"voz.json that is not JSON", with([](auto& e) { e[0].data = Bytes("{\"formato\":"); }),
        "not JSON"},
-      {"another format",
-       with([](auto& e) { e[0].data = Bytes(Json("", R"("formato":"otra","version":1,"lengua":"es")")); }),
+      {"another format", with([](auto& e) {
+         e[0].data = Bytes(Json("", R"("formato":"otra","version":1,"lengua":"es")"));
+       }),
        "not a cuerpo-voz"},
-      {"a later version",
-       with([](auto& e) { e[0].data = Bytes(Json("", R"("formato":"cuerpo-voz","version":2,"lengua":"es")")); }),
+      {"a later version", with([](auto& e) {
+         e[0].data = Bytes(Json("", R"("formato":"cuerpo-voz","version":2,"lengua":"es")"));
+       }),
        "version"},
-      {"a language the game does not speak",
-       with([](auto& e) { e[0].data = Bytes(Json("", R"("formato":"cuerpo-voz","version":1,"lengua":"fr")")); }),
+      {"a language the game does not speak", with([](auto& e) {
+         e[0].data = Bytes(Json("", R"("formato":"cuerpo-voz","version":1,"lengua":"fr")"));
+       }),
        "language"},
       {"a line missing", with([](auto& e) {
          std::string text = Json();
@@ -130,8 +134,8 @@ TEST(VoicePack, ABrokenPackIsRefusedWholeWithItsReason) {
          e[0].data = Bytes(text);
        }),
        "no clip for the line \"pies\""},
-      {"a line the game does not say", with([](auto& e) { e[0].data = Bytes(Json(R"(,"nariz":"x.wav")")); }),
-       "\"nariz\""},
+      {"a line the game does not say",
+       with([](auto& e) { e[0].data = Bytes(Json(R"(,"nariz":"x.wav")")); }), "\"nariz\""},
       {"an entry named that is not there", with([](auto& e) { e[4].name = "otro.wav"; }),
        "no entry \"piernas.wav\""},
       {"a clip named by a path", with([](auto& e) {
@@ -141,7 +145,8 @@ TEST(VoicePack, ABrokenPackIsRefusedWholeWithItsReason) {
        }),
        "not a plain name"},
       {"an entry twice", with([](auto& e) { e.push_back(e[1]); }), "twice"},
-      {"a damaged entry", [] {
+      {"a damaged entry",
+       [] {
          auto bytes = host::ZipBytes(WholeEntries(false));
          bytes[bytes.size() / 2] ^= 0x55;
          return bytes;
