@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "art/lettering.h"
+#include "art/palette_layout.h"
 #include "art/picture_set.h"
 #include "play/palette.h"
 
@@ -58,48 +59,89 @@ const std::vector<Piece>& WavingDoll() {
   return doll;
 }
 
-void PaintWord(Image& image, BodyPart part, double centre_x, double baseline,
-               const Lettering& lettering = kWordLettering) {
-  PaintCentredText(image, PartWord(part), centre_x, baseline, lettering,
+void PaintWord(Image& image, const WordPlace& word) {
+  PaintCentredText(image, word.text, word.centre_x, word.baseline, word.lettering,
                    {kWordColour, kWordColour, 0});
+}
+
+// A word centred on `centre_x` within `room`, as large as `lettering`, or
+// smaller where only a smaller one fits the room's width.
+WordPlace PlaceWord(std::string_view text, double centre_x, double baseline, const Box& room,
+                    const Lettering& lettering) {
+  const double half = std::min(centre_x - room.left, room.right - centre_x);
+  return {text, FittedLettering(text, lettering, 2 * half), centre_x, baseline, room};
+}
+
+// Bands that hold their picture beside the word: the picture gives up
+// columns to a word wider than the room it leaves, down to `narrowest`;
+// `shift` moves the word off the room's centre.
+PaletteBandLayout BesideLayout(BodyPart part, std::string_view text, double top, double bottom,
+                               double widest, double narrowest, double shift, double baseline,
+                               const Lettering& lettering) {
+  const double left = kInnerLeft + 14, right = kInnerRight - 1;
+  const double word_width = TextWidth(text, lettering) + 2 * shift;
+  const double picture_right =
+      std::max(left + narrowest, std::min(left + widest, right - word_width));
+  const Box room{picture_right, top, right, bottom};
+  return {part, PlaceWord(text, (picture_right + right) / 2 + shift, baseline, room, lettering),
+          {left, top + 2, picture_right, bottom - 2}};
 }
 
 }  // namespace
 
-Image DrawPalettePicture() {
-  Image image(kPaletteWidth, kScreenHeight, kSeparator);
-  for (const ::PaletteBand& band : paletteBands) {
-    image.FillRect(0, band.top, kInnerRight, band.bottom, kBandColour);
-  }
+std::vector<PaletteBandLayout> PaletteLayout(const PictureWords& words) {
   const double mid = (kInnerLeft + kInnerRight + 1) / 2.0;
   const double left = kInnerLeft + 14, right = kInnerRight - 1;
-
+  const Box across{kInnerLeft + 1, 0, kInnerRight - 1, 0};
+  std::vector<PaletteBandLayout> layout;
   for (const ::PaletteBand& band : paletteBands) {
     const double top = band.top, bottom = band.bottom + 1.0;
+    const std::string_view text = words.Part(band.part);
     switch (band.part) {
       case BodyPart::Legs:
       case BodyPart::Trunk:
       case BodyPart::Arms:
         // The picture above, the word below it: tall bands.
-        PaintFitted(image, PiecesOf(band.part), {left, top + 2, right, bottom - 31});
-        PaintWord(image, band.part, mid, bottom - 14);
+        layout.push_back({band.part,
+                          PlaceWord(text, mid, bottom - 14, {across.left, top, across.right, bottom},
+                                    kWordLettering),
+                          {left, top + 2, right, bottom - 31}});
         break;
       case BodyPart::Head:
-        PaintFitted(image, PiecesOf(band.part), {left, top + 2, right, bottom - 27});
-        PaintWord(image, band.part, mid, bottom - 6);
+        layout.push_back({band.part,
+                          PlaceWord(text, mid, bottom - 6, {across.left, top, across.right, bottom},
+                                    kWordLettering),
+                          {left, top + 2, right, bottom - 27}});
         break;
       case BodyPart::Hands:
         // An open hand held up, as a child shows it, reads best this small.
-        PaintFitted(image, PiecesOf(band.part, Side::kLeft, WavingDoll()),
-                    {left, top + 2, left + 36, bottom - 2});
-        PaintWord(image, band.part, (left + 36 + right) / 2 + 2, top + 28, kBesideLettering);
+        layout.push_back(
+            BesideLayout(band.part, text, top, bottom, 36, 26, 2, top + 28, kBesideLettering));
         break;
       case BodyPart::Feet:
-        PaintFitted(image, PiecesOf(band.part, Side::kRight),
-                    {left, top + 2, left + 44, bottom - 2});
-        PaintWord(image, band.part, (left + 44 + right) / 2, top + 33);
+        layout.push_back(
+            BesideLayout(band.part, text, top, bottom, 44, 26, 0, top + 33, kWordLettering));
         break;
     }
+  }
+  return layout;
+}
+
+Image DrawPalettePicture(const PictureWords& words) {
+  Image image(kPaletteWidth, kScreenHeight, kSeparator);
+  for (const ::PaletteBand& band : paletteBands) {
+    image.FillRect(0, band.top, kInnerRight, band.bottom, kBandColour);
+  }
+  for (const PaletteBandLayout& band : PaletteLayout(words)) {
+    if (band.part == BodyPart::Hands) {
+      PaintFitted(image, PiecesOf(band.part, Side::kLeft, WavingDoll()), band.picture);
+    } else if (band.part == BodyPart::Feet) {
+      PaintFitted(image, PiecesOf(band.part, Side::kRight), band.picture);
+    } else {
+      PaintFitted(image, PiecesOf(band.part), band.picture);
+    }
+    PaintWord(image, band.word);
+    const double top = BandOf(band.part).top;
     const char digit[2] = {char('0' + int(band.part)), 0};
     PaintText(image, digit, {kInnerLeft + 3.5, top + 3.5}, kDigitLettering,
               {kDigitColour, kDigitColour, 0});
