@@ -61,7 +61,8 @@ Image DrawWellDone(const PictureWords& words) {
   // The words as large as the Spanish ones, or as large as the picture's
   // width allows, with their outline inside it.
   PaintCentredText(image, words.right, 68, 96,
-                   FittedLettering(words.right, {1.95, 1.45}, kWellDoneWidth - 6), {kWhite, kBlue, 1.3});
+                   FittedLettering(words.right, {1.95, 1.45}, kWellDoneWidth - 6),
+                   {kWhite, kBlue, 1.3});
   return image;
 }
 

@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
     for (const art::PictureWords& words : art::PictureLanguages()) {
       if (words.code == art::SpanishWords().code) continue;
       for (std::string_view name : art::kWordPictures) {
-        const std::string path = std::string(argv[1]) + "/" + std::string(words.code) + "/" +
-                                 std::string(name);
+        const std::string path =
+            std::string(argv[1]) + "/" + std::string(words.code) + "/" + std::string(name);
         if (!WriteFile(path, art::EncodePcx(art::DrawPicture(name, words)))) return 1;
       }
     }

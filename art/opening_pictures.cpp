@@ -13,7 +13,7 @@ const std::vector<uint8_t> kTitleColours = {kLightRed, kYellow,       kLightGree
 
 const Lettering kTitleLettering{3.45, 2.6};
 // The title's lines are centred at column 148, left of the waving doll.
-constexpr double kTitleWidest = 288;
+constexpr double kTitleWidest = 280;
 // The bubble is 168 columns wide; its ends are round.
 constexpr double kGreetingWidest = 140;
 

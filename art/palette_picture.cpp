@@ -72,18 +72,21 @@ WordPlace PlaceWord(std::string_view text, double centre_x, double baseline, con
   return {text, FittedLettering(text, lettering, 2 * half), centre_x, baseline, room};
 }
 
-// Bands that hold their picture beside the word: the picture gives up
-// columns to a word wider than the room it leaves, down to `narrowest`;
-// `shift` moves the word off the room's centre.
+// Bands that hold their picture beside the word, centred `shift` right of
+// the middle between picture and band's end: the picture gives up columns
+// to a word that would reach past the picture or the band's inner edge,
+// down to `narrowest`.
 PaletteBandLayout BesideLayout(BodyPart part, std::string_view text, double top, double bottom,
                                double widest, double narrowest, double shift, double baseline,
                                const Lettering& lettering) {
   const double left = kInnerLeft + 14, right = kInnerRight - 1;
-  const double word_width = TextWidth(text, lettering) + 2 * shift;
+  const double width = TextWidth(text, lettering);
   const double picture_right =
-      std::max(left + narrowest, std::min(left + widest, right - word_width));
-  const Box room{picture_right, top, right, bottom};
-  return {part, PlaceWord(text, (picture_right + right) / 2 + shift, baseline, room, lettering),
+      std::max(left + narrowest, std::min({left + widest, right + 2 * shift - width,
+                                           2 * kInnerRight - right - 2 * shift - width}));
+  const Box room{picture_right, top, double(kInnerRight), bottom};
+  return {part,
+          PlaceWord(text, (picture_right + right) / 2 + shift, baseline, room, lettering),
           {left, top + 2, picture_right, bottom - 2}};
 }
 
@@ -103,16 +106,20 @@ std::vector<PaletteBandLayout> PaletteLayout(const PictureWords& words) {
       case BodyPart::Arms:
         // The picture above, the word below it: tall bands.
         layout.push_back({band.part,
-                          PlaceWord(text, mid, bottom - 14, {across.left, top, across.right, bottom},
-                                    kWordLettering),
+                          PlaceWord(text, mid, bottom - 14,
+                                    {across.left, top, across.right, bottom}, kWordLettering),
                           {left, top + 2, right, bottom - 31}});
         break;
-      case BodyPart::Head:
+      case BodyPart::Head: {
+        // The word low in its band, raised as far as its letters reach below
+        // the line ("cap").
+        const double below = RowsBelowBaseline(text) * kWordLettering.cell + kWordLettering.pen;
         layout.push_back({band.part,
-                          PlaceWord(text, mid, bottom - 6, {across.left, top, across.right, bottom},
-                                    kWordLettering),
+                          PlaceWord(text, mid, std::min(bottom - 6, bottom - 1 - below),
+                                    {across.left, top, across.right, bottom}, kWordLettering),
                           {left, top + 2, right, bottom - 27}});
         break;
+      }
       case BodyPart::Hands:
         // An open hand held up, as a child shows it, reads best this small.
         layout.push_back(

@@ -17,10 +17,10 @@ struct PictureWords {
   std::string_view code;  // "es", "ca", "gl", "eu", "en"
   // The palette's words in the order of the bands' numbers (1 legs ... 6 arms).
   std::array<std::string_view, 6> parts;
-  std::string_view greeting;                 // in the opening picture's bubble
-  std::array<std::string_view, 2> title;     // the title's two lines
-  std::string_view right;                    // "bien.pcx"
-  std::string_view wrong;                    // "mal.pcx"
+  std::string_view greeting;              // in the opening picture's bubble
+  std::array<std::string_view, 2> title;  // the title's two lines
+  std::string_view right;                 // "bien.pcx"
+  std::string_view wrong;                 // "mal.pcx"
 
   std::string_view Part(BodyPart part) const { return parts[int(part) - 1]; }
 };
