@@ -9,6 +9,13 @@ std::optional<VoiceLine> VoiceLineSaid(std::string_view spanish) {
   return std::nullopt;
 }
 
+std::optional<std::string_view> LineTextIn(std::string_view spanish, Language language) {
+  if (language == Language::kSpanish) return spanish;
+  const auto line = VoiceLineSaid(spanish);
+  if (!line) return std::nullopt;
+  return line->In(language);
+}
+
 std::optional<VoiceLine> VoiceLineById(std::string_view id) {
   for (const VoiceLine& line : kVoiceLines) {
     if (line.id == id) return line;
