@@ -34,9 +34,10 @@ std::string ExecutableFolder() {
 
 }  // namespace
 
-SdlMachine::SdlMachine()
+SdlMachine::SdlMachine(Language language)
     : PacedMachine(Pacing::Clock::now()),
       terminal_(WriteToStdout, isatty(1) != 0),
+      language_(language),
       picture_folders_(PictureFolders(ExecutableFolder(), CUERPO_BUILD_PICTURES)) {
   // The game's own leaving comes first: SDL would turn the signals into a
   // quit event that nobody polls during a busy wait.
@@ -175,8 +176,9 @@ void SdlMachine::StartGraphics() {
 
 std::string SdlMachine::LocatePicture(std::string_view name) {
   if (trace_.On()) trace_.Line("picture " + std::string(name));
-  return FindPicture(name, picture_folders_,
-                     [](const std::string& path) { return access(path.c_str(), R_OK) == 0; });
+  return FindPicture(
+      name, picture_folders_,
+      [](const std::string& path) { return access(path.c_str(), R_OK) == 0; }, language_);
 }
 
 void SdlMachine::SetTextColor(int colour) {

@@ -42,7 +42,8 @@ namespace host::sdl {
 
 class SdlMachine final : public PacedMachine {
  public:
-  SdlMachine();
+  // Played in `language`: its pictures with words, its lines, its voice.
+  explicit SdlMachine(Language language = Language::kSpanish);
   ~SdlMachine() override;
   SdlMachine(const SdlMachine&) = delete;
   SdlMachine& operator=(const SdlMachine&) = delete;
@@ -92,10 +93,11 @@ class SdlMachine final : public PacedMachine {
   PointerInput pointer_{mouse_, window_};
   FramePresenter presenter_{window_, mouse_, trace_};
   SpeakerChoice speaker_;
-  DesktopVoice voice_;
+  Language language_;
+  DesktopVoice voice_{language_};
   // On from the start: the voice itself stays silent where the computer
-  // has no Spanish voice.
-  SpeechGate speech_{voice_, true};
+  // has no voice of the language.
+  SpeechGate speech_{voice_, true, language_};
   DisplayPresence display_{trace_};
   DisplaySocket display_socket_;
   LeaveRequest leave_;
