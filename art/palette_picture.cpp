@@ -1,10 +1,10 @@
 // "partes.pcx": the parts palette on the left of every game screen. Six
 // white bands, each with its part drawn as on the doll, as large as the band
-// allows, and its word in large letters; the digit key in the top left corner.
+// allows, and its word in large letters (in the language of `words`); the
+// digit key in the top left corner.
 #include <algorithm>
 
 #include "art/lettering.h"
-#include "art/palette_layout.h"
 #include "art/picture_set.h"
 #include "play/palette.h"
 
@@ -20,36 +20,55 @@ constexpr Colour kDigitColour = kBlack;
 constexpr int kInnerLeft = 4;
 constexpr int kInnerRight = kPaletteWidth - 3;
 
+// The words' largest lettering; a word too long for its room is drawn smaller.
 const Lettering kWordLettering{2.6, 1.7};
-// The narrow "manos" band holds its hand beside the word.
-const Lettering kBesideLettering{1.9, 1.35};
 // The digit key, bold enough for a grown-up to read at a glance.
 const Lettering kDigitLettering{1.75, 1.15};
+// Room kept between the digit, the drawing and the word of a band.
+constexpr double kGap = 6;
 
 Box Hull(const Box& a, const Box& b) {
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
           std::max(a.bottom, b.bottom)};
 }
 
-// Draws the pieces as they stand on the doll, together as large as fits
-// the picture box `into` (picture pixels), centred in it.
-void PaintFitted(Image& image, const std::vector<const Piece*>& pieces, const Box& into) {
+// The doll box that the pieces cover together.
+Box CoveredByAll(const std::vector<const Piece*>& pieces) {
   Box all{1e9, 1e9, -1e9, -1e9};
   for (const Piece* p : pieces) all = Hull(all, CoveredBox(p->figure));
+  return all;
+}
+
+// Draws the pieces as they stand on the doll, together as large as fits
+// the picture box `into` (picture pixels), centred in it. Pieces drawn
+// `joined` keep the doll's seams open where one meets the next (a leg and
+// its foot); others show their whole outline.
+void PaintFitted(Image& image, const std::vector<const Piece*>& pieces, const Box& into,
+                 bool joined = false) {
+  const Box all = CoveredByAll(pieces);
   const double scale = std::min((into.right - into.left) / (all.right - all.left),
                                 (into.bottom - into.top) / (all.bottom - all.top));
   const View view =
       ViewCentredOn(all, scale, {(into.left + into.right) / 2, (into.top + into.bottom) / 2});
   for (const Piece* p : pieces) {
-    Paint(WithOutlinesFor(p->figure, scale, 1.5), Look::kColours, view, image);
+    Figure f = WithOutlinesFor(p->figure, scale, 1.5);
+    if (joined) f.outline_edge = p->figure.outline_edge;
+    Paint(f, Look::kColours, view, image);
   }
 }
 
-std::vector<const Piece*> PiecesOf(BodyPart part, Side side = Side::kWhole,
+// How wide the pieces come out when drawn `height` pixels high.
+double WidthAtHeight(const std::vector<const Piece*>& pieces, double height) {
+  const Box all = CoveredByAll(pieces);
+  return (all.right - all.left) * height / (all.bottom - all.top);
+}
+
+std::vector<const Piece*> PiecesOf(std::initializer_list<BodyPart> parts, Side side = Side::kWhole,
                                    const std::vector<Piece>& doll = StandingDoll()) {
   std::vector<const Piece*> pieces;
   for (const Piece& p : doll) {
-    if (p.part == part && (side == Side::kWhole || p.side == side)) pieces.push_back(&p);
+    const bool of_part = std::find(parts.begin(), parts.end(), p.part) != parts.end();
+    if (of_part && (side == Side::kWhole || p.side == side)) pieces.push_back(&p);
   }
   return pieces;
 }
@@ -59,99 +78,102 @@ const std::vector<Piece>& WavingDoll() {
   return doll;
 }
 
-void PaintWord(Image& image, const WordPlace& word) {
-  PaintCentredText(image, word.text, word.centre_x, word.baseline, word.lettering,
-                   {kWordColour, kWordColour, 0});
+// The words of the bands, and where each was put.
+struct BandWords {
+  const PictureWords& words;
+  std::vector<PaletteWord>* placed;  // null: not asked for
+};
+
+// The lettering of the word, whatever its letters: as large as fits a box
+// `width` x `height`, and at most `largest`.
+Lettering WordLettering(std::string_view word, double width, double height,
+                        const Lettering& largest = kWordLettering) {
+  const Box ink = TextShape(word, {0, 0}, largest).Bounds();
+  const double scale =
+      std::min({1.0, width / (ink.right - ink.left), height / (ink.bottom - ink.top)});
+  return {largest.cell * scale, largest.pen * scale};
 }
 
-// A word centred on `centre_x` within `room`, as large as `lettering`, or
-// smaller where only a smaller one fits the room's width.
-WordPlace PlaceWord(std::string_view text, double centre_x, double baseline, const Box& room,
-                    const Lettering& lettering) {
-  const double half = std::min(centre_x - room.left, room.right - centre_x);
-  return {text, FittedLettering(text, lettering, 2 * half), centre_x, baseline, room};
+// Paints the part's word as large as fits the box `into`, centred in it.
+void PaintWord(Image& image, BodyPart part, const Box& into, const BandWords& band_words) {
+  const std::string_view word = band_words.words.Part(part);
+  const Lettering lettering = WordLettering(word, into.right - into.left, into.bottom - into.top);
+  const Box ink = TextShape(word, {0, 0}, lettering).Bounds();
+  const Vec2 centre{(into.left + into.right) / 2, (into.top + into.bottom) / 2};
+  const Vec2 ink_centre{(ink.left + ink.right) / 2, (ink.top + ink.bottom) / 2};
+  PaintText(image, word, centre - ink_centre, lettering, {kWordColour, kWordColour, 0});
+  if (band_words.placed != nullptr) {
+    band_words.placed->push_back(
+        {part, word, lettering, into, TextShape(word, centre - ink_centre, lettering).Bounds()});
+  }
 }
 
-// Bands that hold their picture beside the word, centred `shift` right of
-// the middle between picture and band's end: the picture gives up columns
-// to a word that would reach past the picture or the band's inner edge,
-// down to `narrowest`.
-PaletteBandLayout BesideLayout(BodyPart part, std::string_view text, double top, double bottom,
-                               double widest, double narrowest, double shift, double baseline,
-                               const Lettering& lettering) {
-  const double left = kInnerLeft + 14, right = kInnerRight - 1;
-  const double width = TextWidth(text, lettering);
-  const double picture_right =
-      std::max(left + narrowest, std::min({left + widest, right + 2 * shift - width,
-                                           2 * kInnerRight - right - 2 * shift - width}));
-  const Box room{picture_right, top, double(kInnerRight), bottom};
-  return {part,
-          PlaceWord(text, (picture_right + right) / 2 + shift, baseline, room, lettering),
-          {left, top + 2, picture_right, bottom - 2}};
+// A tall band: the word along its bottom, and above it the drawing, as
+// large as the rest of the band right of the digit `digit` allows;
+// `joined` as for PaintFitted.
+void PaintTallBand(Image& image, const std::vector<const Piece*>& pieces, BodyPart part, double top,
+                   double bottom, const Box& digit, const BandWords& band_words,
+                   bool joined = false) {
+  const double left = kInnerLeft + 2, right = kInnerRight - 1;
+  const std::string_view word = band_words.words.Part(part);
+  const Lettering lettering = WordLettering(word, right - left, 0.31 * (bottom - top));
+  const Box ink = TextShape(word, {0, 0}, lettering).Bounds();
+  const double word_top = bottom - 2 - (ink.bottom - ink.top);
+  PaintFitted(image, pieces, {digit.right + kGap, top + 2, right, word_top - kGap}, joined);
+  PaintWord(image, part, {left, word_top, right, bottom - 2}, band_words);
+}
+
+// A low band (the hands', the feet's): the drawing on the right, as high as
+// the band; the word in the room left of it, under the digit `digit`.
+void PaintLowBand(Image& image, const std::vector<const Piece*>& pieces, BodyPart part, double top,
+                  double bottom, const Box& digit, const BandWords& band_words) {
+  const double right = kInnerRight - 1;
+  const double height = bottom - top - 2;
+  const double width = WidthAtHeight(pieces, height);
+  PaintFitted(image, pieces, {right - width, top + 1, right, bottom - 1});
+  PaintWord(image, part, {kInnerLeft + 2, digit.bottom + kGap, right - width - kGap, bottom - 2},
+            band_words);
 }
 
 }  // namespace
 
-std::vector<PaletteBandLayout> PaletteLayout(const PictureWords& words) {
-  const double mid = (kInnerLeft + kInnerRight + 1) / 2.0;
-  const double left = kInnerLeft + 14, right = kInnerRight - 1;
-  const Box across{kInnerLeft + 1, 0, kInnerRight - 1, 0};
-  std::vector<PaletteBandLayout> layout;
-  for (const ::PaletteBand& band : paletteBands) {
-    const double top = band.top, bottom = band.bottom + 1.0;
-    const std::string_view text = words.Part(band.part);
-    switch (band.part) {
-      case BodyPart::Legs:
-      case BodyPart::Trunk:
-      case BodyPart::Arms:
-        // The picture above, the word below it: tall bands.
-        layout.push_back({band.part,
-                          PlaceWord(text, mid, bottom - 14,
-                                    {across.left, top, across.right, bottom}, kWordLettering),
-                          {left, top + 2, right, bottom - 31}});
-        break;
-      case BodyPart::Head: {
-        // The word low in its band, raised as far as its letters reach below
-        // the line ("cap").
-        const double below = RowsBelowBaseline(text) * kWordLettering.cell + kWordLettering.pen;
-        layout.push_back({band.part,
-                          PlaceWord(text, mid, std::min(bottom - 6, bottom - 1 - below),
-                                    {across.left, top, across.right, bottom}, kWordLettering),
-                          {left, top + 2, right, bottom - 27}});
-        break;
-      }
-      case BodyPart::Hands:
-        // An open hand held up, as a child shows it, reads best this small.
-        layout.push_back(
-            BesideLayout(band.part, text, top, bottom, 36, 26, 2, top + 28, kBesideLettering));
-        break;
-      case BodyPart::Feet:
-        layout.push_back(
-            BesideLayout(band.part, text, top, bottom, 44, 26, 0, top + 33, kWordLettering));
-        break;
-    }
-  }
-  return layout;
-}
-
-Image DrawPalettePicture(const PictureWords& words) {
+Image DrawPalettePicture(const PictureWords& words, std::vector<PaletteWord>* placed) {
+  const BandWords band_words{words, placed};
   Image image(kPaletteWidth, kScreenHeight, kSeparator);
   for (const ::PaletteBand& band : paletteBands) {
     image.FillRect(0, band.top, kInnerRight, band.bottom, kBandColour);
   }
-  for (const PaletteBandLayout& band : PaletteLayout(words)) {
-    if (band.part == BodyPart::Hands) {
-      PaintFitted(image, PiecesOf(band.part, Side::kLeft, WavingDoll()), band.picture);
-    } else if (band.part == BodyPart::Feet) {
-      PaintFitted(image, PiecesOf(band.part, Side::kRight), band.picture);
-    } else {
-      PaintFitted(image, PiecesOf(band.part), band.picture);
-    }
-    PaintWord(image, band.word);
-    const double top = BandOf(band.part).top;
+  for (const ::PaletteBand& band : paletteBands) {
+    const double top = band.top, bottom = band.bottom + 1.0;
     const char digit[2] = {char('0' + int(band.part)), 0};
-    PaintText(image, digit, {kInnerLeft + 3.5, top + 3.5}, kDigitLettering,
-              {kDigitColour, kDigitColour, 0});
+    const Vec2 digit_at{kInnerLeft + 3.5, top + 3.5};
+    PaintText(image, digit, digit_at, kDigitLettering, {kDigitColour, kDigitColour, 0});
+    const Box digit_ink = TextShape(digit, digit_at, kDigitLettering).Bounds();
+    switch (band.part) {
+      case BodyPart::Legs:
+        // The legs stand on their feet, so they cannot be taken for arms.
+        PaintTallBand(image, PiecesOf({BodyPart::Legs, BodyPart::Feet}), band.part, top, bottom,
+                      digit_ink, band_words, true);
+        break;
+      case BodyPart::Arms:
+        // The arms end in their hands.
+        PaintTallBand(image, PiecesOf({BodyPart::Arms, BodyPart::Hands}), band.part, top, bottom,
+                      digit_ink, band_words);
+        break;
+      case BodyPart::Trunk:
+      case BodyPart::Head:
+        PaintTallBand(image, PiecesOf({band.part}), band.part, top, bottom, digit_ink, band_words);
+        break;
+      case BodyPart::Hands:
+        // An open hand held up, as a child shows it.
+        PaintLowBand(image, PiecesOf({band.part}, Side::kLeft, WavingDoll()), band.part, top,
+                     bottom, digit_ink, band_words);
+        break;
+      case BodyPart::Feet:
+        PaintLowBand(image, PiecesOf({band.part}, Side::kRight), band.part, top, bottom, digit_ink,
+                     band_words);
+        break;
+    }
   }
   return image;
 }

@@ -8,6 +8,7 @@
 
 #include "art/doll.h"
 #include "art/doll_painter.h"
+#include "art/font.h"
 #include "art/image.h"
 #include "art/words.h"
 
@@ -68,10 +69,20 @@ Image DrawPicture(std::string_view name, const PictureWords& words = SpanishWord
 
 // Pictures that are not cut from the doll (palette_picture.cpp,
 // feedback_pictures.cpp, opening_pictures.cpp).
-Image DrawPalettePicture(const PictureWords& words);  // "partes.pcx", 136 x 480
-Image DrawWellDone(const PictureWords& words);        // "bien.pcx"
-Image DrawTryAgain(const PictureWords& words);        // "mal.pcx"
-Image DrawOpeningDoll();                              // "muneco0.pcx"
-Image DrawOpeningWave(const PictureWords& words);     // "muneco1.pcx"
+// Where the palette put a band's word: the box it was fitted into and the
+// ink its letters cover, in picture pixels.
+struct PaletteWord {
+  BodyPart part;
+  std::string_view text;
+  Lettering lettering;
+  Box room;
+  Box ink;
+};
+// "partes.pcx", 136 x 480; each band's word put down in `placed` when asked.
+Image DrawPalettePicture(const PictureWords& words, std::vector<PaletteWord>* placed = nullptr);
+Image DrawWellDone(const PictureWords& words);     // "bien.pcx"
+Image DrawTryAgain(const PictureWords& words);     // "mal.pcx"
+Image DrawOpeningDoll();                           // "muneco0.pcx"
+Image DrawOpeningWave(const PictureWords& words);  // "muneco1.pcx"
 
 }  // namespace art

@@ -63,8 +63,10 @@ bool Set(const char* value) { return value != nullptr && value[0] != '\0'; }
 
 Language LanguageOfEnvironment(const char* language, const char* lc_all, const char* lc_messages,
                                const char* lang) {
-  const char* locale = Set(lc_all) ? lc_all : Set(lc_messages) ? lc_messages : Set(lang) ? lang
-                                                                                           : nullptr;
+  const char* locale = Set(lc_all)        ? lc_all
+                       : Set(lc_messages) ? lc_messages
+                       : Set(lang)        ? lang
+                                          : nullptr;
   const std::string_view locale_name = locale != nullptr ? locale : "C";
   if (Set(language) && locale_name != "C" && locale_name != "POSIX") {
     std::string_view list = language;

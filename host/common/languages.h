@@ -17,9 +17,9 @@ namespace host {
 
 enum class Language : uint8_t { kSpanish, kCatalan, kGalician, kBasque, kEnglish };
 
-inline constexpr std::array<Language, 5> kLanguages = {
-    Language::kSpanish, Language::kCatalan, Language::kGalician, Language::kBasque,
-    Language::kEnglish};
+inline constexpr std::array<Language, 5> kLanguages = {Language::kSpanish, Language::kCatalan,
+                                                       Language::kGalician, Language::kBasque,
+                                                       Language::kEnglish};
 
 // "es", "ca", "gl", "eu", "en".
 std::string_view LanguageCode(Language language);

@@ -39,6 +39,10 @@ struct Settings {
   // chooses one, when the host takes the computer's (a desktop's locale, a
   // browser's language) or Spanish.
   std::optional<Language> language;
+  // voz: a folder holding a voice pack (voz.zip) to play, after the user's
+  // own (host/common/voice_pack_search.h); empty for none. Only the desktop
+  // reads it.
+  std::string voice_folder;
 
   bool operator==(const Settings&) const = default;
 };

@@ -57,9 +57,10 @@ inline constexpr std::array<VoiceLine, 9> kVoiceLines{{
 }};
 // clang-format on
 
-// The line the game said as `spanish`, or none for a text that is not one
-// of the nine.
-std::optional<VoiceLine> VoiceLineSaid(std::string_view spanish);
+// The line said as `text` in any of the languages (a voice is given the
+// text of the language being played), or none for a text that is not one
+// of the nine. No text is two lines' in any languages.
+std::optional<VoiceLine> VoiceLineSaid(std::string_view text);
 
 // What a voice playing `language` says for the game's `spanish` text: the
 // line's text in that language; none for a text that is not one of the nine

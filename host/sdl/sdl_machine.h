@@ -37,13 +37,16 @@
 #include "host/sdl/pointer_input.h"
 #include "host/sdl/screen_window.h"
 #include "host/sdl/speaker_choice.h"
+#include "host/sdl/voice_sources.h"
 
 namespace host::sdl {
 
 class SdlMachine final : public PacedMachine {
  public:
-  // Played in `language`: its pictures with words, its lines, its voice.
-  explicit SdlMachine(Language language = Language::kSpanish);
+  // Played in `language`: its pictures with words, its lines, its voices.
+  // `voice_folder`: a folder named by the adult (--voz) that may hold a
+  // voice pack.
+  explicit SdlMachine(Language language = Language::kSpanish, std::string_view voice_folder = {});
   ~SdlMachine() override;
   SdlMachine(const SdlMachine&) = delete;
   SdlMachine& operator=(const SdlMachine&) = delete;
@@ -95,15 +98,19 @@ class SdlMachine final : public PacedMachine {
   SpeakerChoice speaker_;
   Language language_;
   DesktopVoice voice_{language_};
+  // A recorded pack, speech-dispatcher, the game's own voice, in turn, all
+  // of the language.
+  VoiceSources voices_{speaker_, voice_, language_};
   // On from the start: the voice itself stays silent where the computer
-  // has no voice of the language.
-  SpeechGate speech_{voice_, true, language_};
+  // has no voice of the language at all.
+  SpeechGate speech_{voices_, true, language_};
   DisplayPresence display_{trace_};
   DisplaySocket display_socket_;
   LeaveRequest leave_;
   EventDispatch dispatch_{
       {pacing_, leave_, window_, pointer_, presenter_, key_router_, speaker_, speech_, trace_}};
   std::vector<std::string> picture_folders_;
+  void LoadVoices(std::string_view voice_folder);
 };
 
 }  // namespace host::sdl

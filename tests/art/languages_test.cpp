@@ -3,15 +3,15 @@
 // the words inside their bands and their pictures, as large as the Spanish
 // word or as large as their room allows, and nothing else of the picture
 // changed.
+#include "host/common/languages.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
 #include "art/font.h"
-#include "art/palette_layout.h"
 #include "art/picture_set.h"
-#include "host/common/languages.h"
 #include "play/palette.h"
 #include "tests/art/generated_pictures.h"
 
@@ -60,45 +60,39 @@ TEST(Languages, EachLanguageHasItsPicturesWithWordsAsLargeAsTheSpanishOnes) {
   }
 }
 
-// Every word of the palette lies inside its band and its room, clear of the
-// band's picture; it is drawn as large as the Spanish word of its band, or,
-// where that would not fit, exactly as wide as its room.
+// Every word of the palette lies inside its band and the room the band
+// gives it (clear of the digit and of the drawing), as high as the Spanish
+// word of its band or, where it cannot be, as wide as its room.
 TEST(Languages, PaletteWordsFitTheirBandsAsLargeAsTheyMay) {
-  const auto spanish = art::PaletteLayout(art::SpanishWords());
+  std::vector<art::PaletteWord> spanish;
+  art::DrawPalettePicture(art::SpanishWords(), &spanish);
+  ASSERT_EQ(spanish.size(), 6u);
   for (const PictureWords& words : art::PictureLanguages()) {
-    const auto layout = art::PaletteLayout(words);
-    ASSERT_EQ(layout.size(), spanish.size());
-    for (size_t i = 0; i < layout.size(); ++i) {
-      const art::WordPlace& word = layout[i].word;
-      const ::PaletteBand& band = BandOf(layout[i].part);
+    std::vector<art::PaletteWord> placed;
+    art::DrawPalettePicture(words, &placed);
+    ASSERT_EQ(placed.size(), spanish.size());
+    for (size_t i = 0; i < placed.size(); ++i) {
+      const art::PaletteWord& word = placed[i];
+      const ::PaletteBand& band = BandOf(word.part);
       const std::string what = std::string(words.code) + " " + std::string(word.text);
-      EXPECT_EQ(word.text, words.Part(layout[i].part));
-      const art::Box ink =
-          art::TextShape(word.text,
-                         {word.centre_x - art::TextWidth(word.text, word.lettering) / 2 +
-                              word.lettering.pen,
-                          word.baseline - art::kBaselineRow * word.lettering.cell},
-                         word.lettering)
-              .Bounds();
+      EXPECT_EQ(word.part, spanish[i].part);
+      EXPECT_EQ(word.text, words.Part(word.part));
+      const art::Box& ink = word.ink;
       EXPECT_GE(ink.left, word.room.left - 0.01) << what;
       EXPECT_LE(ink.right, word.room.right + 0.01) << what;
-      EXPECT_GE(ink.top, band.top) << what;
-      EXPECT_LE(ink.bottom, band.bottom + 1.0) << what;
-      EXPECT_GE(ink.left, 4) << what;  // clear of the frame
-      EXPECT_LE(ink.right, art::kPaletteWidth - 3) << what;
-      if (layout[i].picture.right < layout[i].picture.left + 100) {
-        // A picture beside its word: the word starts where the picture ends.
-        EXPECT_GE(ink.left, layout[i].picture.right - 0.01) << what;
-      }
-      const art::Lettering& large = spanish[i].word.lettering;
-      if (word.lettering.cell < large.cell) {
-        const double half =
-            std::min(word.centre_x - word.room.left, word.room.right - word.centre_x);
-        EXPECT_NEAR(art::TextWidth(word.text, word.lettering), 2 * half, 0.01) << what;
-      } else {
-        EXPECT_EQ(word.lettering.cell, large.cell) << what;
-      }
-      EXPECT_EQ(word.lettering.pen, large.pen) << what;
+      EXPECT_GE(ink.top, word.room.top - 0.01) << what;
+      EXPECT_LE(ink.bottom, word.room.bottom + 0.01) << what;
+      EXPECT_GE(word.room.top, band.top) << what;
+      EXPECT_LE(word.room.bottom, band.bottom + 1.0) << what;
+      EXPECT_GE(word.room.left, 4) << what;  // clear of the frame
+      EXPECT_LE(word.room.right, art::kPaletteWidth - 3) << what;
+      const double height = ink.bottom - ink.top;
+      const double spanish_height = spanish[i].ink.bottom - spanish[i].ink.top;
+      const bool as_high = height >= spanish_height - 0.01;
+      const bool fills_width = ink.right - ink.left >= word.room.right - word.room.left - 0.01;
+      const bool fills_height = height >= word.room.bottom - word.room.top - 0.01;
+      EXPECT_TRUE(as_high || fills_width || fills_height)
+          << what << ": " << height << " high, the Spanish word " << spanish_height;
     }
   }
 }
@@ -151,8 +145,7 @@ TEST(Languages, OpeningWordsStayOffTheDoll) {
 TEST(Languages, FeedbackWordsLieInsideTheirPictures) {
   for (const PictureWords& words : art::PictureLanguages()) {
     for (std::string_view name : {"bien.pcx", "mal.pcx"}) {
-      const std::string file =
-          words.code == "es" ? std::string(name) : FileOf(words, name);
+      const std::string file = words.code == "es" ? std::string(name) : FileOf(words, name);
       const Image& image = GeneratedPicture(file);
       const uint8_t ground = image.at(0, image.height - 1);
       for (int y = 0; y < image.height; ++y) {

@@ -17,17 +17,27 @@ TEST(Languages, TagsAndLocalesNameTheirLanguage) {
     const char* named;
     std::optional<Language> language;
   } cases[] = {
-      {"es", Language::kSpanish},         {"ca", Language::kCatalan},
-      {"CA", Language::kCatalan},         {"ca-ES", Language::kCatalan},
-      {"ca_ES.UTF-8", Language::kCatalan}, {"ca_ES@valencia", Language::kCatalan},
+      {"es", Language::kSpanish},
+      {"ca", Language::kCatalan},
+      {"CA", Language::kCatalan},
+      {"ca-ES", Language::kCatalan},
+      {"ca_ES.UTF-8", Language::kCatalan},
+      {"ca_ES@valencia", Language::kCatalan},
       {"ca_ES.UTF-8@valencia", Language::kCatalan},
-      {"gl_ES.UTF-8", Language::kGalician}, {"eu_ES", Language::kBasque},
-      {"eu", Language::kBasque},          {"en_GB.UTF-8", Language::kEnglish},
-      {"en-US", Language::kEnglish},      {"en", Language::kEnglish},
-      {"es_MX.UTF-8", Language::kSpanish}, {"fr_FR.UTF-8", std::nullopt},
-      {"C", std::nullopt},                {"C.UTF-8", std::nullopt},
-      {"POSIX", std::nullopt},            {"", std::nullopt},
-      {"cat", std::nullopt},              {"c", std::nullopt},
+      {"gl_ES.UTF-8", Language::kGalician},
+      {"eu_ES", Language::kBasque},
+      {"eu", Language::kBasque},
+      {"en_GB.UTF-8", Language::kEnglish},
+      {"en-US", Language::kEnglish},
+      {"en", Language::kEnglish},
+      {"es_MX.UTF-8", Language::kSpanish},
+      {"fr_FR.UTF-8", std::nullopt},
+      {"C", std::nullopt},
+      {"C.UTF-8", std::nullopt},
+      {"POSIX", std::nullopt},
+      {"", std::nullopt},
+      {"cat", std::nullopt},
+      {"c", std::nullopt},
       {"eus_ES", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(LanguageNamed(c.named), c.language) << c.named;
@@ -45,21 +55,17 @@ TEST(Languages, TheComputersLanguageAsGettextReadsTheEnvironment) {
       {"nothing set", nullptr, nullptr, nullptr, nullptr, Language::kSpanish},
       {"LANG alone", nullptr, nullptr, nullptr, "ca_ES.UTF-8", Language::kCatalan},
       {"Valencian", nullptr, nullptr, nullptr, "ca_ES.UTF-8@valencia", Language::kCatalan},
-      {"LC_MESSAGES over LANG", nullptr, nullptr, "eu_ES.UTF-8", "es_ES.UTF-8",
-       Language::kBasque},
+      {"LC_MESSAGES over LANG", nullptr, nullptr, "eu_ES.UTF-8", "es_ES.UTF-8", Language::kBasque},
       {"LC_ALL over both", nullptr, "gl_ES.UTF-8", "eu_ES.UTF-8", "ca_ES.UTF-8",
        Language::kGalician},
       {"an empty LC_ALL is unset", nullptr, "", nullptr, "en_GB.UTF-8", Language::kEnglish},
       {"LANGUAGE over the locale", "en", nullptr, nullptr, "ca_ES.UTF-8", Language::kEnglish},
-      {"LANGUAGE's first of ours", "fr:eu:ca", nullptr, nullptr, "es_ES.UTF-8",
-       Language::kBasque},
-      {"LANGUAGE with none of ours", "fr:de", nullptr, nullptr, "gl_ES.UTF-8",
-       Language::kGalician},
+      {"LANGUAGE's first of ours", "fr:eu:ca", nullptr, nullptr, "es_ES.UTF-8", Language::kBasque},
+      {"LANGUAGE with none of ours", "fr:de", nullptr, nullptr, "gl_ES.UTF-8", Language::kGalician},
       {"LANGUAGE unheard in the C locale", "ca", "C", nullptr, "eu_ES.UTF-8", Language::kSpanish},
       {"LANGUAGE unheard without a locale", "ca", nullptr, nullptr, nullptr, Language::kSpanish},
       {"another language's locale", nullptr, nullptr, nullptr, "fr_FR.UTF-8", Language::kSpanish},
-      {"the first set decides", nullptr, "fr_FR.UTF-8", nullptr, "ca_ES.UTF-8",
-       Language::kSpanish},
+      {"the first set decides", nullptr, "fr_FR.UTF-8", nullptr, "ca_ES.UTF-8", Language::kSpanish},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LanguageOfEnvironment(c.language, c.lc_all, c.lc_messages, c.lang), c.chosen)
@@ -92,9 +98,9 @@ TEST(Languages, EveryLineIsWrittenInEveryLanguage) {
       EXPECT_NE(text, line.spanish) << line.id << " in " << LanguageCode(language);
       EXPECT_FALSE(text.starts_with("¿") || text.starts_with("¡")) << text;
     }
-    EXPECT_EQ(LineTextIn("¡Hola!", language),
-              language == Language::kSpanish ? std::optional<std::string_view>("¡Hola!")
-                                             : std::nullopt);
+    EXPECT_EQ(LineTextIn("¡Hola!", language), language == Language::kSpanish
+                                                  ? std::optional<std::string_view>("¡Hola!")
+                                                  : std::nullopt);
   }
   // The part lines as a child hears them named, with the article.
   EXPECT_EQ(VoiceLineById("cabeza")->In(Language::kCatalan), "El cap!");

@@ -143,15 +143,15 @@ TEST_P(InEachLanguage, TheVoiceSaysTheSpanishLinesInTheLanguage) {
     EXPECT_EQ(run.told[i].text, *host::LineTextIn(spanish[i].text, language)) << i;
     if (language == Language::kSpanish) continue;
     for (const host::VoiceLine& line : host::kVoiceLines) {
-      EXPECT_NE(run.told[i].text, line.spanish) << "a Spanish line said in "
-                                                << host::LanguageCode(language);
+      EXPECT_NE(run.told[i].text, line.spanish)
+          << "a Spanish line said in " << host::LanguageCode(language);
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InEachLanguage,
-                         testing::Values(Language::kCatalan, Language::kGalician,
-                                         Language::kBasque, Language::kEnglish),
+                         testing::Values(Language::kCatalan, Language::kGalician, Language::kBasque,
+                                         Language::kEnglish),
                          [](const testing::TestParamInfo<Language>& info) {
                            return std::string(host::LanguageCode(info.param));
                          });

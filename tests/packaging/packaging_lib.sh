@@ -28,6 +28,9 @@ expected_files() {
     for name in "$pictures"/*.pcx; do echo "share/cuerpo/$(basename "$name")"; done
     # Each other language's pictures with words, in its own folder.
     for name in "$pictures"/*/*.pcx; do echo "share/cuerpo/${name#"$pictures"/}"; done
+    # The game's own voice: the WAV pack of each language (the MP3 one is
+    # the site's).
+    for name in "$pictures"/voz-propia-??.zip; do echo "share/cuerpo/$(basename "$name")"; done
     echo "share/applications/$APP_ID.desktop"
     for size in "${ICON_SIZES[@]}"; do
       echo "share/icons/hicolor/${size}x${size}/apps/$APP_ID.png"
