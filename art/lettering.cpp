@@ -1,7 +1,5 @@
 #include "art/lettering.h"
 
-#include <algorithm>
-
 #include "art/figure.h"
 
 namespace art {
@@ -20,24 +18,6 @@ void PaintCentredText(Image& image, std::string_view text, double centre_x, doub
                       const Lettering& lettering, const TextColours& colours) {
   const double left = centre_x - TextWidth(text, lettering) / 2 + lettering.pen;
   PaintText(image, text, {left, baseline_y - kBaselineRow * lettering.cell}, lettering, colours);
-}
-
-Lettering LetteringToFit(std::string_view text, double width, double height,
-                         const Lettering& largest) {
-  const Box ink = TextShape(text, {0, 0}, largest).Bounds();
-  const double scale =
-      std::min({1.0, width / (ink.right - ink.left), height / (ink.bottom - ink.top)});
-  return {largest.cell * scale, largest.pen * scale};
-}
-
-void PaintTextInto(Image& image, std::string_view text, const Box& into, const Lettering& largest,
-                   const TextColours& colours) {
-  const Lettering lettering =
-      LetteringToFit(text, into.right - into.left, into.bottom - into.top, largest);
-  const Box ink = TextShape(text, {0, 0}, lettering).Bounds();
-  const Vec2 centre{(into.left + into.right) / 2, (into.top + into.bottom) / 2};
-  const Vec2 ink_centre{(ink.left + ink.right) / 2, (ink.top + ink.bottom) / 2};
-  PaintText(image, text, centre - ink_centre, lettering, colours);
 }
 
 void PaintRainbowText(Image& image, std::string_view text, double centre_x, double baseline_y,

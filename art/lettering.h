@@ -23,16 +23,6 @@ void PaintText(Image& image, std::string_view text, Vec2 origin, const Lettering
 void PaintCentredText(Image& image, std::string_view text, double centre_x, double baseline_y,
                       const Lettering& lettering, const TextColours& colours);
 
-// The lettering for `text`, whatever its letters: `largest`, made smaller
-// just enough for the text to fit a box `width` x `height`.
-Lettering LetteringToFit(std::string_view text, double width, double height,
-                         const Lettering& largest);
-
-// Paints `text` as large as fits the box `into` (at most `largest`), its ink
-// centred in the box.
-void PaintTextInto(Image& image, std::string_view text, const Box& into, const Lettering& largest,
-                   const TextColours& colours);
-
 // Paints `text` centred on `centre_x`, each letter in the next colour of
 // `fills` in turn, all with the same outline.
 void PaintRainbowText(Image& image, std::string_view text, double centre_x, double baseline_y,

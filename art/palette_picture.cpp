@@ -1,6 +1,7 @@
 // "partes.pcx": the parts palette on the left of every game screen. Six
 // white bands, each with its part drawn as on the doll, as large as the band
-// allows, and its word in large letters; the digit key in the top left corner.
+// allows, and its word in large letters (in the language of `words`); the
+// digit key in the top left corner.
 #include <algorithm>
 
 #include "art/lettering.h"
@@ -20,8 +21,7 @@ constexpr int kInnerLeft = 4;
 constexpr int kInnerRight = kPaletteWidth - 3;
 
 // The words' largest lettering; a word too long for its room is drawn smaller.
-const Lettering kLargest{2.6, 1.7};
-const TextColours kWordColours{kWordColour, kWordColour, 0};
+const Lettering kWordLettering{2.6, 1.7};
 // The digit key, bold enough for a grown-up to read at a glance.
 const Lettering kDigitLettering{1.75, 1.15};
 // Room kept between the digit, the drawing and the word of a band.
@@ -78,35 +78,67 @@ const std::vector<Piece>& WavingDoll() {
   return doll;
 }
 
+// The words of the bands, and where each was put.
+struct BandWords {
+  const PictureWords& words;
+  std::vector<PaletteWord>* placed;  // null: not asked for
+};
+
+// The lettering of the word, whatever its letters: as large as fits a box
+// `width` x `height`, and at most `largest`.
+Lettering WordLettering(std::string_view word, double width, double height,
+                        const Lettering& largest = kWordLettering) {
+  const Box ink = TextShape(word, {0, 0}, largest).Bounds();
+  const double scale =
+      std::min({1.0, width / (ink.right - ink.left), height / (ink.bottom - ink.top)});
+  return {largest.cell * scale, largest.pen * scale};
+}
+
+// Paints the part's word as large as fits the box `into`, centred in it.
+void PaintWord(Image& image, BodyPart part, const Box& into, const BandWords& band_words) {
+  const std::string_view word = band_words.words.Part(part);
+  const Lettering lettering = WordLettering(word, into.right - into.left, into.bottom - into.top);
+  const Box ink = TextShape(word, {0, 0}, lettering).Bounds();
+  const Vec2 centre{(into.left + into.right) / 2, (into.top + into.bottom) / 2};
+  const Vec2 ink_centre{(ink.left + ink.right) / 2, (ink.top + ink.bottom) / 2};
+  PaintText(image, word, centre - ink_centre, lettering, {kWordColour, kWordColour, 0});
+  if (band_words.placed != nullptr) {
+    band_words.placed->push_back(
+        {part, word, lettering, into, TextShape(word, centre - ink_centre, lettering).Bounds()});
+  }
+}
+
 // A tall band: the word along its bottom, and above it the drawing, as
 // large as the rest of the band right of the digit `digit` allows;
 // `joined` as for PaintFitted.
-void PaintTallBand(Image& image, const std::vector<const Piece*>& pieces, std::string_view word,
-                   double top, double bottom, const Box& digit, bool joined = false) {
+void PaintTallBand(Image& image, const std::vector<const Piece*>& pieces, BodyPart part, double top,
+                   double bottom, const Box& digit, const BandWords& band_words,
+                   bool joined = false) {
   const double left = kInnerLeft + 2, right = kInnerRight - 1;
-  const Lettering lettering = LetteringToFit(word, right - left, 0.31 * (bottom - top), kLargest);
+  const std::string_view word = band_words.words.Part(part);
+  const Lettering lettering = WordLettering(word, right - left, 0.31 * (bottom - top));
   const Box ink = TextShape(word, {0, 0}, lettering).Bounds();
   const double word_top = bottom - 2 - (ink.bottom - ink.top);
   PaintFitted(image, pieces, {digit.right + kGap, top + 2, right, word_top - kGap}, joined);
-  PaintTextInto(image, word, {left, word_top, right, bottom - 2}, kLargest, kWordColours);
+  PaintWord(image, part, {left, word_top, right, bottom - 2}, band_words);
 }
 
 // A low band (the hands', the feet's): the drawing on the right, as high as
 // the band; the word in the room left of it, under the digit `digit`.
-void PaintLowBand(Image& image, const std::vector<const Piece*>& pieces, std::string_view word,
-                  double top, double bottom, const Box& digit) {
+void PaintLowBand(Image& image, const std::vector<const Piece*>& pieces, BodyPart part, double top,
+                  double bottom, const Box& digit, const BandWords& band_words) {
   const double right = kInnerRight - 1;
   const double height = bottom - top - 2;
   const double width = WidthAtHeight(pieces, height);
   PaintFitted(image, pieces, {right - width, top + 1, right, bottom - 1});
-  PaintTextInto(image, word,
-                {kInnerLeft + 2, digit.bottom + kGap, right - width - kGap, bottom - 2}, kLargest,
-                kWordColours);
+  PaintWord(image, part, {kInnerLeft + 2, digit.bottom + kGap, right - width - kGap, bottom - 2},
+            band_words);
 }
 
 }  // namespace
 
-Image DrawPalettePicture() {
+Image DrawPalettePicture(const PictureWords& words, std::vector<PaletteWord>* placed) {
+  const BandWords band_words{words, placed};
   Image image(kPaletteWidth, kScreenHeight, kSeparator);
   for (const ::PaletteBand& band : paletteBands) {
     image.FillRect(0, band.top, kInnerRight, band.bottom, kBandColour);
@@ -120,26 +152,26 @@ Image DrawPalettePicture() {
     switch (band.part) {
       case BodyPart::Legs:
         // The legs stand on their feet, so they cannot be taken for arms.
-        PaintTallBand(image, PiecesOf({BodyPart::Legs, BodyPart::Feet}), PartWord(band.part), top,
-                      bottom, digit_ink, true);
+        PaintTallBand(image, PiecesOf({BodyPart::Legs, BodyPart::Feet}), band.part, top, bottom,
+                      digit_ink, band_words, true);
         break;
       case BodyPart::Arms:
         // The arms end in their hands.
-        PaintTallBand(image, PiecesOf({BodyPart::Arms, BodyPart::Hands}), PartWord(band.part), top,
-                      bottom, digit_ink);
+        PaintTallBand(image, PiecesOf({BodyPart::Arms, BodyPart::Hands}), band.part, top, bottom,
+                      digit_ink, band_words);
         break;
       case BodyPart::Trunk:
       case BodyPart::Head:
-        PaintTallBand(image, PiecesOf({band.part}), PartWord(band.part), top, bottom, digit_ink);
+        PaintTallBand(image, PiecesOf({band.part}), band.part, top, bottom, digit_ink, band_words);
         break;
       case BodyPart::Hands:
         // An open hand held up, as a child shows it.
-        PaintLowBand(image, PiecesOf({band.part}, Side::kLeft, WavingDoll()), PartWord(band.part),
-                     top, bottom, digit_ink);
+        PaintLowBand(image, PiecesOf({band.part}, Side::kLeft, WavingDoll()), band.part, top,
+                     bottom, digit_ink, band_words);
         break;
       case BodyPart::Feet:
-        PaintLowBand(image, PiecesOf({band.part}, Side::kRight), PartWord(band.part), top, bottom,
-                     digit_ink);
+        PaintLowBand(image, PiecesOf({band.part}, Side::kRight), band.part, top, bottom, digit_ink,
+                     band_words);
         break;
     }
   }
