@@ -6,11 +6,13 @@ namespace host::sdl {
 
 struct DesktopVoice::Shared {};
 
-DesktopVoice::DesktopVoice() = default;
+DesktopVoice::DesktopVoice(Language) {}
 DesktopVoice::~DesktopVoice() = default;
 void DesktopVoice::OpenOnce() { opened_ = true; }
 void DesktopVoice::Say(std::string_view) {}
 void DesktopVoice::Stop() {}
 void DesktopVoice::Close() { closed_ = true; }
+bool DesktopVoice::Absent() const { return true; }
+std::optional<std::string> DesktopVoice::TakeUnsaid() { return std::nullopt; }
 
 }  // namespace host::sdl

@@ -53,8 +53,13 @@ host::Settings ReadSettings(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   OpenStandardDescriptors();
-  ReadSettings(argc, argv);
-  host::sdl::SdlMachine machine;
+  const host::Settings settings = ReadSettings(argc, argv);
+  // The adult's choice, else the computer's language where it is one of
+  // ours, else Spanish.
+  const host::Language language = settings.language.value_or(
+      host::LanguageOfEnvironment(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                  std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+  host::sdl::SdlMachine machine(language, settings.voice_folder);
   host::SetMachine(&machine);
   RunProgram();
 }

@@ -37,12 +37,16 @@
 #include "host/sdl/pointer_input.h"
 #include "host/sdl/screen_window.h"
 #include "host/sdl/speaker_choice.h"
+#include "host/sdl/voice_sources.h"
 
 namespace host::sdl {
 
 class SdlMachine final : public PacedMachine {
  public:
-  SdlMachine();
+  // Played in `language`: its pictures with words, its lines, its voices.
+  // `voice_folder`: a folder named by the adult (--voz) that may hold a
+  // voice pack.
+  explicit SdlMachine(Language language = Language::kSpanish, std::string_view voice_folder = {});
   ~SdlMachine() override;
   SdlMachine(const SdlMachine&) = delete;
   SdlMachine& operator=(const SdlMachine&) = delete;
@@ -92,16 +96,21 @@ class SdlMachine final : public PacedMachine {
   PointerInput pointer_{mouse_, window_};
   FramePresenter presenter_{window_, mouse_, trace_};
   SpeakerChoice speaker_;
-  DesktopVoice voice_;
+  Language language_;
+  DesktopVoice voice_{language_};
+  // A recorded pack, speech-dispatcher, the game's own voice, in turn, all
+  // of the language.
+  VoiceSources voices_{speaker_, voice_, language_};
   // On from the start: the voice itself stays silent where the computer
-  // has no Spanish voice.
-  SpeechGate speech_{voice_, true};
+  // has no voice of the language at all.
+  SpeechGate speech_{voices_, true, language_};
   DisplayPresence display_{trace_};
   DisplaySocket display_socket_;
   LeaveRequest leave_;
   EventDispatch dispatch_{
       {pacing_, leave_, window_, pointer_, presenter_, key_router_, speaker_, speech_, trace_}};
   std::vector<std::string> picture_folders_;
+  void LoadVoices(std::string_view voice_folder);
 };
 
 }  // namespace host::sdl
