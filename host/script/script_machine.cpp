@@ -1,5 +1,7 @@
 #include "host/script/script_machine.h"
 
+#include "host/common/picture_folder.h"
+
 namespace host {
 
 ScriptMachine::ScriptMachine(Options options)
@@ -172,9 +174,12 @@ ScriptMachine::SpeechLine ScriptMachine::LineNow(std::string_view text) const {
 
 void ScriptMachine::StartGraphics() { graphics_started_ = true; }
 
-std::string ScriptMachine::LocatePicture(std::string_view name) {
-  return options_.picture_dir + "/" + std::string(name);
+bool ScriptMachine::ReadPicture(std::string_view name, std::vector<uint8_t>& bytes) {
+  return LookUpPicture(name, options_.picture_prefixes, {PictureFolder(options_.picture_dir)},
+                       bytes);
 }
+
+void ScriptMachine::Notice(std::string_view line) { notices_.emplace_back(line); }
 
 void ScriptMachine::Record(const DrawRecord& record) {
   Event e;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/common/picture_folder.h"
 #include "host/common/picture_search.h"
 #include "host/common/trace_lines.h"
 #include "host/sdl/event_pump.h"
@@ -32,12 +33,20 @@ std::string ExecutableFolder() {
   return folder;
 }
 
+// The current directory first, so that pictures beside the player's own
+// files win, then the installed and built folders.
+std::vector<PictureSource> PictureSources(const std::vector<std::string>& folders) {
+  std::vector<PictureSource> sources{PictureFolder("")};
+  for (const std::string& folder : folders) sources.push_back(PictureFolder(folder));
+  return sources;
+}
+
 }  // namespace
 
 SdlMachine::SdlMachine()
     : PacedMachine(Pacing::Clock::now()),
       terminal_(WriteToStdout, isatty(1) != 0),
-      picture_folders_(PictureFolders(ExecutableFolder(), CUERPO_BUILD_PICTURES)) {
+      picture_sources_(PictureSources(PictureFolders(ExecutableFolder(), CUERPO_BUILD_PICTURES))) {
   // The game's own leaving comes first: SDL would turn the signals into a
   // quit event that nobody polls during a busy wait.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -173,10 +182,13 @@ void SdlMachine::StartGraphics() {
   // draws, at its next read, not the cleared screen.
 }
 
-std::string SdlMachine::LocatePicture(std::string_view name) {
+bool SdlMachine::ReadPicture(std::string_view name, std::vector<uint8_t>& bytes) {
   if (trace_.On()) trace_.Line("picture " + std::string(name));
-  return FindPicture(name, picture_folders_,
-                     [](const std::string& path) { return access(path.c_str(), R_OK) == 0; });
+  return LookUpPicture(name, picture_prefixes_, picture_sources_, bytes);
+}
+
+void SdlMachine::Notice(std::string_view line) {
+  std::fprintf(stderr, "cuerpo: %.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 void SdlMachine::SetTextColor(int colour) {

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "host/common/picture_lookup.h"
+
 namespace host {
 namespace {
 
@@ -11,17 +13,31 @@ TEST(PictureSearch, LooksInTheCurrentDirectoryThenInstalledThenBuilt) {
   auto folders = PictureFolders("/src/build/", "/src/build/pictures");
   ASSERT_EQ(folders,
             (std::vector<std::string>{"/src/build/../share/cuerpo/", "/src/build/pictures/"}));
+  // Each folder a source, after the current directory's, as the desktop
+  // host makes them; a source here answers with the folder it stands for.
   std::set<std::string> files;
-  auto exists = [&files](const std::string& path) { return files.count(path) > 0; };
-
-  // None anywhere: the name as it is, so that opening it fails as usual.
-  EXPECT_EQ(FindPicture("bien.pcx", folders, exists), "bien.pcx");
+  std::vector<PictureSource> sources;
+  std::vector<std::string> places{""};
+  places.insert(places.end(), folders.begin(), folders.end());
+  for (const std::string& folder : places) {
+    sources.push_back([&files, folder](const std::string& name, std::vector<uint8_t>& bytes) {
+      if (files.count(folder + name) == 0) return PictureFind::kAbsent;
+      bytes.assign(folder.begin(), folder.end());
+      return PictureFind::kRead;
+    });
+  }
+  auto found = [&]() -> std::string {
+    std::vector<uint8_t> bytes;
+    if (!LookUpPicture("bien.pcx", {}, sources, bytes)) return "none";
+    return std::string(bytes.begin(), bytes.end());
+  };
+  EXPECT_EQ(found(), "none");
   files.insert("/src/build/pictures/bien.pcx");
-  EXPECT_EQ(FindPicture("bien.pcx", folders, exists), "/src/build/pictures/bien.pcx");
+  EXPECT_EQ(found(), "/src/build/pictures/");
   files.insert("/src/build/../share/cuerpo/bien.pcx");
-  EXPECT_EQ(FindPicture("bien.pcx", folders, exists), "/src/build/../share/cuerpo/bien.pcx");
+  EXPECT_EQ(found(), "/src/build/../share/cuerpo/");
   files.insert("bien.pcx");
-  EXPECT_EQ(FindPicture("bien.pcx", folders, exists), "bien.pcx");
+  EXPECT_EQ(found(), "");
 }
 
 TEST(PictureSearch, AnInstalledCopyNeverReadsTheBuildTree) {

@@ -1,0 +1,46 @@
+#include "host/common/picture_lookup.h"
+
+namespace host {
+
+namespace {
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+}  // namespace
+
+bool SameNameAnyCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> PictureNames(std::string_view name,
+                                      const std::vector<std::string>& prefixes) {
+  std::vector<std::string> names;
+  for (const std::string& prefix : prefixes) {
+    if (prefix.empty()) continue;
+    std::string folder = prefix;
+    if (folder.back() != '/') folder += '/';
+    names.push_back(folder + std::string(name));
+  }
+  names.emplace_back(name);
+  return names;
+}
+
+bool LookUpPicture(std::string_view name, const std::vector<std::string>& prefixes,
+                   const std::vector<PictureSource>& sources, std::vector<uint8_t>& bytes) {
+  bytes.clear();
+  if (name.empty()) return false;
+  const std::vector<std::string> names = PictureNames(name, prefixes);
+  for (const PictureSource& source : sources) {
+    for (const std::string& candidate : names) {
+      const PictureFind found = source(candidate, bytes);
+      if (found == PictureFind::kRead) return true;
+      bytes.clear();
+      if (found == PictureFind::kNotAFile) return false;
+    }
+  }
+  return false;
+}
+
+}  // namespace host
