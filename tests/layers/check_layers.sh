@@ -14,22 +14,22 @@
 #   host/NAME/      a host (sdl, web, script ...): the seam, pc/, common/
 #                   and its own folder; its main.cpp, which starts the
 #                   program, may also include flow/
-# art/, tools/, tests/, bench/ and fuzz/ stand outside the layers and are
-# not checked; the game may include none of them. A file of the tree is
-# always included by its path from the top in quotes: the game may not name
-# one in angle brackets (<host/sdl/...>) nor climb out of its folder
-# ("../host/..."), which would pass the rules above by another spelling.
-# Nor does the game include the system's file headers (<cstdio>, <fstream>,
-# <filesystem>, <fcntl.h>, <unistd.h>, <dirent.h>, <sys/...>): its pictures
-# come through the machine (host/forbidden.h makes the calls fail to
-# compile as well). Prints each fault and exits 1 if there is any.
+# art/, voice/, tools/, tests/, bench/ and fuzz/ stand outside the layers
+# and are not checked; the game may include none of them. A file of the
+# tree is always included by its path from the top in quotes: the game may
+# not name one in angle brackets (<host/sdl/...>) nor climb out of its
+# folder ("../host/..."), which would pass the rules above by another
+# spelling. Nor does the game include the system's file headers (<cstdio>,
+# <fstream>, <filesystem>, <fcntl.h>, <unistd.h>, <dirent.h>, <sys/...>):
+# its pictures come through the machine (host/forbidden.h makes the calls
+# fail to compile as well). Prints each fault and exits 1 if there is any.
 set -uo pipefail
 
 root=${1:?usage: check_layers.sh SOURCE_ROOT}
 cd "$root" || exit 2
 
 game_layers=(display sound input play games flow)
-unranked=(art tools tests bench fuzz)
+unranked=(art voice tools tests bench fuzz)
 file_headers='cstdio|stdio\.h|fstream|filesystem|fcntl\.h|unistd\.h|dirent\.h|sys/.*' 
 seam_files=(host/machine.h host/colours.h)
 
