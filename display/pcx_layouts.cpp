@@ -154,7 +154,8 @@ int16_t DrawOtherPcxLayout(std::span<const uint8_t> file, const PcxHeaderLayout&
       maker.indices[1] = kWhite;
     }
   }
-  const int pixels_per_line = static_cast<int>(int64_t{layout.bytes_per_line} * 8 / layout.bits_per_pixel);
+  const int pixels_per_line =
+      static_cast<int>(int64_t{layout.bytes_per_line} * 8 / layout.bits_per_pixel);
   const int columns = std::min(layout.width, pixels_per_line);
   const int first = std::max(0, -left);
   const int end = std::min(columns, host::kScreenWidth - left);

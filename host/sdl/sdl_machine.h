@@ -110,7 +110,7 @@ class SdlMachine final : public PacedMachine {
       {pacing_, leave_, window_, pointer_, presenter_, key_router_, speaker_, speech_, trace_}};
   std::vector<std::string> picture_folders_;
   std::vector<PictureSource> picture_sources_;  // the current directory, then those folders
-  std::vector<std::string> picture_prefixes_;  // none yet: the plain names
+  std::vector<std::string> picture_prefixes_;   // none yet: the plain names
   void LoadVoices(std::string_view voice_folder);
 };
 

@@ -39,7 +39,8 @@ std::string Found(std::string_view name, const std::vector<std::string>& prefixe
 TEST(PictureLookup, EachPlaceInTurnAndInEachALanguagesFolderFirst) {
   const std::vector<PictureSource> sources{
       MapSource({{"partes.pcx", "own plain"}}),
-      MapSource({{"ca/partes.pcx", "stock catalan"}, {"partes.pcx", "stock plain"},
+      MapSource({{"ca/partes.pcx", "stock catalan"},
+                 {"partes.pcx", "stock plain"},
                  {"bien.pcx", "stock bien"}}),
   };
   // The teacher's own picture in the first place wins over the stock one
@@ -63,8 +64,10 @@ TEST(PictureLookup, NamesMatchWhateverTheirCase) {
     std::string_view a, b;
     bool same;
   } cases[] = {
-      {"muneco0.pcx", "MUNECO0.PCX", true}, {"ca/Partes.Pcx", "CA/partes.pcx", true},
-      {"muneco0.pcx", "muneco1.pcx", false}, {"muneco0.pcx", "muneco0.pcx ", false},
+      {"muneco0.pcx", "MUNECO0.PCX", true},
+      {"ca/Partes.Pcx", "CA/partes.pcx", true},
+      {"muneco0.pcx", "muneco1.pcx", false},
+      {"muneco0.pcx", "muneco0.pcx ", false},
       {"@", "`", false},  // only letters fold: 0x40 and 0x60 stay apart
   };
   for (const auto& c : cases) EXPECT_EQ(SameNameAnyCase(c.a, c.b), c.same) << c.a << " " << c.b;

@@ -109,28 +109,34 @@ TEST(PcxLayouts, EachLayoutIsShownInTheScreensColours) {
   auto packed = [&](int bits) {
     const int per_byte = 8 / bits, mask = (1 << bits) - 1;
     const int bpl = ((kW + per_byte - 1) / per_byte + 1) / 2 * 2;
-    return File({1, bits, bpl}, kW, kH, [=](int y) {
-      std::vector<uint8_t> line(bpl, 0);
-      for (int x = 0; x < kW; ++x) {
-        // Four bits go through the reversed palette, fewer through the
-        // screen's first colours.
-        const int stored = bits == 4 ? 15 - Colour(x, y) : Colour(x, y) & mask;
-        line[x / per_byte] |= static_cast<uint8_t>(stored << (8 - bits * (x % per_byte + 1)));
-      }
-      return line;
-    }, bits == 4 ? reversed : sixteen);
+    return File(
+        {1, bits, bpl}, kW, kH,
+        [=](int y) {
+          std::vector<uint8_t> line(bpl, 0);
+          for (int x = 0; x < kW; ++x) {
+            // Four bits go through the reversed palette, fewer through the
+            // screen's first colours.
+            const int stored = bits == 4 ? 15 - Colour(x, y) : Colour(x, y) & mask;
+            line[x / per_byte] |= static_cast<uint8_t>(stored << (8 - bits * (x % per_byte + 1)));
+          }
+          return line;
+        },
+        bits == 4 ? reversed : sixteen);
   };
   auto planar_bits = [&](int planes, bool run_length = true) {
-    return File({planes, 1, 6}, kW, kH, [=](int y) {
-      std::vector<uint8_t> line(6 * planes, 0);
-      for (int x = 0; x < kW; ++x) {
-        const int index = Colour(x, y) & ((1 << planes) - 1);
-        for (int p = 0; p < planes; ++p) {
-          if ((index >> p) & 1) line[p * 6 + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
-        }
-      }
-      return line;
-    }, planes == 4 ? reversed : sixteen, run_length);
+    return File(
+        {planes, 1, 6}, kW, kH,
+        [=](int y) {
+          std::vector<uint8_t> line(6 * planes, 0);
+          for (int x = 0; x < kW; ++x) {
+            const int index = Colour(x, y) & ((1 << planes) - 1);
+            for (int p = 0; p < planes; ++p) {
+              if ((index >> p) & 1) line[p * 6 + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+            }
+          }
+          return line;
+        },
+        planes == 4 ? reversed : sixteen, run_length);
   };
   auto true_colour = [&](int planes) {
     return File({planes, 8, 38}, kW, kH, [=](int y) {
@@ -186,9 +192,8 @@ TEST(PcxLayouts, ATwoColourPictureWithoutAPaletteIsBlackAndWhite) {
   const std::vector<uint8_t> file = File({1, 1, 2}, 16, 1, [](int) {
     return std::vector<uint8_t>{0xF0, 0x0F};
   });
-  const Drawn d = DrawAndCompare(file, 16, 1, [](int x, int) {
-    return x < 4 || x >= 12 ? kWhite : kBlack;
-  });
+  const Drawn d =
+      DrawAndCompare(file, 16, 1, [](int x, int) { return x < 4 || x >= 12 ? kWhite : kBlack; });
   EXPECT_EQ(d.result, kPictureOk);
   EXPECT_EQ(d.wrong, 0);
 }

@@ -94,9 +94,10 @@ int main(int argc, char** argv) {
       const long differing = ShownDiffering(variants / variant, name, want, notices);
       ++pictures;
       if (differing != 0) {
-        wrong += " " + name + (differing < 0 ? " not shown" : ": " + std::to_string(differing) +
-                                                                  " pixels differ") +
-                 notices;
+        wrong +=
+            " " + name +
+            (differing < 0 ? " not shown" : ": " + std::to_string(differing) + " pixels differ") +
+            notices;
       }
     }
     const bool ok = pictures > 0 && wrong.empty();
