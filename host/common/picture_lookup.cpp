@@ -17,7 +17,8 @@ bool SameNameAnyCase(std::string_view a, std::string_view b) {
 std::vector<std::string> PictureNames(std::string_view name,
                                       const std::vector<std::string>& prefixes) {
   std::vector<std::string> names;
-  for (const std::string& prefix : prefixes) {
+  const bool plain = name.find('/') == std::string_view::npos;
+  for (const std::string& prefix : plain ? prefixes : std::vector<std::string>{}) {
     if (prefix.empty()) continue;
     std::string folder = prefix;
     if (folder.back() != '/') folder += '/';
@@ -28,16 +29,19 @@ std::vector<std::string> PictureNames(std::string_view name,
 }
 
 bool LookUpPicture(std::string_view name, const std::vector<std::string>& prefixes,
-                   const std::vector<PictureSource>& sources, std::vector<uint8_t>& bytes) {
+                   const std::vector<PictureSource>& sources, std::vector<uint8_t>& bytes,
+                   std::string* found) {
   bytes.clear();
   if (name.empty()) return false;
-  const std::vector<std::string> names = PictureNames(name, prefixes);
-  for (const PictureSource& source : sources) {
-    for (const std::string& candidate : names) {
-      const PictureFind found = source(candidate, bytes);
-      if (found == PictureFind::kRead) return true;
+  for (const std::string& candidate : PictureNames(name, prefixes)) {
+    for (const PictureSource& source : sources) {
+      const PictureFind what = source(candidate, bytes);
+      if (what == PictureFind::kRead) {
+        if (found != nullptr) *found = candidate;
+        return true;
+      }
       bytes.clear();
-      if (found == PictureFind::kNotAFile) return false;
+      if (what == PictureFind::kNotAFile) return false;
     }
   }
   return false;

@@ -209,8 +209,15 @@ ScriptMachine::SpeechLine ScriptMachine::LineNow(std::string_view text) const {
 void ScriptMachine::StartGraphics() { graphics_started_ = true; }
 
 bool ScriptMachine::ReadPicture(std::string_view name, std::vector<uint8_t>& bytes) {
-  return LookUpPicture(name, options_.picture_prefixes, {PictureFolder(options_.picture_dir)},
-                       bytes);
+  // The language's own picture first, as every host finds it.
+  std::vector<std::string> prefixes;
+  if (speech_.Spoken() != Language::kSpanish)
+    prefixes.push_back(PictureSubfolder(speech_.Spoken()));
+  std::string found;
+  const bool read =
+      LookUpPicture(name, prefixes, {PictureFolder(options_.picture_dir)}, bytes, &found);
+  last_picture_found_ = read ? options_.picture_dir + "/" + found : std::string();
+  return read;
 }
 
 void ScriptMachine::Notice(std::string_view line) { notices_.emplace_back(line); }

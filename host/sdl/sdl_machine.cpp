@@ -42,13 +42,22 @@ std::vector<PictureSource> PictureSources(const std::vector<std::string>& folder
   return sources;
 }
 
+// A language's own folder ("ca/"), looked in before the plain names; none
+// for Spanish.
+std::vector<std::string> PicturePrefixes(Language language) {
+  if (language == Language::kSpanish) return {};
+  return {PictureSubfolder(language)};
+}
+
 }  // namespace
 
-SdlMachine::SdlMachine(std::string_view voice_folder)
+SdlMachine::SdlMachine(Language language, std::string_view voice_folder)
     : PacedMachine(Pacing::Clock::now()),
       terminal_(WriteToStdout, isatty(1) != 0),
+      language_(language),
       picture_folders_(PictureFolders(ExecutableFolder(), CUERPO_BUILD_PICTURES)),
-      picture_sources_(PictureSources(picture_folders_)) {
+      picture_sources_(PictureSources(picture_folders_)),
+      picture_prefixes_(PicturePrefixes(language)) {
   // The game's own leaving comes first: SDL would turn the signals into a
   // quit event that nobody polls during a busy wait.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -67,7 +76,7 @@ SdlMachine::SdlMachine(std::string_view voice_folder)
 void SdlMachine::LoadVoices(std::string_view voice_folder) {
   voices_.Load(RecordedPackPaths(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), voice_folder,
                                  ExecutableFolder()),
-               OwnVoicePackPaths(picture_folders_));
+               OwnVoicePackPaths(picture_folders_, language_));
   if (!trace_.On()) return;
   if (!voices_.RecordedPath().empty()) trace_.Line("voice pack " + voices_.RecordedPath());
   if (!voices_.OwnPath().empty()) trace_.Line("own voice " + voices_.OwnPath());

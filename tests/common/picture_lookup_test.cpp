@@ -36,21 +36,23 @@ std::string Found(std::string_view name, const std::vector<std::string>& prefixe
   return std::string(bytes.begin(), bytes.end());
 }
 
-TEST(PictureLookup, EachPlaceInTurnAndInEachALanguagesFolderFirst) {
+TEST(PictureLookup, ALanguagesFolderInEveryPlaceFirstThenThePlainName) {
   const std::vector<PictureSource> sources{
       MapSource({{"partes.pcx", "own plain"}}),
       MapSource({{"ca/partes.pcx", "stock catalan"},
                  {"partes.pcx", "stock plain"},
                  {"bien.pcx", "stock bien"}}),
   };
-  // The teacher's own picture in the first place wins over the stock one
-  // in a language's folder of a later place.
-  EXPECT_EQ(Found("partes.pcx", {"ca/"}, sources), "own plain");
+  // The language's own picture (with its words) wins over a plain one of
+  // an earlier place; without a language, the earlier place wins.
+  EXPECT_EQ(Found("partes.pcx", {"ca/"}, sources), "stock catalan");
+  EXPECT_EQ(Found("partes.pcx", {}, sources), "own plain");
   EXPECT_EQ(Found("bien.pcx", {"ca"}, sources), "stock bien");
   EXPECT_EQ(Found("mal.pcx", {"ca/"}, sources), "none");
   EXPECT_EQ(Found("", {}, sources), "none");
   EXPECT_EQ(PictureNames("partes.pcx", {"ca", "", "gl/"}),
             (std::vector<std::string>{"ca/partes.pcx", "gl/partes.pcx", "partes.pcx"}));
+  EXPECT_EQ(PictureNames("../partes.pcx", {"ca/"}), (std::vector<std::string>{"../partes.pcx"}));
   const std::vector<PictureSource> stock_only{sources[1]};
   EXPECT_EQ(Found("partes.pcx", {"ca/"}, stock_only), "stock catalan");
   // Something that is no file ends the lookup where it is found, as a file
