@@ -35,14 +35,17 @@ Shape ShadeOf(const Shape& form, Vec2 towards_light, double outline = 2) {
 // --- head: rows 4..132, so that it lies in the head strip (rows 0..132)
 // alone; the neck reaches down to the collar at row 133. The face is wide,
 // and at the rows of the head's arrow (68..92) its cheek is the first thing
-// right of the tip: the hair ends above them and the ears lie below them.
+// right of the tip, within 5 pixels: the hair's sides end above those rows
+// and the ears lie below them.
 
 Figure Head() {
-  const Shape face = Ellipse({kA, 70}, 93, 52);
+  const Shape face = Ellipse({kA, 70}, 95, 52);
   const Shape uncut_neck = RoundBox({kA, 128}, {21, 18}, 5);
   const Shape neck = Intersect(uncut_neck, Above(133));
   const Shape ears = Pair(Ellipse({383, 106}, 11, 13));
-  const Shape hair_cap = Subtract(Ellipse({kA, 50}, 100, 46), Ellipse({kA, 98}, 86, 60));
+  // A bowl cut: its sides end level above the cheeks.
+  const Shape hair_cap =
+      Intersect(Subtract(Ellipse({kA, 50}, 100, 46), Ellipse({kA, 98}, 86, 60)), Above(66));
   // Curls over the forehead make the fringe soft.
   const Shape curls =
       Union({Circle({kA - 34, 40}, 15), Circle({kA, 36}, 16), Circle({kA + 34, 40}, 15),
@@ -53,69 +56,82 @@ Figure Head() {
   f.body = Union({face, neck, ears, hair});
   f.outline_edge = Union({face, uncut_neck, ears, hair});
   f.fill = kSkin;
-  // The head's shadow on the neck, under the chin.
-  const Shape chin_shadow = Intersect(neck, Shifted(face, {0, 7}));
+  // The head's shadow on the neck, under the chin, in one flat shade: a
+  // checkerboard of two colours would read as stubble.
+  const Shape chin_shadow = Intersect(neck, Shifted(face, {0, 6}));
   const Shape ear_inner = Pair(CurveStroke({382, 98}, {376, 106}, {383, 114}, 2, 2));
-  // The light comes from the upper right: the face's shade lies lower left.
-  const Shape face_shade = ShadeOf(face, {9, -8});
   const Shape eyes = Pair(Ellipse({422, 76}, 11, 15));
   const Shape glints = Union({Circle({426, 69}, 4.2), Circle({418, 83}, 2),
                               Circle({2 * kA - 418, 69}, 4.2), Circle({2 * kA - 426, 83}, 2)});
   const Shape brows = Pair(CurveStroke({408, 55}, {421, 48}, {434, 54}, 2.4, 2.4));
-  const Shape cheeks = Pair(Ellipse({398, 98}, 13, 8));
+  const Shape cheeks = Pair(Ellipse({401, 97}, 12.5, 8));
   const Shape mouth = Intersect(Ellipse({kA, 98}, 25, 19), Below(97));
   const Shape tongue = Intersect(Ellipse({kA, 116}, 14, 8), mouth);
   const Shape nose = CurveStroke({kA - 5, 92}, {kA, 96}, {kA + 5, 92}, 1.8, 1.8);
-  const Shape hair_shade = ShadeOf(hair, {7, -7});
   const Shape hair_strands =
       Union({CurveStroke({kA - 20, 14}, {kA - 40, 22}, {kA - 50, 36}, 1.4, 1.2),
              CurveStroke({kA + 20, 14}, {kA + 44, 20}, {kA + 56, 34}, 1.4, 1.2),
              CurveStroke({kA - 70, 28}, {kA - 84, 40}, {kA - 88, 56}, 1.4, 1.2)});
+  // The shadow of the head keeps its face (eyes, brows, nose, smile and
+  // ears, all symmetric as the shadow is), so the head's shadow is a face
+  // waiting for its colours.
   f.details = {
       {neck, kSkin, kBlack, 0},
-      {chin_shadow, kSkin, kBlack, 0, kSkinShade},
+      {chin_shadow, kSkinShade},
       {Union({ears, face}), kSkin, kBlack, 0},
       {Offset(ears, 0), kSkin, kBlack, 2, kNothing, true},
-      {ear_inner, kSkinShade},
+      {ear_inner, kSkinShade, kBlack, 0, kNothing, true, true},
       {face, kSkin, kBlack, 2, kNothing, true},
-      {face_shade, kSkin, kBlack, 0, kSkinShade},
       {cheeks, kCheek},
-      {brows, kHair},
-      {eyes, kBlack},
+      {brows, kHair, kBlack, 0, kNothing, true, true},
+      {eyes, kBlack, kBlack, 0, kNothing, true, true},
       {glints, kWhite},
-      {nose, kSkinShade},
-      {mouth, kRed, kBlack, 2},
+      {nose, kSkinShade, kBlack, 0, kNothing, true, true},
+      {mouth, kRed, kBlack, 2, kNothing, true},
       {tongue, kLightRed},
       {hair, kHair, kBlack, 2, kNothing, true},
-      {hair_shade, kHair, kBlack, 0, kBlack},
       {hair_strands, kBlack},
   };
   return f;
 }
 
-// --- trunk: a T-shirt with short sleeves, rows 133..268. At the trunk
-// arrow's rows (193..217) its flank stands at x 417, just right of the tip;
-// the sleeves end above row 190 so that the arrow meets only the shirt.
+// --- trunk: a T-shirt with short sleeves over a pair of shorts, rows
+// 133..274: the shorts belong to the trunk, as the hips do, so the legs
+// begin bare at their hem and the trunk's arrow (rows 193..217) meets only
+// the shirt, whose flank stands at x 417, just right of the tip. The sleeves
+// end above row 190.
+
+constexpr Vec2 kHip{418, 250};
+constexpr Vec2 kAnkle{360, 402};
 
 Shape ShirtShape() {
   return Offset(Polygon({{kA - 26, 139},
                          {kA + 26, 139},
                          {kA + 34, 150},
                          {kA + 33, 212},
-                         {kA + 38, 262},
-                         {kA - 38, 262},
+                         {kA + 36, 238},
+                         {kA - 36, 238},
                          {kA - 33, 212},
                          {kA - 34, 150}}),
                 6);
 }
 Shape SleeveShape() { return Capsule({418, 158}, {390, 166}, 20, 19); }
 
+// The shorts: a waist under the shirt and a wide leg round each thigh,
+// their hems level at row 272.
+Shape ShortsShape() {
+  const Shape leg = Intersect(Intersect(Capsule(kHip, kAnkle, 34, 22), Above(272)), Below(226));
+  const Shape waist = Polygon({{kA - 42, 228}, {kA + 42, 228}, {kA + 44, 262}, {kA - 44, 262}});
+  return Union({Pair(leg), waist});
+}
+
 Figure Trunk() {
   const Shape shirt = ShirtShape();
   const Shape sleeves = Pair(SleeveShape());
+  const Shape shorts = ShortsShape();
   Figure f;
-  f.body = Union({shirt, sleeves});
-  f.outline_edge = Union({shirt, sleeves, Offset(Ellipse({kA, 133}, 22, 12), -1)});
+  f.body = Union({shirt, sleeves, shorts});
+  f.outline_edge = Union({shirt, sleeves, shorts, Offset(Ellipse({kA, 133}, 22, 12), -1)});
   f.fill = kShirt;
   // The neckline opens the shirt's top edge: no line runs across the neck
   // there, so the neck goes on into the skin inside the collar.
@@ -123,12 +139,15 @@ Figure Trunk() {
   // Each sleeve ends in a hem band.
   const Shape sleeve_ends = Pair(Rim(SleeveShape(), {9, -2}));
   const Shape folds =
-      Pair(Union({CurveStroke({kA - 24, 226}, {kA - 16, 240}, {kA - 20, 256}, 1.4, 1.1),
+      Pair(Union({CurveStroke({kA - 24, 214}, {kA - 17, 224}, {kA - 20, 234}, 1.4, 1.1),
                   CurveStroke({kA - 10, 160}, {kA - 18, 176}, {kA - 26, 184}, 1.3, 1)}));
   // Shade on both flanks and under the sleeves, the light in front.
   const Shape flank_shade = Union({ShadeOf(shirt, {7, -4}), ShadeOf(shirt, {-7, -4})});
   const Shape under_sleeves = Intersect(shirt, Pair(Shifted(SleeveShape(), {4, 7})));
-  const Shape hem = Below(256);
+  const Shape hem = Below(237);
+  // The light catches each leg of the shorts on its inner side.
+  const Shape shorts_light =
+      Pair(Intersect(ShadeOf(shorts, {-4, 3}, 2), Polygon({{0, 0}, {kA, 0}, {kA, 480}, {0, 480}})));
   const Shape star = Offset(Polygon({{kA, 186},
                                      {kA + 5, 198},
                                      {kA + 17, 199},
@@ -141,12 +160,14 @@ Figure Trunk() {
                                      {kA - 5, 198}}),
                             1.5);
   f.details = {
+      {shorts, kShorts, kBlack, 2, kNothing, true},
+      {shorts_light, kShortsLight},
       {under_sleeves, kShirtShade},
       {Intersect(sleeve_ends, sleeves), kShirtShade, kBlack, 2},
       {shirt, kShirt, kBlack, 2, kNothing, true},
       {flank_shade, kShirtShade},
       {folds, kShirtShade},
-      {hem, kShirtShade, kBlack, 2},
+      {Intersect(shirt, hem), kShirtShade, kBlack, 2},
       {Offset(neckline, 4), kShirtShade, kBlack, 1.6, kNothing, true},
       {neckline, kSkin, kBlack, 1.6},
       {star, kWhite, kBlack, 1.6},
@@ -155,16 +176,17 @@ Figure Trunk() {
 }
 
 // --- arms: bare skin from the sleeve, the upper arm out and down to the
-// elbow, the forearm hanging to the wrist; rows 142..270. At rows 193..217
-// the forearm keeps within x 316..357, clear of the trunk's arrow box, its
-// outer edge just right of the arms' arrow tip.
+// elbow, the forearm hanging to the wrist; rows 142..265. At rows 188..212
+// the forearm keeps within x 316..346: its outer edge just right of the
+// arms' arrow tip, its inner edge more than 10 pixels clear of the trunk's
+// arrow box (x 358 on).
 
 constexpr Vec2 kShoulder{418, 156};
-constexpr Vec2 kElbow{336, 170};
-constexpr Vec2 kWrist{326, 258};
+constexpr Vec2 kElbow{338, 166};
+constexpr Vec2 kWrist{325, 249};
 
 Shape ArmShape(Vec2 shoulder, Vec2 elbow, Vec2 wrist) {
-  return Union({Capsule(shoulder, elbow, 17, 16.5), Capsule(elbow, wrist, 16.5, 13.5)});
+  return Union({Capsule(shoulder, elbow, 17, 15.5), Capsule(elbow, wrist, 15.5, 13)});
 }
 
 Figure Arm(Vec2 shoulder, Vec2 elbow, Vec2 wrist) {
@@ -186,10 +208,12 @@ Figure Arm(Vec2 shoulder, Vec2 elbow, Vec2 wrist) {
   return f;
 }
 
-// --- hands: bare hands with four fingers and a thumb, rows 264..330 across
-// the two middle strips, larger than life as a cartoon child's are. Drawn
-// in a frame of their own (palm at the origin, fingers towards +y, thumb
-// towards -x), then turned into place.
+// --- hands: bare hands with four fingers and a thumb, rows 248..320 across
+// the two middle strips, larger than life as a cartoon child's are. The
+// thumb and the outer finger reach out to the hands' arrow tip; the
+// fingertips end above row 322, clear of the legs' arrow. Drawn in a frame
+// of their own (palm at the origin, fingers towards +y, thumb towards -x),
+// then turned into place.
 
 // The hand's frame is scaled by this, so the whole hand grows together.
 constexpr double kHandSize = 1.22;
@@ -215,49 +239,37 @@ Figure Hand(Vec2 at, Vec2 fingers) {
   std::vector<Shape> all = Fingers();
   all.push_back(Palm());
   all.push_back(Thumb());
+  const Shape hand = Union(all);
   Figure f;
-  f.body = place(Union(all));
+  f.body = place(hand);
   f.fill = kSkin;
   for (const Shape& finger : Fingers()) {
     f.details.push_back({place(finger), kSkin, kBlack, 1.6, kNothing, true});
   }
   f.details.push_back({place(Palm()), kSkin, kBlack, 1.6, kNothing, true});
   f.details.push_back({place(Thumb()), kSkin, kBlack, 1.6, kNothing, true});
-  // The palm's hollow and the finger's undersides in shade.
-  // The palm's crease and the shade along its outer edge.
-  f.details.push_back({place(ShadeOf(Palm(), {5, -3}, 1.6)), kSkinShade});
-  f.details.push_back({place(CurveStroke(H(-9, -9), H(-2, -2), H(-5, 7), 1.3, 1.3)), kSkinShade});
+  // The shade along the hand's outer edge only: a shaded rim round the palm
+  // would cross the hand like a ring.
+  f.details.push_back({place(ShadeOf(hand, {4, -3}, 1.6)), kSkinShade});
   return f;
 }
 
-// --- legs: rows 222..406, shorts coming out from under the shirt, then
-// bare legs with knees down to the ankle.
-
-constexpr Vec2 kHip{418, 250};
-constexpr Vec2 kAnkle{364, 402};
+// --- legs: rows 222..406, coming bare out of the shorts, down to the
+// ankle. At the legs' arrow (rows 332..356) the leg's outer edge stands
+// within 5 pixels right of the tip.
 
 Figure Leg() {
   // Going on below the cut, so that the ankle shows no line where the foot's
   // strip begins.
   const Shape uncut =
-      Union({Capsule(kHip, kAnkle, 30, 18), Capsule(kAnkle, kAnkle + Vec2{0, 14}, 18, 18)});
-  const Shape thigh_to_ankle = Intersect(uncut, Above(407));
-  const Shape shorts_shape = Intersect(Capsule(kHip, kAnkle, 32, 21), Above(304));
-  const Shape leg = Union({thigh_to_ankle, shorts_shape});
+      Union({Capsule(kHip, kAnkle, 31, 18), Capsule(kAnkle, kAnkle + Vec2{0, 14}, 18, 18)});
+  // Its top lies hidden under the shorts.
+  const Shape leg = Intersect(Intersect(uncut, Above(407)), Below(232));
   Figure f;
   f.body = leg;
-  f.outline_edge = Union({uncut, shorts_shape});
+  f.outline_edge = uncut;
   f.fill = kSkin;
-  const Vec2 knee = kHip + (kAnkle - kHip) * 0.58;
-  f.details = {
-      {ShadeOf(thigh_to_ankle, {5, -2}), kSkinShade},
-      {CurveStroke(knee + Vec2{-9, -2}, knee + Vec2{0, 4}, knee + Vec2{9, 0}, 1.3, 1.3),
-       kSkinShade},
-      {CurveStroke(knee + Vec2{-7, 10}, knee + Vec2{1, 13}, knee + Vec2{7, 9}, 1.2, 1.2),
-       kSkinShade},
-      {shorts_shape, kShorts, kBlack, 2, kNothing, true},
-      {ShadeOf(shorts_shape, {-4, 3}, 2), kShortsLight},
-  };
+  f.details = {{ShadeOf(leg, {5, -2}), kSkinShade}};
   return f;
 }
 
@@ -272,8 +284,7 @@ std::vector<Shape> Toes() {
 
 // The instep from the ankle down, and the round ball of the foot.
 Shape FootShape(double top) {
-  return Union(
-      {Capsule({kAnkle.x, top}, {kAnkle.x - 2, 428}, 18, 20), Ellipse({360, 441}, 35, 23)});
+  return Union({Capsule({kAnkle.x, top}, {357, 429}, 18, 30), Ellipse({360, 446}, 34, 20)});
 }
 
 Figure Foot() {
@@ -324,7 +335,7 @@ std::vector<Piece> MakeDoll(Pose pose) {
   const Figure leg = Leg();
   const Figure foot = Foot();
   const Figure right_arm = Arm(kShoulder, kElbow, kWrist);
-  const Figure right_hand = Hand({323, 281}, {-0.3, 1});
+  const Figure right_hand = Hand({320, 272}, {-0.15, 1});
 
   Figure left_arm = Mirrored(right_arm);
   Figure left_hand = Mirrored(right_hand);

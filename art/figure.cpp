@@ -36,7 +36,9 @@ void Paint(const Figure& figure, Look look, const View& view, Image& image,
         for (const Detail& detail : figure.details) {
           if (!detail.in_shadow) continue;
           const double dd = detail.shape.Distance(p);
-          if (dd <= 0) colour = dd > -detail.outline_width ? kShadowOutline : kShadowFill;
+          if (dd > 0) continue;
+          const bool line = detail.solid_in_shadow || dd > -detail.outline_width;
+          colour = line ? kShadowOutline : kShadowFill;
         }
       } else {
         colour = figure.fill;

@@ -10,9 +10,12 @@
 
 namespace art {
 
-// The silhouette's colours: every part not yet placed is drawn so.
-inline constexpr Colour kShadowFill = kLightGrey;
-inline constexpr Colour kShadowOutline = kDarkGrey;
+// The silhouette's colours: every part not yet placed is drawn so, like a
+// page of a colouring book waiting for its colours. Both stand out from the
+// light blue sky by more than 3:1 (white 5.1:1, black 4.1:1); the palette's
+// two greys cannot (light grey 2.2:1, dark grey 1.5:1).
+inline constexpr Colour kShadowFill = kWhite;
+inline constexpr Colour kShadowOutline = kBlack;
 // The shadow's outline is drawn at least this wide, so a missing part's
 // place stands out against the parts in colour around it.
 inline constexpr double kShadowOutlineWidth = 3;
@@ -33,6 +36,9 @@ struct Detail {
   // The outline also shows on the shadow (fingers, toes, the chin), drawn
   // in the shadow's outline colour, so that a missing part keeps its form.
   bool in_shadow = false;
+  // With `in_shadow`, the whole detail shows in the shadow's outline colour,
+  // not only its outline (the eyes of the head's shadow).
+  bool solid_in_shadow = false;
 };
 
 struct Figure {

@@ -8,12 +8,17 @@ namespace host {
 
 using Kind = KeyAction::Kind;
 
+namespace {
+constexpr uint8_t kEscapeChar = 27;
+}  // namespace
+
 Kind KeyRouter::KeyDown(const KeyPress& press, bool repeat) {
   KeyAction action = TranslateKeyDown(press);
   // Typed text belongs to the press before it: a new press ends that.
   text_already_delivered_ = action.kind != Kind::kNone && MayAlsoType(press);
   switch (action.kind) {
     case Kind::kChar:
+      if (keep_escape_ && action.code == kEscapeChar) return Kind::kNone;
       buffer_.PushChar(action.code);
       return Kind::kNone;
     case Kind::kExtended:

@@ -19,6 +19,10 @@ class KeyRouter {
   // kNone; keys for the game are put in the buffer.
   KeyAction::Kind KeyDown(const KeyPress& press, bool repeat);
 
+  // esc=no: the Esc key is kept from the child, so it never reaches the
+  // game's buffer (the adult leaves by Alt+F4 or by closing the window).
+  void KeepEscape(bool keep) { keep_escape_ = keep; }
+
   // Text typed with the last key, UTF-8: converted to code page 437, the
   // characters it lacks dropped.
   void Text(std::string_view utf8);
@@ -26,6 +30,7 @@ class KeyRouter {
  private:
   KeyBuffer& buffer_;
   bool text_already_delivered_ = false;
+  bool keep_escape_ = false;
 };
 
 }  // namespace host

@@ -6,7 +6,31 @@ ScriptMachine::ScriptMachine(Options options)
     : options_(std::move(options)),
       screen_(kScreenPixels, 0),
       terminal_([this](std::string_view bytes) { text_output_.append(bytes); },
-                options_.stdout_is_terminal) {}
+                options_.stdout_is_terminal) {
+  key_router_.KeepEscape(options_.settings.esc_kept);
+}
+
+void ScriptMachine::SwitchDown(Scanner::Switch which) {
+  scanner_.SwitchDown(which, now_us_);
+  FollowScanner();
+}
+
+void ScriptMachine::SwitchUp(Scanner::Switch which) {
+  scanner_.SwitchUp(which, now_us_);
+  FollowScanner();
+}
+
+void ScriptMachine::FollowScanner() {
+  if (!scanner_.TakeChanged()) return;
+  Event e;
+  e.time_us = now_us_;
+  e.kind = Event::Kind::kScanLight;
+  e.value = scanner_.Lit() ? *scanner_.Lit() + 1 : 0;
+  if (scanner_.TakeNewlyLit()) {
+    e.draw.name = std::string(scan_words_.BandLit(*scanner_.Lit(), speaker_hz_ != 0, now_us_));
+  }
+  events_.push_back(std::move(e));
+}
 
 void ScriptMachine::Schedule(int64_t at_us, Action action) {
   scheduled_.emplace(at_us, std::move(action));
@@ -23,7 +47,8 @@ void ScriptMachine::Click(int y) {
 }
 
 void ScriptMachine::Tap(int x, int y) {
-  if (mouse_.PressAt(x, y, 1)) mouse_.Release(1);
+  FingerDownAt(x, y, 0);
+  FingerUpAt(x, y, 0);
 }
 
 void ScriptMachine::TypeText(const std::string& text) {
@@ -68,6 +93,8 @@ void ScriptMachine::Poll(PollKind kind) {
   ++polls_;
   if (speaker_hz_ != 0) ++polls_with_speaker_on_;
   mouse_.GameAsks();
+  scanner_.GameAsks(now_us_);
+  FollowScanner();
   if (in_poll_) return;  // an action that itself polls does not recurse
   in_poll_ = true;
   RunDue(scheduled_any_read_);
@@ -91,6 +118,8 @@ void ScriptMachine::ReadTimeOfDay(uint16_t& hour, uint16_t& minute, uint16_t& se
   Tick();
   ++clock_reads_;
   mouse_.GameWaits();
+  scanner_.GameWaits(now_us_);
+  FollowScanner();
   if (!in_poll_) {
     in_poll_ = true;
     RunDue(scheduled_any_read_);
@@ -105,9 +134,15 @@ void ScriptMachine::ReadTimeOfDay(uint16_t& hour, uint16_t& minute, uint16_t& se
 }
 
 bool ScriptMachine::MouseReset() {
-  Log(Event::Kind::kMouseReset, options_.mouse_present ? 1 : 0);
-  if (options_.mouse_present) mouse_.Reset();
-  return options_.mouse_present;
+  // Scanning needs no pointing device: the switch is enough.
+  const bool present = options_.mouse_present || scanner_.On();
+  Log(Event::Kind::kMouseReset, present ? 1 : 0);
+  if (present) mouse_.Reset();
+  pointer_.Forget();
+  // Tunes off from the start: the "m" the adult would type, read by the
+  // game's first drain of the keyboard.
+  if (!options_.settings.tunes) keys_.PushChar('m');
+  return present;
 }
 
 void ScriptMachine::MouseShow() {
@@ -161,6 +196,7 @@ void ScriptMachine::SpeakerOff() {
 
 void ScriptMachine::Speak(std::string_view utf8) {
   lines_asked_.push_back(LineNow(utf8));
+  scan_words_.GameSaid(utf8, now_us_);
   speech_.Speak(utf8);
 }
 

@@ -18,6 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "host/common/key_router.h"
+#include "host/common/pointer_policy.h"
+#include "host/common/scan_words.h"
+#include "host/common/scanner.h"
+#include "host/common/settings.h"
 #include "host/common/speech_gate.h"
 #include "host/machine.h"
 #include "host/pc/key_buffer.h"
@@ -53,6 +58,9 @@ class ScriptMachine : public Machine {
     // A Spanish voice: speech starts switched on. Without one the game's
     // lines reach no voice.
     bool voice = true;
+    // The adult's choices (host/common/settings.h): scanning, Esc kept,
+    // the tunes at the start. The defaults change nothing.
+    Settings settings;
   };
 
   // One thing the machine was asked to do, in order.
@@ -66,8 +74,10 @@ class ScriptMachine : public Machine {
       kSetYRange,
       kSpeakerOn,  // value = Hz
       kSpeakerOff,
-      kTextMode,  // RestoreTextMode
-      kEnd,       // value = exit code
+      kTextMode,   // RestoreTextMode
+      kEnd,        // value = exit code
+      kScanLight,  // value = the band lit, 1..6, or 0 when the light went
+                   // out; draw.name = the band's word said, if it was
     };
     int64_t time_us = 0;
     Kind kind = Kind::kDraw;
@@ -113,9 +123,28 @@ class ScriptMachine : public Machine {
   // A touch at (x, y) in screen pixels, outside the screen for the bars
   // around the picture: pressed there and let go at once.
   void Tap(int x, int y);
+  // A mouse button pressed or let go at a point, and a finger touching or
+  // lifted, through the pointer rules the desktop and the browser share.
+  PointerPolicy::Press MouseDownAt(int x, int y, uint16_t bit) {
+    return pointer_.MouseDown({x, y}, bit);
+  }
+  void MouseUpAt(int x, int y, uint16_t bit) { pointer_.MouseUp({x, y}, bit); }
+  PointerPolicy::Press FingerDownAt(int x, int y, int64_t finger) {
+    return pointer_.FingerDown({x, y}, finger);
+  }
+  void FingerMoveTo(int x, int y, int64_t finger) { pointer_.FingerMove({x, y}, finger); }
+  void FingerUpAt(int x, int y, int64_t finger) { pointer_.FingerUp({x, y}, finger); }
+  PointerPolicy& Pointer() { return pointer_; }
   // The host's speech key ("v"), which never reaches the game.
   void SwitchSpeech() { speech_.Toggle(); }
   bool Type(uint8_t c) { return keys_.PushChar(c); }
+  // A key pressed on the keyboard, through the key table as a window's
+  // would be (Esc kept from the child, when the adult chose so).
+  void PressKey(const KeyPress& press) { key_router_.KeyDown(press, false); }
+  // The switch (Space, Enter, a tap or a click anywhere, with scanning on)
+  // goes down or comes up now.
+  void SwitchDown(Scanner::Switch which = Scanner::Switch::kTake);
+  void SwitchUp(Scanner::Switch which = Scanner::Switch::kTake);
   bool TypeExtended(uint8_t scan_code) { return keys_.PushExtended(scan_code); }
   void TypeText(const std::string& text);
 
@@ -128,6 +157,8 @@ class ScriptMachine : public Machine {
   bool GraphicsStarted() const { return graphics_started_; }
   bool SpeakerIsOn() const { return speaker_hz_ != 0; }
   const MouseDriver& Mouse() const { return mouse_; }
+  // The band the scanning light is on (0..5), or none.
+  std::optional<int> Lit() const { return scanner_.Lit(); }
   bool KeysWaiting() const { return keys_.Waiting(); }
   // Polls of the pointer or keyboard made while the speaker sounded.
   int64_t PollsWithSpeakerOn() const { return polls_with_speaker_on_; }
@@ -178,6 +209,8 @@ class ScriptMachine : public Machine {
  private:
   void Tick();
   void Poll(PollKind kind);
+  // Records the scanning light's changes and says each band's word.
+  void FollowScanner();
   void RunDue(std::multimap<int64_t, Action>& actions);
   void Log(Event::Kind kind, int value = 0, int value2 = 0);
   SpeechLine LineNow(std::string_view text) const;
@@ -200,6 +233,7 @@ class ScriptMachine : public Machine {
   std::multimap<int64_t, Action> scheduled_any_read_;
   Action child_;
   MouseDriver mouse_;
+  PointerPolicy pointer_{mouse_};
   KeyBuffer keys_;
   std::vector<uint8_t> screen_;
   std::vector<Event> events_;
@@ -209,6 +243,9 @@ class ScriptMachine : public Machine {
   std::vector<SpeechLine> lines_asked_;
   RecordingVoice voice_{*this};
   SpeechGate speech_{voice_, options_.voice};
+  KeyRouter key_router_{keys_};
+  Scanner scanner_{options_.settings, keys_};
+  ScanWords scan_words_{speech_};
   bool graphics_started_ = false;
   int speaker_hz_ = 0;
   int64_t screen_changes_ = 0;

@@ -2,8 +2,12 @@
 #include <fcntl.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
 
 #include "flow/program.h"
+#include "host/common/settings.h"
 #include "host/machine.h"
 #include "host/sdl/sdl_machine.h"
 
@@ -22,10 +26,34 @@ void OpenStandardDescriptors() {
   }
 }
 
+// The adult's choices: the settings file, then the options over it. Each
+// choice that is not one is said in a line of its own; the game then
+// starts with its default. --help lists the choices and ends.
+host::Settings ReadSettings(int argc, char** argv) {
+  bool wants_help = false;
+  const host::SettingsRead read = host::ReadDesktopSettings(
+      host::SettingsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")),
+      std::span<const char* const>(argv, static_cast<size_t>(argc)), wants_help);
+  for (const std::string& complaint : read.complaints) {
+    std::fprintf(stderr, "cuerpo: %s\n", complaint.c_str());
+  }
+  if (wants_help) {
+    std::printf(
+        "Usage: cuerpo [--NAME=VALUE]...\n"
+        "Las partes del cuerpo, a picture game. Each choice can also be a line NAME=VALUE in\n"
+        "$XDG_CONFIG_HOME/cuerpo/ajustes (~/.config/cuerpo/ajustes); an option wins over it.\n"
+        "%s",
+        host::SettingsHelp().c_str());
+    std::exit(0);
+  }
+  return read.settings;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   OpenStandardDescriptors();
+  ReadSettings(argc, argv);
   host::sdl::SdlMachine machine;
   host::SetMachine(&machine);
   RunProgram();

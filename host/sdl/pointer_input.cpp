@@ -25,11 +25,6 @@ ScreenPoint PointerInput::ScreenAtWindowPoint(double x, double y) const {
                        y * window_.PixelsPerPointY());
 }
 
-bool PointerInput::InsideRanges(const ScreenPoint& p) const {
-  return p.x >= driver_.MinX() && p.x <= driver_.MaxX() && p.y >= driver_.MinY() &&
-         p.y <= driver_.MaxY();
-}
-
 void PointerInput::ShowSystemPointer(bool show) {
   int wanted = show ? 1 : 0;
   if (wanted == system_pointer_shown_) return;
@@ -47,8 +42,8 @@ void PointerInput::PutSystemPointerOnDriver() {
 void PointerInput::OnMotion(const SDL_MouseMotionEvent& motion) {
   if (motion.which == SDL_TOUCH_MOUSEID) return;  // touch is handled as fingers
   ScreenPoint p = ScreenAtWindowPoint(motion.x, motion.y);
-  driver_.MoveTo(p.x, p.y);
-  bool inside = InsideRanges(p);
+  policy_.MouseMove(p);
+  bool inside = policy_.InsideRanges(p);
   // Where the confinement does not hold the system pointer (no support for
   // it on this desktop), it is put back on the game's pointer at once, so
   // that the next move left is a move left on screen too.
@@ -63,15 +58,13 @@ void PointerInput::OnButton(const SDL_MouseButtonEvent& button, bool down) {
   uint16_t bit = ButtonBit(button.button);
   if (bit == 0) return;
   const ScreenPoint p = ScreenAtWindowPoint(button.x, button.y);
-  // A press counts where it was made. Held in the strip (full screen), the
-  // system pointer is where the game's pointer is; a press off the strip (a
-  // tablet's pen, the pointer outside the strip in a window) points at
-  // nothing and leaves the game's pointer alone.
+  // Held in the strip (full screen), the system pointer is where the game's
+  // pointer is; a press off the strip (a tablet's pen, the pointer outside
+  // the strip in a window) points at nothing (see PointerPolicy).
   if (down) {
-    driver_.PressAt(p.x, p.y, bit);
+    policy_.MouseDown(p, bit);
   } else {
-    if (InsideRanges(p)) driver_.MoveTo(p.x, p.y);
-    driver_.Release(bit);
+    policy_.MouseUp(p, bit);
   }
 }
 
@@ -80,19 +73,16 @@ void PointerInput::OnFinger(const SDL_TouchFingerEvent& finger) {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_.Window(), &w, &h);
   const ScreenPoint p = ScreenAtWindowPoint(finger.x * w, finger.y * h);
-  // One finger is the pointer; others touching at the same time are
-  // ignored, and so is a finger that touched off the palette strip.
-  if (finger.type == SDL_FINGERDOWN) {
-    if (finger_down_ || !driver_.PressAt(p.x, p.y, 1)) return;
-    finger_down_ = true;
-    finger_ = finger.fingerId;
-    return;
-  }
-  if (!finger_down_ || finger.fingerId != finger_) return;
-  driver_.MoveTo(p.x, p.y);
-  if (finger.type == SDL_FINGERUP) {
-    driver_.Release(1);
-    finger_down_ = false;
+  switch (finger.type) {
+    case SDL_FINGERDOWN:
+      policy_.FingerDown(p, finger.fingerId);
+      break;
+    case SDL_FINGERUP:
+      policy_.FingerUp(p, finger.fingerId);
+      break;
+    default:
+      policy_.FingerMove(p, finger.fingerId);
+      break;
   }
 }
 
@@ -113,7 +103,7 @@ void PointerInput::Update() {
     // The ranges may just have pulled the driver's position in.
     int mx = 0, my = 0;
     SDL_GetMouseState(&mx, &my);
-    if (!InsideRanges(ScreenAtWindowPoint(mx, my))) PutSystemPointerOnDriver();
+    if (!policy_.InsideRanges(ScreenAtWindowPoint(mx, my))) PutSystemPointerOnDriver();
     ShowSystemPointer(false);
   } else {
     if (confining_) SDL_SetWindowMouseRect(window_.Window(), nullptr);
@@ -123,7 +113,7 @@ void PointerInput::Update() {
     } else {
       int mx = 0, my = 0;
       SDL_GetMouseState(&mx, &my);
-      ShowSystemPointer(!InsideRanges(ScreenAtWindowPoint(mx, my)));
+      ShowSystemPointer(!policy_.InsideRanges(ScreenAtWindowPoint(mx, my)));
     }
   }
 }
@@ -131,7 +121,7 @@ void PointerInput::Update() {
 void PointerInput::Release() {
   if (window_.IsOpen() && confining_) SDL_SetWindowMouseRect(window_.Window(), nullptr);
   confining_ = false;
-  finger_down_ = false;
+  policy_.Forget();
 }
 
 }  // namespace host::sdl

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include "host/common/pointer_policy.h"
 #include "host/pc/mouse_driver.h"
 #include "host/sdl/screen_window.h"
 
@@ -27,17 +28,19 @@ class PointerInput {
   // Lets the system pointer go (the window is closing).
   void Release();
 
+  // The shared rules the events go through (a host may listen there for
+  // presses that point at nothing).
+  PointerPolicy& Policy() { return policy_; }
+
  private:
   ScreenPoint ScreenAtWindowPoint(double x, double y) const;
-  bool InsideRanges(const ScreenPoint& p) const;
   void PutSystemPointerOnDriver();
   void ShowSystemPointer(bool show);
 
   MouseDriver& driver_;
   ScreenWindow& window_;
   bool confining_ = false;
-  bool finger_down_ = false;
-  SDL_FingerID finger_ = 0;
+  PointerPolicy policy_{driver_};
   int system_pointer_shown_ = -1;  // unknown at first
 };
 

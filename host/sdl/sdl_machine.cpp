@@ -96,6 +96,7 @@ void SdlMachine::RestUntil(Pacing::Time until) {
 bool SdlMachine::MouseReset() {
   LeaveIfAsked();
   mouse_.Reset();
+  pointer_.Policy().Forget();
   bool present = display_.WithPointer();
   pointer_.Update();
   return present;

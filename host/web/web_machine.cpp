@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "host/common/pointer_arrow.h"
+#include "host/common/pointer_policy.h"
 #include "host/common/trace_lines.h"
 #include "host/web/page.h"
 
@@ -108,8 +109,7 @@ WebMachine::Steady::time_point WebMachine::PollRestUntil(Steady::time_point now)
 
 bool WebMachine::MouseReset() {
   mouse_.Reset();
-  ignored_buttons_ = 0;
-  finger_.reset();
+  pointer_policy_.Forget();
   return PageHasPointingDevice();
 }
 
@@ -239,58 +239,34 @@ void WebMachine::TracePointer(PointerChange change, double px, double py, uint16
   }
 }
 
-bool WebMachine::InRanges(ScreenPoint p) const {
-  return p.x >= mouse_.MinX() && p.x <= mouse_.MaxX() && p.y >= mouse_.MinY() &&
-         p.y <= mouse_.MaxY();
-}
-
 void WebMachine::OnMouse(PointerChange change, ScreenPoint p, uint16_t bit) {
   switch (change) {
     case PointerChange::kMove:
-      mouse_.MoveTo(p.x, p.y);
+      pointer_policy_.MouseMove(p);
       break;
     case PointerChange::kDown:
-      // A press where the pointer cannot go (on the doll, on the bars)
-      // points at nothing: no press, and its release is none either.
-      if (!mouse_.PressAt(p.x, p.y, bit)) {
-        ignored_buttons_ |= bit;
+      if (pointer_policy_.MouseDown(p, bit) != PointerPolicy::Press::kTaken) {
         PageTraceLine("ignored press");
       }
       break;
     case PointerChange::kUp:
-      if ((ignored_buttons_ & bit) != 0) {
-        ignored_buttons_ &= static_cast<uint16_t>(~bit);
-        break;
-      }
-      if (InRanges(p)) mouse_.MoveTo(p.x, p.y);
-      mouse_.Release(bit);
+      pointer_policy_.MouseUp(p, bit);
       break;
   }
 }
 
 void WebMachine::OnFinger(PointerChange change, ScreenPoint p, int id) {
-  // One finger at a time holds the driver's button: the first that goes
-  // down where the pointer may go. The others, resting on the doll or
-  // touching the palette meanwhile, neither press nor move the pointer, so
-  // a thumb on the screen keeps no tap from answering, and two fingers on
-  // the palette at once are one answer.
-  const bool holds = finger_ == id;
   switch (change) {
     case PointerChange::kMove:
-      if (holds) mouse_.MoveTo(p.x, p.y);
+      pointer_policy_.FingerMove(p, id);
       break;
     case PointerChange::kDown:
-      if (finger_ || !mouse_.PressAt(p.x, p.y, kLeftButton)) {
+      if (pointer_policy_.FingerDown(p, id) != PointerPolicy::Press::kTaken) {
         PageTraceLine("ignored press");
-      } else {
-        finger_ = id;
       }
       break;
     case PointerChange::kUp:
-      if (!holds) break;
-      if (InRanges(p)) mouse_.MoveTo(p.x, p.y);
-      mouse_.Release(kLeftButton);
-      finger_.reset();
+      pointer_policy_.FingerUp(p, id);
       break;
   }
 }

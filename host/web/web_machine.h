@@ -16,11 +16,11 @@
 
 #include <chrono>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/common/paced_machine.h"
+#include "host/common/pointer_policy.h"
 #include "host/common/screen_fit.h"
 #include "host/common/speech_gate.h"
 #include "host/pc/text_terminal.h"
@@ -96,7 +96,6 @@ class WebMachine final : public PacedMachine {
   void Input();
   static void PageTraceLine(std::string_view what);
   void TracePointer(PointerChange change, double px, double py, uint16_t bit, bool touch);
-  bool InRanges(ScreenPoint p) const;
   void OnMouse(PointerChange change, ScreenPoint p, uint16_t bit);
   void OnFinger(PointerChange change, ScreenPoint p, int id);
   // Text typed with a key, UTF-8.
@@ -114,12 +113,8 @@ class WebMachine final : public PacedMachine {
     bool operator==(const PointerShown&) const = default;
   } pointer_shown_;
   PixelRect picture_;  // where the screen is in the page
-  // Buttons pressed where a press is no answer (outside the driver's ranges
-  // or on the bars): their release is no answer either.
-  uint16_t ignored_buttons_ = 0;
-  // The finger that holds the driver's left button, if one does.
-  std::optional<int> finger_;
-  static constexpr uint16_t kLeftButton = 1;
+  // What presses, moves and touches do to the driver.
+  PointerPolicy pointer_policy_{mouse_};
   bool by_touch_ = false;  // the last pointer was a finger or a pen
   bool input_came_ = false;
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "art/picture_set.h"
+#include "tests/art/doll_measures.h"
 #include "tests/art/generated_pictures.h"
 #include "tests/games/game_facts.h"
 
@@ -74,6 +75,26 @@ TEST_P(EachArrow, IsCoveredByTheStripsOfItsPart) {
       }
     }
     EXPECT_TRUE(found);
+  }
+}
+
+// The tip stands well inside its own part's reach: at most 5 pixels from it.
+TEST_P(EachArrow, TipTouchesItsOwnPart) {
+  const Target& t = GetParam();
+  const double gap =
+      art_test::DistanceToBox(art_test::PartPixels(t.part), t.tip_x, t.tip_y, t.tip_x, t.tip_y);
+  EXPECT_LE(gap, 5.0) << "from the tip to the " << art::PartWord(t.part);
+}
+
+// No other part comes within 10 pixels of anything the arrow covers, so it
+// cannot be taken to point at a neighbour.
+TEST_P(EachArrow, KeepsClearOfEveryOtherPart) {
+  const Target& t = GetParam();
+  for (BodyPart other : art::kAllParts) {
+    if (other == t.part) continue;
+    const double gap = art_test::DistanceToBox(art_test::PartPixels(other), t.tip_x - 56,
+                                               t.tip_y - 12, t.tip_x, t.tip_y + 12);
+    EXPECT_GE(gap, 10.0) << "from the arrow's box to the " << art::PartWord(other);
   }
 }
 

@@ -58,6 +58,8 @@ std::string Describe(const Event& e) {
       return "text mode";
     case EventKind::kEnd:
       return "end " + std::to_string(e.value);
+    case EventKind::kScanLight:
+      return e.value == 0 ? "light out" : "light " + std::to_string(e.value) + " " + e.draw.name;
     case EventKind::kSpeakerOn:
     case EventKind::kSpeakerOff:
       break;

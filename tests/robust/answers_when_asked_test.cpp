@@ -141,6 +141,28 @@ TEST(AnswersWhenAsked, ATapOnTheDollOrTheBarsIsNoAnswerAndLeavesThePointer) {
   EXPECT_EQ(Count(m, "mal.pcx", 0, games.game1_end), 0u) << "a tap off the palette answered";
 }
 
+TEST(AnswersWhenAsked, APressOnTheDollLetGoOnThePaletteIsNoAnswerAndLeavesThePointer) {
+  RobustMachine m(NoPictures());
+  // A mouse (or a pen) pressed on the doll and let go over the answer's band
+  // without a move between: the release belongs to a press that pointed at
+  // nothing, so it neither answers nor moves the pointer there.
+  std::vector<host::ScreenPoint> outside;
+  m.Pointer().SetPressOutsideListener([&](host::ScreenPoint p) { outside.push_back(p); });
+  const Games games =
+      Play(m, {{Game::kMissingPart, 1, [](ScriptMachine& s, const Question& q) {
+                  const int row = MiddleRow(q.answer);
+                  const int16_t x = s.Mouse().X(), y = s.Mouse().Y();
+                  EXPECT_EQ(s.MouseDownAt(300, row, 1), host::PointerPolicy::Press::kOutside);
+                  s.MouseUpAt(60, row, 1);
+                  EXPECT_EQ(s.Mouse().X(), x);
+                  EXPECT_EQ(s.Mouse().Y(), y);
+                }}});
+  EXPECT_EQ(Count(m, "bien.pcx", 0, games.game1_end), 0u) << "the release answered";
+  EXPECT_EQ(Count(m, "mal.pcx", 0, games.game1_end), 0u) << "the release answered";
+  ASSERT_EQ(outside.size(), 1u);
+  EXPECT_EQ(outside[0].x, 300);
+}
+
 TEST(AnswersWhenAsked, ATapAnywhereOnThePalettePictureAnswersForItsBand) {
   // The pointer reaches columns 4..131; the palette picture is columns
   // 0..135, and a tap on its edge answers as at the nearest column.
