@@ -37,12 +37,15 @@
 #include "host/sdl/pointer_input.h"
 #include "host/sdl/screen_window.h"
 #include "host/sdl/speaker_choice.h"
+#include "host/sdl/voice_sources.h"
 
 namespace host::sdl {
 
 class SdlMachine final : public PacedMachine {
  public:
-  SdlMachine();
+  // `voice_folder`: a folder named by the adult (--voz) that may hold a
+  // voice pack.
+  explicit SdlMachine(std::string_view voice_folder = {});
   ~SdlMachine() override;
   SdlMachine(const SdlMachine&) = delete;
   SdlMachine& operator=(const SdlMachine&) = delete;
@@ -93,15 +96,18 @@ class SdlMachine final : public PacedMachine {
   FramePresenter presenter_{window_, mouse_, trace_};
   SpeakerChoice speaker_;
   DesktopVoice voice_;
+  // A recorded pack, speech-dispatcher, the game's own voice, in turn.
+  VoiceSources voices_{speaker_, voice_};
   // On from the start: the voice itself stays silent where the computer
-  // has no Spanish voice.
-  SpeechGate speech_{voice_, true};
+  // has no voice at all.
+  SpeechGate speech_{voices_, true};
   DisplayPresence display_{trace_};
   DisplaySocket display_socket_;
   LeaveRequest leave_;
   EventDispatch dispatch_{
       {pacing_, leave_, window_, pointer_, presenter_, key_router_, speaker_, speech_, trace_}};
   std::vector<std::string> picture_folders_;
+  void LoadVoices(std::string_view voice_folder);
 };
 
 }  // namespace host::sdl

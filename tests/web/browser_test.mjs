@@ -22,6 +22,7 @@ import {Unsupported, collectErrors, injectionsFor, kEngines, launch, missingProg
         waitForTrace} from './browser.mjs';
 import {adultCases} from './adult_cases.mjs';
 import * as game from './game_page.mjs';
+import {ownVoiceCases} from './own_voice_cases.mjs';
 import {pageCases} from './page_cases.mjs';
 import {serve} from './serve.mjs';
 import {startSoundServer} from './sound_server.mjs';
@@ -471,6 +472,7 @@ const kCases = [
   },
   ...pageCases({check, sleep, lines, work, site: resolve(args.site)}),
   ...adultCases({check, sleep}),
+  ...ownVoiceCases({check}),
   {
     name: 'the page says each line in Spanish with the device\'s voice, and stops it at every tone and at the end',
     viewport: {width: 1024, height: 768},
