@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/common/languages.h"
+
 namespace host {
 
 // The folders to look in after the current directory, in order. `base_path`
@@ -21,7 +23,12 @@ std::vector<std::string> PictureFolders(std::string_view base_path,
 
 // The first of `name`, then each folder + `name`, that `exists` accepts; the
 // name itself when none does, so that opening it fails as it would have.
+// In another language than Spanish its own picture comes first, looked for
+// the same way in its subfolder ("ca/partes.pcx", then each folder +
+// "ca/partes.pcx"), so that a picture with words is never shown in Spanish
+// where the language's own is there.
 std::string FindPicture(std::string_view name, const std::vector<std::string>& folders,
-                        const std::function<bool(const std::string&)>& exists);
+                        const std::function<bool(const std::string&)>& exists,
+                        Language language = Language::kSpanish);
 
 }  // namespace host

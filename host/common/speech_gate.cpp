@@ -1,13 +1,16 @@
 #include "host/common/speech_gate.h"
 
+#include "host/common/voice_lines.h"
+
 namespace host {
 
 void SpeechGate::Speak(std::string_view utf8) {
-  if (utf8.empty() || !on_) {
+  const auto text = LineTextIn(utf8, language_);
+  if (utf8.empty() || !on_ || !text) {
     Hush();
     return;
   }
-  voice_.Say(utf8);
+  voice_.Say(*text);
   may_be_speaking_ = true;
 }
 

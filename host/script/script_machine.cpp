@@ -1,5 +1,7 @@
 #include "host/script/script_machine.h"
 
+#include <filesystem>
+
 namespace host {
 
 ScriptMachine::ScriptMachine(Options options)
@@ -207,6 +209,10 @@ ScriptMachine::SpeechLine ScriptMachine::LineNow(std::string_view text) const {
 void ScriptMachine::StartGraphics() { graphics_started_ = true; }
 
 std::string ScriptMachine::LocatePicture(std::string_view name) {
+  // The language's own picture first, as every host finds it.
+  const std::string own =
+      options_.picture_dir + "/" + PictureSubfolder(speech_.Spoken()) + std::string(name);
+  if (speech_.Spoken() != Language::kSpanish && std::filesystem::exists(own)) return own;
   return options_.picture_dir + "/" + std::string(name);
 }
 

@@ -242,7 +242,8 @@ class ScriptMachine : public Machine {
   std::string keys_read_;
   std::vector<SpeechLine> lines_asked_;
   RecordingVoice voice_{*this};
-  SpeechGate speech_{voice_, options_.voice};
+  SpeechGate speech_{voice_, options_.voice,
+                     options_.settings.language.value_or(Language::kSpanish)};
   KeyRouter key_router_{keys_};
   Scanner scanner_{options_.settings, keys_};
   ScanWords scan_words_{speech_};

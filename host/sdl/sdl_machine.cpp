@@ -35,9 +35,10 @@ std::string ExecutableFolder() {
 
 }  // namespace
 
-SdlMachine::SdlMachine(std::string_view voice_folder)
+SdlMachine::SdlMachine(Language language, std::string_view voice_folder)
     : PacedMachine(Pacing::Clock::now()),
       terminal_(WriteToStdout, isatty(1) != 0),
+      language_(language),
       picture_folders_(PictureFolders(ExecutableFolder(), CUERPO_BUILD_PICTURES)) {
   // The game's own leaving comes first: SDL would turn the signals into a
   // quit event that nobody polls during a busy wait.
@@ -57,7 +58,7 @@ SdlMachine::SdlMachine(std::string_view voice_folder)
 void SdlMachine::LoadVoices(std::string_view voice_folder) {
   voices_.Load(RecordedPackPaths(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), voice_folder,
                                  ExecutableFolder()),
-               OwnVoicePackPaths(picture_folders_));
+               OwnVoicePackPaths(picture_folders_, language_));
   if (!trace_.On()) return;
   if (!voices_.RecordedPath().empty()) trace_.Line("voice pack " + voices_.RecordedPath());
   if (!voices_.OwnPath().empty()) trace_.Line("own voice " + voices_.OwnPath());
@@ -187,8 +188,9 @@ void SdlMachine::StartGraphics() {
 
 std::string SdlMachine::LocatePicture(std::string_view name) {
   if (trace_.On()) trace_.Line("picture " + std::string(name));
-  return FindPicture(name, picture_folders_,
-                     [](const std::string& path) { return access(path.c_str(), R_OK) == 0; });
+  return FindPicture(
+      name, picture_folders_,
+      [](const std::string& path) { return access(path.c_str(), R_OK) == 0; }, language_);
 }
 
 void SdlMachine::SetTextColor(int colour) {

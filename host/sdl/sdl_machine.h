@@ -43,9 +43,10 @@ namespace host::sdl {
 
 class SdlMachine final : public PacedMachine {
  public:
+  // Played in `language`: its pictures with words, its lines, its voices.
   // `voice_folder`: a folder named by the adult (--voz) that may hold a
   // voice pack.
-  explicit SdlMachine(std::string_view voice_folder = {});
+  explicit SdlMachine(Language language = Language::kSpanish, std::string_view voice_folder = {});
   ~SdlMachine() override;
   SdlMachine(const SdlMachine&) = delete;
   SdlMachine& operator=(const SdlMachine&) = delete;
@@ -95,12 +96,14 @@ class SdlMachine final : public PacedMachine {
   PointerInput pointer_{mouse_, window_};
   FramePresenter presenter_{window_, mouse_, trace_};
   SpeakerChoice speaker_;
-  DesktopVoice voice_;
-  // A recorded pack, speech-dispatcher, the game's own voice, in turn.
-  VoiceSources voices_{speaker_, voice_};
+  Language language_;
+  DesktopVoice voice_{language_};
+  // A recorded pack, speech-dispatcher, the game's own voice, in turn, all
+  // of the language.
+  VoiceSources voices_{speaker_, voice_, language_};
   // On from the start: the voice itself stays silent where the computer
-  // has no voice at all.
-  SpeechGate speech_{voices_, true};
+  // has no voice of the language at all.
+  SpeechGate speech_{voices_, true, language_};
   DisplayPresence display_{trace_};
   DisplaySocket display_socket_;
   LeaveRequest leave_;

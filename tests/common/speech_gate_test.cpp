@@ -66,3 +66,30 @@ TEST(SpeechGate, TellsTheVoiceWhatTheSwitchAndTheRulesSay) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game speaks Spanish; the voice hears the language being played, and
+// never a Spanish text in another language.
+TEST(SpeechGate, TheVoiceHearsTheLanguageBeingPlayed) {
+  struct Case {
+    host::Language language;
+    std::vector<std::string> told;
+  } cases[] = {
+      {host::Language::kSpanish, {"say ¿Qué es esto?", "say ¡Los pies!", "say Hola"}},
+      {host::Language::kCatalan, {"say Què és això?", "say Els peus!", "stop"}},
+      {host::Language::kGalician, {"say Que é isto?", "say Os pés!", "stop"}},
+      {host::Language::kBasque, {"say Zer da hau?", "say Oinak!", "stop"}},
+      {host::Language::kEnglish, {"say What is this?", "say The feet!", "stop"}},
+  };
+  for (const Case& c : cases) {
+    RecordingVoice voice;
+    host::SpeechGate gate(voice, true, c.language);
+    gate.Speak("¿Qué es esto?");
+    gate.Speak("¡Los pies!");
+    gate.Speak("Hola");  // not one of the game's lines
+    EXPECT_EQ(voice.told, c.told) << host::LanguageCode(c.language);
+  }
+}
+
+}  // namespace

@@ -175,7 +175,7 @@ TEST(GamePictures, TheLightBlueBarsWipeTheFeedbackPictures) {
     m.on_draw = [&](const host::DrawRecord& r) {
       if (r.kind == DrawKind::kPicture && r.name == kMal.picture) on_screen = m.ScreenCopy();
     };
-    ShowWrongAnswer();
+    ShowWrongAnswer(kPointToPartQuestion);
     int column = -1;
     const std::vector<uint8_t> mal = AsShown(m, std::string(kMal.picture), column);
     EXPECT_EQ(column, PictureColumn(kMal.x));

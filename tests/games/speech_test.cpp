@@ -1,15 +1,18 @@
 // What a child hears said in whole runs: each game's question once its
-// first picture is up (game 3's at every arrow), each right answer's part
-// once its jingle has ended, nothing after a wrong answer, never a word
-// over a tone, and a run that lasts as long without a voice.
+// first picture is up (game 3's at every arrow) and again once a wrong
+// answer's picture is painted over, each right answer's part once its
+// jingle has ended, never a word over a tone, and a run that lasts as long
+// without a voice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "children.h"
 #include "flow/program.h"
 #include "game_machine.h"
+#include "play/feedback_places.h"
 #include "rewards.h"
 
 namespace {
@@ -36,6 +39,11 @@ std::vector<Said> SaidOf(const std::vector<Line>& lines) {
 }
 
 bool IsShow(const Event& e) { return e.kind == EventKind::kMouseShow; }
+bool IsMalBar(const Event& e) {
+  return e.kind == EventKind::kDraw && e.draw.kind == host::DrawRecord::Kind::kBar &&
+         e.draw.x1 == kMalBar.x1 && e.draw.y1 == kMalBar.y1 && e.draw.x2 == kMalBar.x2 &&
+         e.draw.y2 == kMalBar.y2;
+}
 bool IsFill(const Event& e) {
   return e.kind == EventKind::kDraw && e.draw.kind == host::DrawRecord::Kind::kFloodFill;
 }
@@ -100,6 +108,17 @@ std::vector<Said> ExpectedLines(const ScriptMachine& m, const std::vector<BodyPa
     }
     if (IsPicture(e, "bien.pcx")) part_after_jingle(i, *pointed);
   }
+  // After a wrong answer, the game's question once its bar has painted
+  // "mal.pcx" over; never a word for the mistake itself.
+  for (size_t i = 0; i < m.Events().size(); ++i) {
+    if (!IsMalBar(m.Events()[i])) continue;
+    const std::string_view question = i < game2   ? kMissingPartQuestionSaid
+                                      : i < game3 ? kBuildDollQuestionSaid
+                                                  : kPointToPartQuestionSaid;
+    expected.push_back({i, std::string(question)});
+  }
+  std::stable_sort(expected.begin(), expected.end(),
+                   [](const Said& a, const Said& b) { return a.after < b.after; });
   return expected;
 }
 

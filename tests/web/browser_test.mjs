@@ -482,7 +482,7 @@ const kCases = [
       await game.openStartScreen(page, url);
       check(!(await page.$eval('#speech', (e) => e.hidden)), 'no speech switch where a Spanish voice is');
       await game.startGame(page);
-      await wrongThenRight(page, 'key');  // the question, the buzz, the jingle, the part
+      await wrongThenRight(page, 'key');  // the question, the buzz, the question, the jingle, the part
       await waitForTrace(page, (l) => kPartsSaid.some((p) => l.what === `say ${p}`), 5000);
       await pressUntil(page, 'Escape', (l) => l.what === `say ${kQuestion2}`);
       await pressUntil(page, 'Digit4', (l) => l.what === 'say ¡La cabeza!');
@@ -492,8 +492,9 @@ const kCases = [
       const trace = await traceOf(page);
       const log = await speechLog(page);
       const asked = linesAsked(trace);
-      check(asked[0] === kQuestion1 && kPartsSaid.includes(asked[1]) && asked[2] === kQuestion2 &&
-            asked[3] === '¡La cabeza!' && asked[4] === kQuestion3 && asked.length === 5,
+      check(asked[0] === kQuestion1 && asked[1] === kQuestion1 && kPartsSaid.includes(asked[2]) &&
+            asked[3] === kQuestion2 && asked[4] === '¡La cabeza!' && asked[5] === kQuestion3 &&
+            asked.length === 6,
             `the game asked for ${JSON.stringify(asked)}`);
       const said = spoken(log);
       check(JSON.stringify(said.map((u) => u.text)) === JSON.stringify(asked),
