@@ -6,20 +6,34 @@ import {readFileSync, writeFileSync} from 'node:fs';
 
 const [header, out] = process.argv.slice(2);
 const text = readFileSync(header, 'utf8');
+// The struct's text fields in their order ("id", "spanish", "catalan"
+// ...), then each row of the table as its strings.
+const struct = /struct VoiceLine \{([\s\S]*?)\n\};/.exec(text);
 const table = /kVoiceLines\{\{([\s\S]*?)\}\};/.exec(text);
-if (!table) throw new Error(`${header}: no kVoiceLines table`);
-const lines = [...table[1].matchAll(/\{"([a-z]+)",\s*"([^"\\]*)"\}/g)].map((m) => ({id: m[1], spanish: m[2]}));
+if (!struct || !table) throw new Error(`${header}: no VoiceLine struct or kVoiceLines table`);
+const fields = [...struct[1].matchAll(/^\s*std::string_view (\w+);/gm)].map((m) => m[1]);
+const rows = [...table[1].matchAll(/\{((?:\s*"[^"\\]*",?)+)\s*\}/g)].map((m) => [...m[1].matchAll(/"([^"\\]*)"/g)].map((s) => s[1]));
 const declared = /std::array<VoiceLine,\s*(\d+)>/.exec(text);
-if (!declared || lines.length !== Number(declared[1])) {
-  throw new Error(`${header}: read ${lines.length} lines of the table, it declares ${declared && declared[1]}`);
+if (!declared || rows.length !== Number(declared[1]) || rows.some((r) => r.length !== fields.length)) {
+  throw new Error(`${header}: read ${rows.length} rows of ${fields.length} fields, the table declares ${declared && declared[1]}`);
 }
+// Each language's code, by the field that holds its text.
+const kCodes = {spanish: 'es', catalan: 'ca', galician: 'gl', basque: 'eu', english: 'en'};
+const lines = rows.map((row) => {
+  const line = {id: row[0], spanish: row[1], texts: {}};
+  fields.forEach((field, i) => {
+    if (kCodes[field]) line.texts[kCodes[field]] = row[i];
+  });
+  return line;
+});
 writeFileSync(out, `// Made by the build from host/common/voice_lines.h (voice_lines_js.mjs).
 // The nine lines the game says: each line's identifier (a voice pack's
-// key) and its Spanish text, as the game sends it.
+// key), its Spanish text as the game sends it, and its text in each
+// language by the language's code.
 export const kVoiceLines = Object.freeze(${JSON.stringify(lines, null, 2)}.map(Object.freeze));
 
-// The line the game said as \`spanish\`, or null.
-export function voiceLineSaid(spanish) {
-  return kVoiceLines.find((line) => line.spanish === spanish) || null;
+// The line said as \`text\` in any of the languages, or null.
+export function voiceLineSaid(text) {
+  return kVoiceLines.find((line) => Object.values(line.texts).includes(text)) || null;
 }
 `);
