@@ -20,6 +20,7 @@ import {join, resolve} from 'node:path';
 
 import {Unsupported, collectErrors, injectionsFor, kEngines, launch, missingPrograms, pictureFile, renderSpeaker, traceOf,
         waitForTrace} from './browser.mjs';
+import {adultCases} from './adult_cases.mjs';
 import * as game from './game_page.mjs';
 import {ownVoiceCases} from './own_voice_cases.mjs';
 import {pageCases} from './page_cases.mjs';
@@ -470,6 +471,7 @@ const kCases = [
     },
   },
   ...pageCases({check, sleep, lines, work, site: resolve(args.site)}),
+  ...adultCases({check, sleep}),
   ...ownVoiceCases({check}),
   {
     name: 'the page says each line in Spanish with the device\'s voice, and stops it at every tone and at the end',
@@ -515,7 +517,7 @@ const kCases = [
     inject: [speechStandIn(kVoices)],
     async run(page, url) {
       const pressed = () => page.$eval('#speech', (e) => e.getAttribute('aria-pressed'));
-      const kept = () => page.evaluate(() => localStorage.getItem('cuerpo.speech'));
+      const kept = () => page.evaluate(() => localStorage.getItem('cuerpo.voz'));
       await game.openStartScreen(page, url);
       check((await pressed()) === 'true', `speech is not on at the first visit: ${await pressed()} ${await kept()}`);
       await game.startGame(page);
@@ -524,7 +526,7 @@ const kCases = [
       await waitForTrace(page, (l) => l.what === 'speech off', 3000);
       const log = await speechLog(page);
       check(log[log.length - 1].op === 'cancel', '"v" did not stop the question being said');
-      check((await pressed()) === 'false' && (await kept()) === 'off', 'the switch is not shown or kept off');
+      check((await pressed()) === 'false' && (await kept()) === 'no', 'the switch is not shown or kept off');
       const part = game.questionOf(await traceOf(page));
       let from = (await traceOf(page)).length;
       await game.answer(page, 'key', part);
@@ -540,7 +542,7 @@ const kCases = [
       check(spoken(await speechLog(page)).length === 0, 'the question was said with speech off');
       await page.click('#speech');
       await waitForTrace(page, (l) => l.what === 'speech on', 3000);
-      check((await pressed()) === 'true' && (await kept()) === 'on', 'the button did not switch it on');
+      check((await pressed()) === 'true' && (await kept()) === 'si', 'the button did not switch it on');
       from = (await traceOf(page)).length;
       await game.answer(page, 'key', game.questionOf(await traceOf(page)));
       const said = await waitForTrace(page, (l) => kPartsSaid.some((p) => l.what === `say ${p}`), 5000, from);
@@ -550,7 +552,7 @@ const kCases = [
       // "V" too: off again.
       await page.keyboard.press('V');
       await waitForTrace(page, (l) => l.what === 'speech off', 3000, from);
-      check((await kept()) === 'off', '"V" did not switch speech off');
+      check((await kept()) === 'no', '"V" did not switch speech off');
     },
   },
   {
