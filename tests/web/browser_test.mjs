@@ -18,7 +18,8 @@ import {existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSyn
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 
-import {Unsupported, collectErrors, injectionsFor, kEngines, launch, missingPrograms, pictureFile, renderSpeaker, traceOf,
+import {Unsupported, collectErrors, consoleWarnings, injectionsFor, kEngines, launch, missingPrograms, pictureFile,
+  renderSpeaker, replacePicture, traceOf,
         waitForTrace} from './browser.mjs';
 import {adultCases} from './adult_cases.mjs';
 import * as game from './game_page.mjs';
@@ -231,6 +232,32 @@ const kCases = [
       const box = await page.$eval('#screen', (e) => e.getBoundingClientRect().toJSON());
       check(box.width === 1280 && box.height === 960 && box.left === 320 && box.top === 60,
             `the screen is at ${JSON.stringify(box)}`);
+    },
+  },
+  {
+    name: 'a picture saved by ImageMagick shows as the stock one; a refused one is told in the console',
+    viewport: {width: 1024, height: 768},
+    async run(page, url) {
+      if (!args.desktop || !existsSync('/usr/bin/convert')) {
+        throw new Unsupported('needs a desktop build (--desktop) and ImageMagick');
+      }
+      await game.openStartScreen(page, url);
+      // The second opening picture as ImageMagick writes it (one plane of 8
+      // bits and a palette), and a palette that is no picture at all.
+      const eightBit = join(work, 'muneco1-imagemagick.pcx');
+      execFileSync('/usr/bin/convert', [join(args.desktop, 'pictures', 'muneco1.pcx'), eightBit]);
+      check(readFileSync(eightBit)[65] === 1, 'ImageMagick wrote another layout than one plane');
+      await replacePicture(page, 'muneco1.pcx', readFileSync(eightBit));
+      await replacePicture(page, 'partes.pcx', Buffer.from('not a picture'));
+      await game.startGame(page);
+      const drawn = await game.waitForPicture(page, 'muneco1.pcx');
+      await waitForTrace(page, (l) => /^frame \d+ screen$/.test(l.what) && l.ns >= drawn.ns, 5000);
+      const wrong = differingPixels(await game.screenPixels(page), desktopPicture('muneco1.pcx'));
+      check(wrong === 0, `muneco1.pcx from ImageMagick: ${wrong} pixels differ from the stock picture's`);
+      await waitForTrace(page, (l) => l.what === 'notice partes.pcx: not a PCX picture', 10000);
+      const warned = (await consoleWarnings(page)).filter((w) => w.includes('partes.pcx'));
+      check(JSON.stringify(warned) === JSON.stringify(['cuerpo: partes.pcx: not a PCX picture']),
+            `the console said ${JSON.stringify(warned)}`);
     },
   },
   // A wrong and a right answer in each way a child answers; the touch
