@@ -23,6 +23,7 @@ import {Unsupported, collectErrors, consoleWarnings, injectionsFor, kEngines, la
         waitForTrace} from './browser.mjs';
 import {adultCases} from './adult_cases.mjs';
 import * as game from './game_page.mjs';
+import {connectionCases} from './connection_cases.mjs';
 import {oneFileCases, siteOnDisk} from './one_file_cases.mjs';
 import {ownVoiceCases} from './own_voice_cases.mjs';
 import {pageCases} from './page_cases.mjs';
@@ -500,6 +501,7 @@ const kCases = [
   },
   ...pageCases({check, sleep, lines, work, site: resolve(args.site)}),
   ...oneFileCases({check, sleep, lines, engine}),
+  ...connectionCases({check, sleep}),
   ...adultCases({check, sleep}),
   ...ownVoiceCases({check}),
   {
