@@ -42,9 +42,9 @@ bool ToPng(const fs::path& pcx, const fs::path& png) {
     for (int x = 0; x < image.width; ++x) {
       const uint8_t index = screen[y * host::kScreenWidth + x];
       const uint32_t rgb = index < 16 ? kStandardPalette[index] : 0;
-      image.rgba.insert(image.rgba.end(), {static_cast<uint8_t>(rgb >> 16),
-                                           static_cast<uint8_t>(rgb >> 8),
-                                           static_cast<uint8_t>(rgb), 255});
+      image.rgba.insert(image.rgba.end(),
+                        {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+                         static_cast<uint8_t>(rgb), 255});
     }
   }
   const std::vector<uint8_t> bytes = art::EncodePng(image);
@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
       ++failed;
     }
   }
-  if (error) std::fprintf(stderr, "cuerpo_picture_templates: %s: %s\n", in.c_str(), error.message().c_str());
+  if (error)
+    std::fprintf(stderr, "cuerpo_picture_templates: %s: %s\n", in.c_str(), error.message().c_str());
   std::printf("%d pictures written as PNG in %s\n", written, out.c_str());
   return failed == 0 && written > 0 && !error ? 0 : 1;
 }
