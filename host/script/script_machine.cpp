@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "host/common/doll_tap.h"
+
 namespace host {
 
 ScriptMachine::ScriptMachine(Options options)
@@ -10,6 +12,7 @@ ScriptMachine::ScriptMachine(Options options)
       terminal_([this](std::string_view bytes) { text_output_.append(bytes); },
                 options_.stdout_is_terminal) {
   key_router_.KeepEscape(options_.settings.esc_kept);
+  ListenForDollTaps(pointer_, mouse_, speech_);
 }
 
 void ScriptMachine::SwitchDown(Scanner::Switch which) {
