@@ -18,8 +18,10 @@ import {existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSyn
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 
-import {Unsupported, collectErrors, injectionsFor, kEngines, launch, missingPrograms, pictureFile, renderSpeaker, traceOf,
+import {Unsupported, collectErrors, consoleWarnings, injectionsFor, kEngines, launch, missingPrograms, pictureFile,
+  renderSpeaker, replacePicture, traceOf,
         waitForTrace} from './browser.mjs';
+import {adultCases} from './adult_cases.mjs';
 import * as game from './game_page.mjs';
 import {ownVoiceCases} from './own_voice_cases.mjs';
 import {pageCases} from './page_cases.mjs';
@@ -230,6 +232,32 @@ const kCases = [
       const box = await page.$eval('#screen', (e) => e.getBoundingClientRect().toJSON());
       check(box.width === 1280 && box.height === 960 && box.left === 320 && box.top === 60,
             `the screen is at ${JSON.stringify(box)}`);
+    },
+  },
+  {
+    name: 'a picture saved by ImageMagick shows as the stock one; a refused one is told in the console',
+    viewport: {width: 1024, height: 768},
+    async run(page, url) {
+      if (!args.desktop || !existsSync('/usr/bin/convert')) {
+        throw new Unsupported('needs a desktop build (--desktop) and ImageMagick');
+      }
+      await game.openStartScreen(page, url);
+      // The second opening picture as ImageMagick writes it (one plane of 8
+      // bits and a palette), and a palette that is no picture at all.
+      const eightBit = join(work, 'muneco1-imagemagick.pcx');
+      execFileSync('/usr/bin/convert', [join(args.desktop, 'pictures', 'muneco1.pcx'), eightBit]);
+      check(readFileSync(eightBit)[65] === 1, 'ImageMagick wrote another layout than one plane');
+      await replacePicture(page, 'muneco1.pcx', readFileSync(eightBit));
+      await replacePicture(page, 'partes.pcx', Buffer.from('not a picture'));
+      await game.startGame(page);
+      const drawn = await game.waitForPicture(page, 'muneco1.pcx');
+      await waitForTrace(page, (l) => /^frame \d+ screen$/.test(l.what) && l.ns >= drawn.ns, 5000);
+      const wrong = differingPixels(await game.screenPixels(page), desktopPicture('muneco1.pcx'));
+      check(wrong === 0, `muneco1.pcx from ImageMagick: ${wrong} pixels differ from the stock picture's`);
+      await waitForTrace(page, (l) => l.what === 'notice partes.pcx: not a PCX picture', 10000);
+      const warned = (await consoleWarnings(page)).filter((w) => w.includes('partes.pcx'));
+      check(JSON.stringify(warned) === JSON.stringify(['cuerpo: partes.pcx: not a PCX picture']),
+            `the console said ${JSON.stringify(warned)}`);
     },
   },
   // A wrong and a right answer in each way a child answers; the touch
@@ -470,6 +498,7 @@ const kCases = [
     },
   },
   ...pageCases({check, sleep, lines, work, site: resolve(args.site)}),
+  ...adultCases({check, sleep}),
   ...ownVoiceCases({check}),
   {
     name: 'the page says each line in Spanish with the device\'s voice, and stops it at every tone and at the end',
@@ -515,7 +544,7 @@ const kCases = [
     inject: [speechStandIn(kVoices)],
     async run(page, url) {
       const pressed = () => page.$eval('#speech', (e) => e.getAttribute('aria-pressed'));
-      const kept = () => page.evaluate(() => localStorage.getItem('cuerpo.speech'));
+      const kept = () => page.evaluate(() => localStorage.getItem('cuerpo.voz'));
       await game.openStartScreen(page, url);
       check((await pressed()) === 'true', `speech is not on at the first visit: ${await pressed()} ${await kept()}`);
       await game.startGame(page);
@@ -524,7 +553,7 @@ const kCases = [
       await waitForTrace(page, (l) => l.what === 'speech off', 3000);
       const log = await speechLog(page);
       check(log[log.length - 1].op === 'cancel', '"v" did not stop the question being said');
-      check((await pressed()) === 'false' && (await kept()) === 'off', 'the switch is not shown or kept off');
+      check((await pressed()) === 'false' && (await kept()) === 'no', 'the switch is not shown or kept off');
       const part = game.questionOf(await traceOf(page));
       let from = (await traceOf(page)).length;
       await game.answer(page, 'key', part);
@@ -540,7 +569,7 @@ const kCases = [
       check(spoken(await speechLog(page)).length === 0, 'the question was said with speech off');
       await page.click('#speech');
       await waitForTrace(page, (l) => l.what === 'speech on', 3000);
-      check((await pressed()) === 'true' && (await kept()) === 'on', 'the button did not switch it on');
+      check((await pressed()) === 'true' && (await kept()) === 'si', 'the button did not switch it on');
       from = (await traceOf(page)).length;
       await game.answer(page, 'key', game.questionOf(await traceOf(page)));
       const said = await waitForTrace(page, (l) => kPartsSaid.some((p) => l.what === `say ${p}`), 5000, from);
@@ -550,7 +579,7 @@ const kCases = [
       // "V" too: off again.
       await page.keyboard.press('V');
       await waitForTrace(page, (l) => l.what === 'speech off', 3000, from);
-      check((await kept()) === 'off', '"V" did not switch speech off');
+      check((await kept()) === 'no', '"V" did not switch speech off');
     },
   },
   {
