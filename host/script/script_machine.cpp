@@ -1,8 +1,7 @@
 #include "host/script/script_machine.h"
 
-#include "host/common/picture_folder.h"
-
 #include "host/common/doll_tap.h"
+#include "host/common/picture_folder.h"
 
 namespace host {
 
