@@ -26,6 +26,7 @@
 
 #include "host/common/event_trace.h"
 #include "host/common/paced_machine.h"
+#include "host/common/picture_lookup.h"
 #include "host/common/speech_gate.h"
 #include "host/pc/text_terminal.h"
 #include "host/sdl/desktop_voice.h"
@@ -43,9 +44,10 @@ namespace host::sdl {
 
 class SdlMachine final : public PacedMachine {
  public:
+  // Played in `language`: its pictures with words, its lines, its voices.
   // `voice_folder`: a folder named by the adult (--voz) that may hold a
   // voice pack.
-  explicit SdlMachine(std::string_view voice_folder = {});
+  explicit SdlMachine(Language language = Language::kSpanish, std::string_view voice_folder = {});
   ~SdlMachine() override;
   SdlMachine(const SdlMachine&) = delete;
   SdlMachine& operator=(const SdlMachine&) = delete;
@@ -65,7 +67,8 @@ class SdlMachine final : public PacedMachine {
   uint8_t* ScreenMemory() override { return presenter_.Memory(); }
   void ScreenChanged() override { presenter_.ScreenChanged(); }
 
-  std::string LocatePicture(std::string_view name) override;
+  bool ReadPicture(std::string_view name, std::vector<uint8_t>& bytes) override;
+  void Notice(std::string_view line) override;
 
   void SetTextColor(int colour) override;
   void ClearTextScreen() override;
@@ -95,18 +98,22 @@ class SdlMachine final : public PacedMachine {
   PointerInput pointer_{mouse_, window_};
   FramePresenter presenter_{window_, mouse_, trace_};
   SpeakerChoice speaker_;
-  DesktopVoice voice_;
-  // A recorded pack, speech-dispatcher, the game's own voice, in turn.
-  VoiceSources voices_{speaker_, voice_};
+  Language language_;
+  DesktopVoice voice_{language_};
+  // A recorded pack, speech-dispatcher, the game's own voice, in turn, all
+  // of the language.
+  VoiceSources voices_{speaker_, voice_, language_};
   // On from the start: the voice itself stays silent where the computer
-  // has no voice at all.
-  SpeechGate speech_{voices_, true};
+  // has no voice of the language at all.
+  SpeechGate speech_{voices_, true, language_};
   DisplayPresence display_{trace_};
   DisplaySocket display_socket_;
   LeaveRequest leave_;
   EventDispatch dispatch_{
       {pacing_, leave_, window_, pointer_, presenter_, key_router_, speaker_, speech_, trace_}};
   std::vector<std::string> picture_folders_;
+  std::vector<PictureSource> picture_sources_;  // the current directory, then those folders
+  std::vector<std::string> picture_prefixes_;   // none yet: the plain names
   void LoadVoices(std::string_view voice_folder);
 };
 
