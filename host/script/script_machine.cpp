@@ -1,5 +1,6 @@
 #include "host/script/script_machine.h"
 
+#include "host/common/doll_tap.h"
 #include "host/common/picture_folder.h"
 
 namespace host {
@@ -10,6 +11,7 @@ ScriptMachine::ScriptMachine(Options options)
       terminal_([this](std::string_view bytes) { text_output_.append(bytes); },
                 options_.stdout_is_terminal) {
   key_router_.KeepEscape(options_.settings.esc_kept);
+  ListenForDollTaps(pointer_, mouse_, speech_);
 }
 
 void ScriptMachine::SwitchDown(Scanner::Switch which) {

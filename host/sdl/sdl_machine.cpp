@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/common/doll_tap.h"
 #include "host/common/picture_folder.h"
 #include "host/common/picture_search.h"
 #include "host/common/trace_lines.h"
@@ -69,6 +70,7 @@ SdlMachine::SdlMachine(Language language, std::string_view voice_folder)
   InstallLeaveSignals();
   trace_.OpenFromEnvironment();
   speaker_.SetTrace(&trace_);
+  ListenForDollTaps(pointer_.Policy(), mouse_, speech_);
   if (trace_.On()) trace_.Line("start " + std::to_string(getpid()));
   LoadVoices(voice_folder);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "host/common/doll_tap.h"
 #include "host/common/picture_lookup.h"
 #include "host/common/pointer_arrow.h"
 #include "host/common/pointer_policy.h"
@@ -35,6 +36,7 @@ WebMachine::WebMachine()
       screen_(kScreenPixels, 0),
       speech_(voice_, PageSpeechOn()) {
   current = this;
+  ListenForDollTaps(pointer_policy_, mouse_, speech_);
   const std::vector<uint8_t> arrow = ArrowRgba();
   PageSetPointerPicture(arrow.data(), kArrowWidth, kArrowHeight);
   PageTraceLine("start");

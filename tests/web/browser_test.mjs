@@ -23,6 +23,7 @@ import {Unsupported, collectErrors, consoleWarnings, injectionsFor, kEngines, la
         waitForTrace} from './browser.mjs';
 import {adultCases} from './adult_cases.mjs';
 import * as game from './game_page.mjs';
+import {oneFileCases, siteOnDisk} from './one_file_cases.mjs';
 import {ownVoiceCases} from './own_voice_cases.mjs';
 import {pageCases} from './page_cases.mjs';
 import {serve} from './serve.mjs';
@@ -498,6 +499,7 @@ const kCases = [
     },
   },
   ...pageCases({check, sleep, lines, work, site: resolve(args.site)}),
+  ...oneFileCases({check, sleep, lines, engine}),
   ...adultCases({check, sleep}),
   ...ownVoiceCases({check}),
   {
@@ -684,20 +686,23 @@ async function runCase(sharedBrowser, c) {
   const inject = [game.kHook, ...injectionsFor(engine, {pointer}), ...(c.speed ? [game.fastClock(c.speed)] : []),
                   ...(c.inject || [])];
   const options = typeof c.server === 'object' ? c.server : {};
-  const server = await serve(resolve(args.site), 0, {inject, ...options});
+  // A case on disk has no server: the site's folder is copied, the tests'
+  // scripts beside its one file.
+  const server = c.onDisk ? null : await serve(resolve(args.site), 0, {inject, ...options});
+  const url = c.onDisk ? siteOnDisk(resolve(args.site), mkdtempSync(join(work, 'disk-')), inject) : server.url;
   const browser = c.browser ? await launch({engine, ...c.browser}) : sharedBrowser;
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
     const errors = collectErrors(page);
     await page.setViewport(c.viewport);
-    await c.run(page, server.url, server);
+    await c.run(page, url, server);
     const seen = await errors();
     check(seen.length === 0, `page errors: ${seen.join('; ')}`);
   } finally {
     await context.close();
     if (browser !== sharedBrowser) await browser.close();
-    if (!server.offline) await server.close();
+    if (server && !server.offline) await server.close();
   }
 }
 

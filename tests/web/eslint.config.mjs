@@ -24,6 +24,12 @@ export default [
     rules,
   },
   {
+    // The page's classic script, which runs where its modules cannot.
+    files: ['host/web/page/from_disk.js'],
+    languageOptions: {sourceType: 'script', ecmaVersion: 2022, globals: globals.browser},
+    rules,
+  },
+  {
     // The service worker: a classic worker script.
     files: ['host/web/page/sw.js.in'],
     languageOptions: {sourceType: 'script', ecmaVersion: 2022, globals: globals.serviceworker},
