@@ -202,7 +202,7 @@ TEST(Speech, APartsNameHasItsWholePauseBeforeAnythingElseHappens) {
     ASSERT_LT(line.events_before, m->Events().size());
     const int64_t quiet = m->Events()[line.events_before].time_us - line.time_us;
     // Five seconds after a right answer of game 1, two in games 2 and 3.
-    const int pause = line.events_before < game2 ? 500 : 200;
+    const int pause = line.events_before < game2 ? kFoundPauseHundredths : kPlacedPauseHundredths;
     EXPECT_GE(ClockHundredths(quiet), pause) << line.text << " at " << line.time_us;
   }
   EXPECT_EQ(parts, 14 + 6 + 6);
