@@ -53,8 +53,8 @@ host::Settings ReadSettings(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   OpenStandardDescriptors();
-  ReadSettings(argc, argv);
-  host::sdl::SdlMachine machine;
+  const host::Settings settings = ReadSettings(argc, argv);
+  host::sdl::SdlMachine machine(settings);
   host::SetMachine(&machine);
   RunProgram();
 }

@@ -26,6 +26,8 @@
 
 #include "host/common/event_trace.h"
 #include "host/common/paced_machine.h"
+#include "host/common/scan_words.h"
+#include "host/common/settings.h"
 #include "host/common/speech_gate.h"
 #include "host/pc/text_terminal.h"
 #include "host/sdl/desktop_voice.h"
@@ -42,7 +44,8 @@ namespace host::sdl {
 
 class SdlMachine final : public PacedMachine {
  public:
-  SdlMachine();
+  // `settings`: the adult's choices (host/common/settings.h).
+  explicit SdlMachine(const Settings& settings = {});
   ~SdlMachine() override;
   SdlMachine(const SdlMachine&) = delete;
   SdlMachine& operator=(const SdlMachine&) = delete;
@@ -85,6 +88,7 @@ class SdlMachine final : public PacedMachine {
   void LeaveIfAsked();
   void OpenWindow();
   void CleanUp();
+  void ScanLightChanged(bool newly_lit) override;
 
   EventTrace trace_;
   TextTerminal terminal_;
@@ -96,11 +100,14 @@ class SdlMachine final : public PacedMachine {
   // On from the start: the voice itself stays silent where the computer
   // has no Spanish voice.
   SpeechGate speech_{voice_, true};
+  ScanWords scan_words_{speech_};
+  bool tunes_at_start_ = true;
+  bool tone_on_ = false;
   DisplayPresence display_{trace_};
   DisplaySocket display_socket_;
   LeaveRequest leave_;
-  EventDispatch dispatch_{
-      {pacing_, leave_, window_, pointer_, presenter_, key_router_, speaker_, speech_, trace_}};
+  EventDispatch dispatch_{{pacing_, leave_, window_, pointer_, presenter_, key_router_, speaker_,
+                           speech_, trace_, scanner_}};
   std::vector<std::string> picture_folders_;
 };
 
