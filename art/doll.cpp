@@ -117,12 +117,17 @@ Shape ShirtShape() {
 }
 Shape SleeveShape() { return Capsule({418, 158}, {390, 166}, 20, 19); }
 
-// The shorts: a waist under the shirt and a wide leg round each thigh,
-// their hems level at row 272.
+// The shorts: from the waist under the shirt out over the thighs, their
+// hems level at row 272.
 Shape ShortsShape() {
-  const Shape leg = Intersect(Intersect(Capsule(kHip, kAnkle, 34, 22), Above(272)), Below(226));
-  const Shape waist = Polygon({{kA - 42, 228}, {kA + 42, 228}, {kA + 44, 262}, {kA - 44, 262}});
-  return Union({Pair(leg), waist});
+  return Offset(Polygon({{kA - 42, 226},
+                         {kA + 42, 226},
+                         {kA + 80, 270},
+                         {kA + 12, 270},
+                         {kA, 256},
+                         {kA - 12, 270},
+                         {kA - 80, 270}}),
+                2);
 }
 
 Figure Trunk() {
@@ -243,11 +248,13 @@ Figure Hand(Vec2 at, Vec2 fingers) {
   Figure f;
   f.body = place(hand);
   f.fill = kSkin;
+  // The palm, with no line of its own, lies over the bases of the thumb and
+  // the fingers: they grow out of it and no line crosses the hand.
+  f.details.push_back({place(Thumb()), kSkin, kBlack, 1.6, kNothing, true});
   for (const Shape& finger : Fingers()) {
     f.details.push_back({place(finger), kSkin, kBlack, 1.6, kNothing, true});
   }
-  f.details.push_back({place(Palm()), kSkin, kBlack, 1.6, kNothing, true});
-  f.details.push_back({place(Thumb()), kSkin, kBlack, 1.6, kNothing, true});
+  f.details.push_back({place(Palm()), kSkin, kBlack, 0, kNothing, true});
   // The shade along the hand's outer edge only: a shaded rim round the palm
   // would cross the hand like a ring.
   f.details.push_back({place(ShadeOf(hand, {4, -3}, 1.6)), kSkinShade});
@@ -262,12 +269,12 @@ Figure Leg() {
   // Going on below the cut, so that the ankle shows no line where the foot's
   // strip begins.
   const Shape uncut =
-      Union({Capsule(kHip, kAnkle, 31, 18), Capsule(kAnkle, kAnkle + Vec2{0, 14}, 18, 18)});
-  // Its top lies hidden under the shorts.
-  const Shape leg = Intersect(Intersect(uncut, Above(407)), Below(232));
+      Union({Capsule(kHip, kAnkle, 28, 18), Capsule(kAnkle, kAnkle + Vec2{0, 14}, 18, 18)});
+  // Its top lies hidden under the shorts; drawn alone, it shows its edge.
+  const Shape leg = Intersect(Intersect(uncut, Above(407)), Below(256));
   Figure f;
   f.body = leg;
-  f.outline_edge = uncut;
+  f.outline_edge = Intersect(uncut, Below(256));
   f.fill = kSkin;
   f.details = {{ShadeOf(leg, {5, -2}), kSkinShade}};
   return f;
@@ -284,7 +291,8 @@ std::vector<Shape> Toes() {
 
 // The instep from the ankle down, and the round ball of the foot.
 Shape FootShape(double top) {
-  return Union({Capsule({kAnkle.x, top}, {357, 429}, 18, 30), Ellipse({360, 446}, 34, 20)});
+  return Union(
+      {Capsule({kAnkle.x, top}, {kAnkle.x - 1, 420}, 18, 20), Ellipse({360, 438}, 34, 28)});
 }
 
 Figure Foot() {

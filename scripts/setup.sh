@@ -17,6 +17,7 @@ play_packages=(
   libpulse-dev                         # the speaker's own stream, corked at rest (optional)
   libspeechd-dev                       # speech (optional: without it the game is silent)
   speech-dispatcher speech-dispatcher-espeak-ng  # the voice that speaks Spanish
+  espeak-ng sox lame zip               # the game's own voice, said and packed at build time
 )
 
 test_packages=(

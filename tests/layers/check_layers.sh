@@ -14,8 +14,8 @@
 #   host/NAME/      a host (sdl, web, script ...): the seam, pc/, common/
 #                   and its own folder; its main.cpp, which starts the
 #                   program, may also include flow/
-# art/, tools/, tests/, bench/ and fuzz/ stand outside the layers and are
-# not checked. Prints each fault and exits 1 if there is any.
+# art/, voice/, tools/, tests/, bench/ and fuzz/ stand outside the layers
+# and are not checked. Prints each fault and exits 1 if there is any.
 set -uo pipefail
 
 root=${1:?usage: check_layers.sh SOURCE_ROOT}

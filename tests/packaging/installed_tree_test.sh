@@ -1,6 +1,7 @@
 #!/bin/bash
 # `cmake --install` into a fresh prefix: exactly the program, the 43
-# pictures as the build drew them, the menu entry, the icons at every size
+# pictures as the build drew them, the game's own voice as the build said
+# it, the menu entry, the icons at every size
 # the desktop asks for, and the metainfo; nothing else.
 #   installed_tree_test.sh BUILD_DIR BUILD_PICTURES
 source "$(dirname "$0")/packaging_lib.sh"
@@ -16,12 +17,18 @@ diff -u "$WORK/expected" "$WORK/installed" >"$WORK/diff" ||
   fail "the install holds other files than it should (- missing, + extra):
 $(tail -n +3 "$WORK/diff")"
 
-count=$(ls "$prefix/share/cuerpo" | wc -l)
+count=$(ls "$prefix/share/cuerpo"/*.pcx | wc -l)
 [ "$count" = 43 ] || fail "$count pictures installed, not 43"
 for picture in "$PICTURES"/*.pcx; do
   cmp -s "$picture" "$prefix/share/cuerpo/$(basename "$picture")" ||
     fail "$(basename "$picture") installed is not the picture the build drew"
 done
+
+for pack in "$PICTURES"/voz-propia-??.zip; do
+  cmp -s "$pack" "$prefix/share/cuerpo/$(basename "$pack")" ||
+    fail "$(basename "$pack") installed is not the voice the build made"
+done
+ls "$PICTURES"/voz-propia-es.zip >/dev/null || fail "the build made no Spanish voice"
 
 [ -x "$prefix/bin/cuerpo" ] || fail "bin/cuerpo is not executable"
 cmp -s "$BUILD/cuerpo" "$prefix/bin/cuerpo" || fail "bin/cuerpo is not the program the build made"

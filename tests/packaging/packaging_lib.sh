@@ -26,6 +26,9 @@ expected_files() {
   {
     echo bin/cuerpo
     for name in "$pictures"/*.pcx; do echo "share/cuerpo/$(basename "$name")"; done
+    # The game's own voice: the WAV pack of each language (the MP3 one is
+    # the site's).
+    for name in "$pictures"/voz-propia-??.zip; do echo "share/cuerpo/$(basename "$name")"; done
     echo "share/applications/$APP_ID.desktop"
     for size in "${ICON_SIZES[@]}"; do
       echo "share/icons/hicolor/${size}x${size}/apps/$APP_ID.png"

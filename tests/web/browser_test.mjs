@@ -21,6 +21,7 @@ import {join, resolve} from 'node:path';
 import {Unsupported, collectErrors, injectionsFor, kEngines, launch, missingPrograms, pictureFile, renderSpeaker, traceOf,
         waitForTrace} from './browser.mjs';
 import * as game from './game_page.mjs';
+import {ownVoiceCases} from './own_voice_cases.mjs';
 import {pageCases} from './page_cases.mjs';
 import {serve} from './serve.mjs';
 import {startSoundServer} from './sound_server.mjs';
@@ -469,6 +470,7 @@ const kCases = [
     },
   },
   ...pageCases({check, sleep, lines, work, site: resolve(args.site)}),
+  ...ownVoiceCases({check}),
   {
     name: 'the page says each line in Spanish with the device\'s voice, and stops it at every tone and at the end',
     viewport: {width: 1024, height: 768},

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Makes the game's own voice in one language: each of the game's lines said
+# by espeak-ng, tuned for small children, trimmed of silence, evened in
+# loudness with the game's tones, and packed in the voice pack's form
+# (docs/voice.md) twice:
+#
+#   voz-propia-LANG.zip      WAV clips (16-bit PCM, mono), for the desktop
+#   voz-propia-LANG-web.zip  MP3 clips, small enough for the site
+#
+#   make_voice.sh LANG TEXT_TOOL OUT_DIR
+#
+# TEXT_TOOL prints the language's lines (voice/voice_text.cpp). The build
+# runs this (voice/CMakeLists.txt); espeak-ng, sox and lame come from
+# Debian (scripts/setup.sh), and zip, which packs the archives.
+set -euo pipefail
+
+lang=${1:?usage: make_voice.sh LANG TEXT_TOOL OUT_DIR}
+text_tool=${2:?usage: make_voice.sh LANG TEXT_TOOL OUT_DIR}
+out_dir=${3:?usage: make_voice.sh LANG TEXT_TOOL OUT_DIR}
+
+fail() {
+  echo "make_voice.sh: $*" >&2
+  exit 1
+}
+
+# The language names files: two small letters and nothing else.
+[[ "$lang" =~ ^[a-z]{2}$ ]] || fail "'$lang' is not a two-letter language code"
+
+# The voice for each language, chosen by ear and by measured pitch
+# (cuerpo_clip_facts): an espeak-ng voice and variant, its pitch (0-99),
+# its speed in words a minute, and the pitch's range as SSML prosody.
+# Spanish: the breathy, smooth female variant f5 raised to 60 and given
+# twice the usual range says the lines at about 270 Hz over 5-9 semitones
+# (espeak-ng's own: about 110 Hz over 3-5), and 130 words a minute instead
+# of 175 gives a small child the time to hear each word.
+case $lang in
+  es) voice=es+f5 pitch=60 speed=130 range=200% ;;
+  *) fail "no voice tuned for the language '$lang'" ;;
+esac
+
+# Evened with the game's tones: the right answer's jingle sounds at about
+# -17.5 dB of full scale (RMS) with its peaks at -11; a clip is brought to
+# -18 dB RMS, its peaks kept under -1 dB.
+target_rms_db=-18
+ceiling_db=-1
+# MP3 at 24 kbit/s, 16 kHz (lame's own choice at that rate, a passband to
+# about 5.8 kHz): the nine lines add about 30 KB on the wire.
+mp3_kbps=24
+
+command -v espeak-ng >/dev/null || fail "espeak-ng is missing (Debian: espeak-ng)"
+command -v sox >/dev/null || fail "sox is missing (Debian: sox)"
+command -v lame >/dev/null || fail "lame is missing (Debian: lame)"
+command -v zip >/dev/null || fail "zip is missing (Debian: zip)"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/wav" "$work/mp3" "$out_dir"
+
+"$text_tool" "$lang" >"$work/lines.tsv" || fail "no lines for '$lang'"
+
+# A sox stat of a clip ("RMS lev dB", "Pk lev dB").
+stat_of() {
+  sox "$1" -n stats 2>&1 | awk -v name="$2" 'index($0, name) == 1 { print $NF }'
+}
+
+say_line() {  # id text
+  local id=$1 text=$2 ssml raw trimmed rms peak gain
+  [[ "$id" =~ ^[a-z]+$ ]] || fail "'$id' is not a line identifier"
+  text=${text//&/&amp;}
+  text=${text//</&lt;}
+  text=${text//>/&gt;}
+  ssml="$work/$id.ssml"
+  printf '<speak><prosody range="%s">%s</prosody></speak>\n' "$range" "$text" >"$ssml"
+  raw="$work/$id.raw.wav"
+  trimmed="$work/$id.trimmed.wav"
+  espeak-ng -v "$voice" -p "$pitch" -s "$speed" -m -z -f "$ssml" -w "$raw"
+  # Silence off both ends (below -40 dB).
+  sox -D "$raw" -b 16 "$trimmed" silence 1 0.01 -40d reverse silence 1 0.01 -40d reverse
+  rms=$(stat_of "$trimmed" "RMS lev dB")
+  peak=$(stat_of "$trimmed" "Pk lev dB")
+  gain=$(awk -v r="$rms" -v p="$peak" -v t="$target_rms_db" -v c="$ceiling_db" \
+    'BEGIN { g = t - r; if (p + g > c) g = c - p; printf "%.2f", g }')
+  # The gain, and 5 ms fades so that the cut ends do not click.
+  # No dither (-D): the same source makes the same clip.
+  sox -D "$trimmed" "$work/wav/$id.wav" gain "$gain" fade t 0.005 -0 0.005
+  lame --quiet -m m -b "$mp3_kbps" --resample 16 -q 2 --noreplaygain \
+    "$work/wav/$id.wav" "$work/mp3/$id.mp3"
+}
+
+ids=()
+while IFS=$'\t' read -r id text; do
+  say_line "$id" "$text"
+  ids+=("$id")
+done <"$work/lines.tsv"
+((${#ids[@]} > 0)) || fail "no lines for '$lang'"
+
+write_description() {  # folder extension
+  local folder=$1 extension=$2 clips="" id
+  for id in "${ids[@]}"; do
+    clips+="${clips:+, }\"$id\": \"$id.$extension\""
+  done
+  printf '{"formato": "cuerpo-voz", "version": 1, "lengua": "%s",\n "clips": {%s}}\n' \
+    "$lang" "$clips" >"$folder/voz.json"
+}
+
+# One archive from a folder's description and clips: plain entry names,
+# a fixed time and mode on each and no extra fields (-X), so that the same
+# source makes the same bytes. Every entry is deflated: even the MP3 clips
+# come out 12 % smaller.
+pack() {  # folder extension archive
+  local folder=$1 extension=$2 archive=$3 entries=(voz.json) id
+  write_description "$folder" "$extension"
+  for id in "${ids[@]}"; do entries+=("$id.$extension"); done
+  (
+    cd "$folder"
+    chmod 644 "${entries[@]}"
+    TZ=UTC touch -d "2020-01-01 00:00:00" "${entries[@]}"
+    rm -f "$work/$archive"
+    TZ=UTC zip -q -X -D -9 "$work/$archive" "${entries[@]}"
+  )
+  mv "$work/$archive" "$out_dir/$archive"
+}
+
+pack "$work/wav" wav "voz-propia-$lang.zip"
+pack "$work/mp3" mp3 "voz-propia-$lang-web.zip"
