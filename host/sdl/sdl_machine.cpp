@@ -64,7 +64,7 @@ void SdlMachine::ScanLightChanged(bool newly_lit) {
   if (trace_.On()) trace_.Line(lit ? "light " + std::to_string(*lit + 1) : "light out");
   if (!newly_lit || !lit) return;
   const std::string_view word = scan_words_.BandLit(*lit, tone_on_, ScanMicros(Now()));
-  if (!word.empty() && trace_.On()) trace_.Line(SayTraceLine(word));
+  if (!word.empty() && trace_.On()) trace_.Line("light word " + std::string(word));
 }
 
 void SdlMachine::LeaveIfAsked() {

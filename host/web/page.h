@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace host::web {
@@ -32,6 +33,11 @@ void PageStopSaying();
 // visit), and a change of it to keep.
 bool PageSpeechOn();
 void PageSpeechSwitched(bool on);
+
+// The adult's choices the page holds, as an address's query
+// ("pulsador=1&ritmo=2"): those kept on the device, then the address's own
+// over them (host/common/settings.h reads it).
+std::string PageSettings();
 
 // A line of the trace the tests and the benchmark read.
 void PageTrace(std::string_view line);

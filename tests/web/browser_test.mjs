@@ -25,6 +25,7 @@ import {ownVoiceCases} from './own_voice_cases.mjs';
 import {pageCases} from './page_cases.mjs';
 import {serve} from './serve.mjs';
 import {startSoundServer} from './sound_server.mjs';
+import {switchCases} from './switch_cases.mjs';
 import {saysSomething, speechLog, speechStandIn, spoken} from './speech_stand_in.mjs';
 
 const args = {};
@@ -470,6 +471,7 @@ const kCases = [
     },
   },
   ...pageCases({check, sleep, lines, work, site: resolve(args.site)}),
+  ...switchCases({check, sleep, lines}),
   ...ownVoiceCases({check}),
   {
     name: 'the page says each line in Spanish with the device\'s voice, and stops it at every tone and at the end',

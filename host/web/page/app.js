@@ -34,6 +34,7 @@ let touching = false;    // the player taps rather than clicks
 let audio = null;
 let speaker = null;
 let attempt = 0;
+let scanSwitches = 0;  // the switches the adult's choices name (0: no scanning)
 
 const rests = new Rests(() => document.hidden || held || upright());
 const updates = new Updates(() => {
@@ -90,12 +91,14 @@ const page = {
   text: (s) => screen.addText(s),
   clearText: () => screen.clearText(),
   hasPointingDevice,
+  // The adult's choices, as an address's query: the address's own.
+  settings: () => location.search.replace(/^\?/, ''),
   holdsAtStart: () => held,
   ended(code) {
     state = 'ended';
     trace(`ended ${code}`);
     updates.check();
-    if (!hasPointingDevice()) {
+    if (!hasPointingDevice() && !scanSwitches) {
       covers.noPointer.hidden = false;
       return;
     }
@@ -228,8 +231,9 @@ async function load() {
     loaded = await loadGame(showProgress, attempt++);
     updates.register();
     program = await createProgram();
+    scanSwitches = program._cuerpo_scan_switches();
     layout();
-    if (!hasPointingDevice()) {
+    if (!hasPointingDevice() && !scanSwitches) {
       // The game says so itself on its text screen, in Spanish.
       covers.start.hidden = true;
       state = 'playing';
@@ -276,6 +280,18 @@ covers.end.addEventListener('pointerdown', (event) => {
 });
 covers.start.addEventListener('click', begin);
 covers.end.addEventListener('click', again);
+// While scanning, the switch (Space or Enter) starts a run on the start
+// screen and on the end screen ("Jugar otra vez"), as a tap does.
+window.addEventListener('keydown', (event) => {
+  if (!scanSwitches || event.repeat || (event.key !== ' ' && event.key !== 'Enter')) return;
+  if (state !== 'ready' && state !== 'loading' && state !== 'ended') return;
+  event.preventDefault();
+  if (state === 'ended') {
+    again();
+  } else {
+    begin();
+  }
+});
 // The speech button: the setting is kept, and the run's machine told.
 speechButton.addEventListener('click', () => {
   const on = !voice.on;
