@@ -31,7 +31,7 @@ if(CUERPO_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libsdl2-2.0-0 (>= 2.0.18), libstdc++6 (>= 11), libgcc-s1 (>= 3.0), libc6 (>= 2.34)")
+      "libsdl2-2.0-0 (>= 2.0.18), zlib1g (>= 1:1.2), libstdc++6 (>= 11), libgcc-s1 (>= 3.0), libc6 (>= 2.34)")
   if(CUERPO_LIBPULSE_BUILT)
     string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libpulse0 (>= 5.0)")
   endif()

@@ -13,7 +13,8 @@ set -euo pipefail
 play_packages=(
   cmake ninja-build g++ pkg-config     # the build
   libsdl2-dev                          # the window, sound and input
-  zlib1g-dev                           # deflating the icons (PNG)
+  zlib1g-dev                           # deflating the icons (PNG), unpacking voice packs
+  nlohmann-json3-dev                   # a voice pack's voz.json
   libpulse-dev                         # the speaker's own stream, corked at rest (optional)
   libspeechd-dev                       # speech (optional: without it the game is silent)
   speech-dispatcher speech-dispatcher-espeak-ng  # the voice that speaks Spanish

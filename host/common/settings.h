@@ -33,6 +33,10 @@ struct Settings {
   // melodias=no: the end-of-game tunes start switched off ("m" still
   // switches them on).
   bool tunes = true;
+  // voz: a folder holding a voice pack (voz.zip) to play, after the user's
+  // own (host/common/voice_pack_search.h); empty for none. Only the desktop
+  // reads it.
+  std::string voice_folder;
 
   bool operator==(const Settings&) const = default;
 };

@@ -12,6 +12,8 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "host/common/speech_gate.h"
@@ -34,6 +36,14 @@ class DesktopVoice final : public Voice {
 
   void Say(std::string_view utf8) override;
   void Stop() override;
+
+  // Whether it turned out that speech-dispatcher cannot speak here (no
+  // service, no Spanish voice, or a build without libspeechd): the next
+  // source speaks instead.
+  bool Absent() const;
+  // Once Absent: the line asked while it was still connecting and never
+  // said, if any (once).
+  std::optional<std::string> TakeUnsaid();
 
   // Stops speech and lets the connection go, waiting at most kCloseWait
   // for the stop to be sent; a connection still being made is left to end

@@ -12,5 +12,7 @@ void DesktopVoice::OpenOnce() { opened_ = true; }
 void DesktopVoice::Say(std::string_view) {}
 void DesktopVoice::Stop() {}
 void DesktopVoice::Close() { closed_ = true; }
+bool DesktopVoice::Absent() const { return true; }
+std::optional<std::string> DesktopVoice::TakeUnsaid() { return std::nullopt; }
 
 }  // namespace host::sdl

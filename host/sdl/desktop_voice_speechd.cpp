@@ -4,6 +4,7 @@
 #include <libspeechd.h>
 #include <pthread.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
@@ -23,7 +24,8 @@ struct DesktopVoice::Shared {
   std::condition_variable changed;
   std::optional<std::string> request;  // the latest line not yet sent; "" stops
   bool closing = false;
-  bool finished = false;  // the thread is done with the connection
+  std::atomic<bool> absent{false};  // the thread found no voice
+  bool finished = false;            // the thread is done with the connection
 };
 
 namespace {
@@ -82,6 +84,8 @@ void Serve(const std::shared_ptr<DesktopVoice::Shared>& shared) {
   pthread_sigmask(SIG_BLOCK, &all, nullptr);
   SPDConnection* connection = Connect();
   std::unique_lock lock(shared->mutex);
+  // The line waiting, if any, is left for the next source to take.
+  if (connection == nullptr) shared->absent.store(true, std::memory_order_release);
   while (connection != nullptr) {
     shared->changed.wait(lock, [&] { return shared->request.has_value() || shared->closing; });
     if (shared->closing) break;
@@ -123,6 +127,16 @@ void DesktopVoice::Say(std::string_view utf8) {
 }
 
 void DesktopVoice::Stop() { Say(""); }
+
+bool DesktopVoice::Absent() const { return shared_->absent.load(std::memory_order_acquire); }
+
+std::optional<std::string> DesktopVoice::TakeUnsaid() {
+  std::lock_guard lock(shared_->mutex);
+  if (!Absent() || !shared_->request || shared_->request->empty()) return std::nullopt;
+  std::optional<std::string> line = std::move(shared_->request);
+  shared_->request.reset();
+  return line;
+}
 
 void DesktopVoice::Close() {
   if (!opened_ || closed_) return;

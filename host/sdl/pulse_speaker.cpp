@@ -40,6 +40,13 @@ void PulseSpeaker::Sound(uint16_t hz) {
   if (hz != 0) server_.Wake();
 }
 
+void PulseSpeaker::PlayClip(std::string_view id, std::shared_ptr<const VoiceClip> clip) {
+  const bool sound = clip != nullptr;
+  feed_.PlayClip(id, std::move(clip));
+  // A clip wakes the stream like a tone; a stop is heard at the next buffer.
+  if (sound) server_.Wake();
+}
+
 void PulseSpeaker::Close() {
   closing_ = true;
   server_.Stop();
@@ -132,7 +139,7 @@ void PulseSpeaker::StreamReady() {
     Trace("sound back");
   }
   // A tone asked while the stream was being made sounds now.
-  if (feed_.Asked() != 0) WakeUp();
+  if (feed_.Wanted()) WakeUp();
 }
 
 void PulseSpeaker::StreamLost() {
@@ -162,7 +169,7 @@ void PulseSpeaker::OnWriteAsked(pa_stream*, size_t bytes, void* self) {
   if (!speaker->playing_) return;
   if (speaker->corked_) return speaker->WriteWhileResting(bytes);
   speaker->Write(bytes, false);
-  if (speaker->rest_frames_ > 0 && speaker->feed_.Asked() == 0 &&
+  if (speaker->rest_frames_ > 0 && !speaker->feed_.Wanted() &&
       speaker->feed_.QuietFrames() >= speaker->rest_frames_) {
     speaker->Rest();
   }
@@ -247,7 +254,7 @@ void PulseSpeaker::CheckSettled() {
 }
 
 void PulseSpeaker::Woken() {
-  if (!playing_ || feed_.Asked() == 0) return;
+  if (!playing_ || !feed_.Wanted()) return;
   if (corked_ && !settled_) {
     // The server's requests for the rest may still be on their way: the
     // tone waits for them, a few milliseconds at most.
@@ -285,7 +292,7 @@ void PulseSpeaker::WakeNow() {
 }
 
 void PulseSpeaker::WakeUp() {
-  if (feed_.Asked() == 0) return;  // the tone ended while it waited
+  if (!feed_.Wanted()) return;  // the tone ended while it waited
   if (corked_ && rest_at_resting_latency_) {
     const pa_buffer_attr playing = BufferAsked(false);
     Forget(pa_stream_set_buffer_attr(stream_, &playing, nullptr, nullptr));

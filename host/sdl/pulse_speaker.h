@@ -71,6 +71,7 @@ class PulseSpeaker final : public Speaker, private PulseServer::User {
   // Starts connecting; whether a server answers is known later.
   void OpenOnce() override;
   void Sound(uint16_t hz) override;
+  void PlayClip(std::string_view id, std::shared_ptr<const VoiceClip> clip) override;
   void Tend() override {}
   void Close() override;
 

@@ -9,6 +9,7 @@
 
 #include "host/common/picture_search.h"
 #include "host/common/trace_lines.h"
+#include "host/common/voice_pack_search.h"
 #include "host/sdl/event_pump.h"
 
 #ifndef CUERPO_BUILD_PICTURES
@@ -54,6 +55,16 @@ SdlMachine::SdlMachine(const Settings& settings)
   trace_.OpenFromEnvironment();
   speaker_.SetTrace(&trace_);
   if (trace_.On()) trace_.Line("start " + std::to_string(getpid()));
+  LoadVoices(settings.voice_folder);
+}
+
+void SdlMachine::LoadVoices(std::string_view voice_folder) {
+  voices_.Load(RecordedPackPaths(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), voice_folder,
+                                 ExecutableFolder()),
+               OwnVoicePackPaths(picture_folders_));
+  if (!trace_.On()) return;
+  if (!voices_.RecordedPath().empty()) trace_.Line("voice pack " + voices_.RecordedPath());
+  if (!voices_.OwnPath().empty()) trace_.Line("own voice " + voices_.OwnPath());
 }
 
 SdlMachine::~SdlMachine() { CleanUp(); }
@@ -74,6 +85,7 @@ void SdlMachine::LeaveIfAsked() {
 bool SdlMachine::Serve() {
   LeaveIfAsked();
   speaker_.Tend();
+  voices_.Tend();
   bool happened = false;
   // The display's connection is watched by the rests: a rest that the
   // display cuts short asks for the events, so a read that does not rest

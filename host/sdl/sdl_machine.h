@@ -39,12 +39,14 @@
 #include "host/sdl/pointer_input.h"
 #include "host/sdl/screen_window.h"
 #include "host/sdl/speaker_choice.h"
+#include "host/sdl/voice_sources.h"
 
 namespace host::sdl {
 
 class SdlMachine final : public PacedMachine {
  public:
-  // `settings`: the adult's choices (host/common/settings.h).
+  // `settings`: the adult's choices (host/common/settings.h), among them
+  // a folder that may hold a voice pack (--voz).
   explicit SdlMachine(const Settings& settings = {});
   ~SdlMachine() override;
   SdlMachine(const SdlMachine&) = delete;
@@ -97,9 +99,11 @@ class SdlMachine final : public PacedMachine {
   FramePresenter presenter_{window_, mouse_, trace_};
   SpeakerChoice speaker_;
   DesktopVoice voice_;
+  // A recorded pack, speech-dispatcher, the game's own voice, in turn.
+  VoiceSources voices_{speaker_, voice_};
   // On from the start: the voice itself stays silent where the computer
-  // has no Spanish voice.
-  SpeechGate speech_{voice_, true};
+  // has no voice at all.
+  SpeechGate speech_{voices_, true};
   ScanWords scan_words_{speech_};
   bool tunes_at_start_ = true;
   bool tone_on_ = false;
@@ -109,6 +113,7 @@ class SdlMachine final : public PacedMachine {
   EventDispatch dispatch_{{pacing_, leave_, window_, pointer_, presenter_, key_router_, speaker_,
                            speech_, trace_, scanner_}};
   std::vector<std::string> picture_folders_;
+  void LoadVoices(std::string_view voice_folder);
 };
 
 }  // namespace host::sdl

@@ -8,8 +8,11 @@
 #include <SDL_audio.h>
 
 #include <cstdint>
+#include <memory>
+#include <string_view>
 
 #include "host/common/event_trace.h"
+#include "host/common/voice_pack.h"
 
 namespace host::sdl {
 
@@ -26,6 +29,10 @@ class Speaker {
   virtual void OpenOnce() = 0;
   // The frequency that sounds from now on; 0 is silence.
   virtual void Sound(uint16_t hz) = 0;
+  // A voice clip through the same output, from its next buffer (`id` the
+  // line's, a static string); a tone stops it (host/sdl/speaker_feed.h).
+  // A null clip stops the one playing. Never waits.
+  virtual void PlayClip(std::string_view id, std::shared_ptr<const VoiceClip> clip) = 0;
   // Called by the game thread at every read.
   virtual void Tend() = 0;
   virtual void Close() = 0;

@@ -71,6 +71,16 @@ void SpeakerChoice::Sound(uint16_t hz) {
   }
 }
 
+void SpeakerChoice::PlayClip(std::string_view id, std::shared_ptr<const VoiceClip> clip) {
+  // A clip asked before the output is known is not kept: lines come after
+  // the opening pictures, by when it is.
+  if (on_pulse_) {
+    pulse_->PlayClip(id, std::move(clip));
+  } else {
+    device_.PlayClip(id, std::move(clip));
+  }
+}
+
 void SpeakerChoice::Tend() {
   if (!on_pulse_) return device_.Tend();
   if (!PulseMissing(*pulse_)) return;

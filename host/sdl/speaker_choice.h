@@ -34,6 +34,7 @@ class SpeakerChoice final : public Speaker {
   void SetTrace(EventTrace* trace) override;
   void OpenOnce() override;
   void Sound(uint16_t hz) override;
+  void PlayClip(std::string_view id, std::shared_ptr<const VoiceClip> clip) override;
   // Also turns to SDL audio once the pulse server turned out missing.
   void Tend() override;
   void Close() override;

@@ -61,6 +61,16 @@ void SpeakerDevice::Sound(uint16_t hz) {
   }
 }
 
+void SpeakerDevice::PlayClip(std::string_view id, std::shared_ptr<const VoiceClip> clip) {
+  const bool sound = clip != nullptr;
+  feed_.PlayClip(id, std::move(clip));
+  if (sound && held_) {
+    at_rest_.store(false, std::memory_order_relaxed);
+    held_ = false;
+    SDL_UnlockAudioDevice(device_);
+  }
+}
+
 void SpeakerDevice::Close() {
   StopLooking();
   if (held_) SDL_UnlockAudioDevice(device_);
@@ -92,7 +102,7 @@ void SpeakerDevice::OnDeviceAdded() {
 }
 
 void SpeakerDevice::Tend() {
-  if (device_ != 0 && !held_ && at_rest_.load(std::memory_order_relaxed) && feed_.Asked() == 0) {
+  if (device_ != 0 && !held_ && at_rest_.load(std::memory_order_relaxed) && !feed_.Wanted()) {
     // Waits for the audio thread to finish the buffer it is making, if any.
     SDL_LockAudioDevice(device_);
     held_ = true;

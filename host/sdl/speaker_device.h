@@ -54,6 +54,7 @@ class SpeakerDevice final : public Speaker {
   bool IsOpen() const { return device_ != 0; }
 
   void Sound(uint16_t hz) override;
+  void PlayClip(std::string_view id, std::shared_ptr<const VoiceClip> clip) override;
 
   // Called by the game thread at every read: takes over a device that the
   // looking thread opened again, and holds the audio thread still while the
