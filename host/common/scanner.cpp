@@ -86,7 +86,10 @@ void Scanner::GameWaits(int64_t now_us) {
 }
 
 void Scanner::SwitchDown(Switch which, int64_t now_us) {
-  if (!On() || down_) return;
+  if (!On()) return;
+  // A press while one is held: the release of the one held was lost (a
+  // browser may drop it), or it is the other switch. The held one ends now.
+  if (down_) SwitchUp(down_switch_, now_us);
   down_ = true;
   counted_ = false;
   down_switch_ = which;

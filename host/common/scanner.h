@@ -50,8 +50,9 @@ class Scanner {
   void GameAsks(int64_t now_us);
   void GameWaits(int64_t now_us);
 
-  // A switch went down or came up. Down again while down (a key's own
-  // repetition) is nothing.
+  // A switch went down or came up (a key's own repetition is no new press:
+  // the host leaves it out). A press while another is held ends the one
+  // held, as if it had been let go then.
   void SwitchDown(Switch which, int64_t now_us);
   void SwitchUp(Switch which, int64_t now_us);
 

@@ -41,8 +41,8 @@ export function switchCases(t) {
       const trace = await traceOf(page);
       check(trace[answered].what.startsWith('drawn bien.pcx'),
             `turn ${turn + 1}: the switch at band ${band} (${part}) answered wrong`);
-      check(lines(trace.slice(lit, answered), 'light ').filter((l) => /^light [1-6]$/.test(l.what)).length === 0,
-            `turn ${turn + 1}: the light moved on before the press was taken`);
+      check(lines(trace.slice(lit + 1, answered), 'light ').filter((l) => /^light [1-6]$/.test(l.what)).length === 0,
+            `turn ${turn + 1}: the light moved on before the press was taken: ${JSON.stringify(trace.slice(lit, answered + 1).map((l) => l.what))}`);
       from = answered + 1;
     }
     return from;
@@ -59,7 +59,7 @@ export function switchCases(t) {
     await new Promise((r) => setTimeout(r, 40));
     await page.mouse.up();
   };
-  const space = (page) => () => page.keyboard.press('Space');
+  const space = (page) => () => page.keyboard.press(' ');
 
   return [
     {
@@ -74,13 +74,35 @@ export function switchCases(t) {
         const trace = await traceOf(page);
         check(lines(trace, 'drawn mal.pcx').length === 0, 'a wrong answer was shown');
         check(lines(trace, 'light word ').length > 0, 'no band\'s word was said');
-        check(!(await game.boxOf(page, '#pointer')).shown, 'the mouse\'s arrow is drawn while scanning');
+        check(!(await game.boxOf(page, '#pointer')).shown, 'the mouse\'s arrow is drawn under the fingers');
       },
     },
     {
-      name: 'two switches: clicks anywhere take, the right button moves the light',
+      name: 'one switch: questions answered by clicks anywhere, no arrow drawn',
       viewport: {width: 1024, height: 768},
       speed: 4,
+      async run(page, url) {
+        await game.openStartScreen(page, `${url}?pulsador=1&ritmo=2`);
+        await game.startGame(page);
+        await playBySwitch(page, clickAnywhere(page), 4);
+        check(!(await game.boxOf(page, '#pointer')).shown, 'the mouse\'s arrow is drawn while scanning');
+      },
+    },
+    ...[
+      {how: 'Space', move: (page) => page.keyboard.press(' ')},
+      {
+        how: 'the right button',
+        move: async (page) => {
+          const p = await game.pagePoint(page, 560, 80);
+          await page.mouse.click(p.x, p.y, {button: 'right'});
+        },
+        notIn: {webkit: 'WebKitGTK\'s WebDriver delivers no press after a right click'},
+      },
+    ].map((c) => ({
+      name: `two switches: ${c.how} moves the light, a click anywhere takes it`,
+      viewport: {width: 1024, height: 768},
+      speed: 4,
+      notIn: c.notIn,
       async run(page, url) {
         await game.openStartScreen(page, `${url}?pulsador=2`);
         await game.startGame(page);
@@ -88,10 +110,9 @@ export function switchCases(t) {
         const part = game.questionOf((await traceOf(page)).slice(0, partes + 1));
         const band = game.kBands[part].digit;
         await lineIndex(page, (l) => l.what === 'light 1', partes);
-        const p = await game.pagePoint(page, 560, 80);
         for (let moved = 1; moved < band; ++moved) {
           const before = (await traceOf(page)).length;
-          await page.mouse.click(p.x, p.y, {button: 'right'});
+          await c.move(page);
           await lineIndex(page, (l) => l.what === `light ${moved + 1}`, before, 5000);
         }
         const before = (await traceOf(page)).length;
@@ -103,7 +124,7 @@ export function switchCases(t) {
         check(lines(trace.slice(partes), 'light ').filter((l) => /^light [1-6]$/.test(l.what)).length === band,
               'the light moved without the moving switch');
       },
-    },
+    })),
     {
       name: 'no pointing device: Space starts, plays, and starts again at "Jugar otra vez"',
       viewport: {width: 1024, height: 768},
@@ -111,13 +132,13 @@ export function switchCases(t) {
       speed: 4,
       async run(page, url) {
         await game.openStartScreen(page, `${url}?pulsador=1&ritmo=2&esc=si`);
-        await page.keyboard.press('Space');
+        await page.keyboard.press(' ');
         await waitForTrace(page, (l) => l.what === 'begin', 5000);
         await playBySwitch(page, space(page), 2);
         check(await page.$eval('#no-pointer', (e) => e.hidden), 'the page says there is no pointer');
         await game.endByEscape(page);
         const from = (await traceOf(page)).length;
-        await page.keyboard.press('Space');
+        await page.keyboard.press(' ');
         await waitForTrace(page, (l) => l.what === 'again', 5000, from);
         await game.waitForQuestion(page, from);
       },
