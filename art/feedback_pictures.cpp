@@ -1,4 +1,4 @@
-// "bien.pcx" and "mal.pcx": what a child sees after a right and a wrong
+// "bien.pcx" and "mal.pcx" in each language: what a child sees after a right and a wrong
 // answer, drawn into the light blue feedback area beside the palette.
 #include "art/lettering.h"
 #include "art/picture_set.h"
@@ -44,7 +44,7 @@ void PaintShape(Image& image, const Shape& body, uint8_t fill, std::vector<Detai
 
 }  // namespace
 
-Image DrawWellDone() {
+Image DrawWellDone(const PictureWords& words) {
   Image image(kWellDoneWidth, kWellDoneHeight, kBackground);
   const Vec2 c{68, 40};
   const Shape eyes =
@@ -58,11 +58,15 @@ Image DrawWellDone() {
   for (const Vec2 p : {Vec2{16, 16}, Vec2{120, 18}, Vec2{114, 64}, Vec2{22, 62}}) {
     PaintShape(image, Twinkle(p, 8), kWhite, {}, 1.2);
   }
-  PaintCentredText(image, "¡Muy bien!", 68, 96, {1.95, 1.45}, {kWhite, kBlue, 1.3});
+  // The words as large as the Spanish ones, or as large as the picture's
+  // width allows, with their outline inside it.
+  PaintCentredText(image, words.right, 68, 96,
+                   FittedLettering(words.right, {1.95, 1.45}, kWellDoneWidth - 6),
+                   {kWhite, kBlue, 1.3});
   return image;
 }
 
-Image DrawTryAgain() {
+Image DrawTryAgain(const PictureWords& words) {
   Image image(kTryAgainWidth, kTryAgainHeight, kBackground);
   const Vec2 c{50, 44};
   // A little cloud with a kind, thinking face: eyes looking up, a soft smile.
@@ -80,7 +84,9 @@ Image DrawTryAgain() {
       image, cloud, kLightCyan,
       {{cheeks, kLightMagenta}, {eyes, kWhite, kBlack, 1.5}, {pupils, kBlack}, {smile, kBlack}});
   PaintText(image, "?", {94, 8}, {2.6, 1.8}, {kYellow, kBlack, 1.3});
-  PaintCentredText(image, "¡Otra vez!", 58, 101, {1.55, 1.35}, {kWhite, kBlue, 1.2});
+  PaintCentredText(image, words.wrong, 58, 101,
+                   FittedLettering(words.wrong, {1.55, 1.35}, 2 * (kTryAgainWidth - 58) - 6),
+                   {kWhite, kBlue, 1.2});
   return image;
 }
 

@@ -1,5 +1,6 @@
 #include "art/font.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <stdexcept>
@@ -47,6 +48,11 @@ const Glyph kGlyphs[] = {
   {U'z', {".....", ".....", ".....", "#####", "....#", "...#.", "..#..", ".#...", "#####"}},
   {U'á', {"...#.", "..#..", ".....", ".####", "#...#", "#...#", "#...#", "#...#", ".####"}},
   {U'é', {"...#.", "..#..", ".....", ".###.", "#...#", "#####", "#....", "#...#", ".###."}},
+  {U'à', {".#...", "..#..", ".....", ".####", "#...#", "#...#", "#...#", "#...#", ".####"}},
+  {U'è', {".#...", "..#..", ".....", ".###.", "#...#", "#####", "#....", "#...#", ".###."}},
+  {U'ò', {".#...", "..#..", ".....", ".###.", "#...#", "#...#", "#...#", "#...#", ".###."}},
+  {U'ç', {".....", ".....", ".....", ".###.", "#...#", "#....", "#....", "#...#", ".###.", "..#..", "...#.", ".##.."}},
+  {U'ï', {"#.#", "...", "...", ".#.", ".#.", ".#.", ".#.", ".#.", ".#."}},
   {U'í', {".#", "#.", "..", "#.", "#.", "#.", "#.", "#.", "#."}},
   {U'ó', {"...#.", "..#..", ".....", ".###.", "#...#", "#...#", "#...#", "#...#", ".###."}},
   {U'ú', {"...#.", "..#..", ".....", "#...#", "#...#", "#...#", "#...#", "#...#", ".####"}},
@@ -162,6 +168,25 @@ std::vector<std::string> SplitCharacters(std::string_view utf8_text) {
 
 double TextWidth(std::string_view utf8_text, const Lettering& l) {
   return TextColumns(utf8_text) * l.cell + 2 * l.pen;
+}
+
+int RowsBelowBaseline(std::string_view utf8_text) {
+  int rows = 0;
+  for (char32_t c : Decode(utf8_text)) {
+    const Glyph& g = Find(c);
+    for (int row = kBaselineRow + 1; row < kGlyphRows; ++row) {
+      for (int col = 0; col < Width(g); ++col) {
+        if (On(g, row, col)) rows = std::max(rows, row - kBaselineRow);
+      }
+    }
+  }
+  return rows;
+}
+
+Lettering FittedLettering(std::string_view utf8_text, const Lettering& l, double widest) {
+  const int columns = TextColumns(utf8_text);
+  if (TextWidth(utf8_text, l) <= widest || columns == 0) return l;
+  return {(widest - 2 * l.pen) / columns, l.pen};
 }
 
 Shape TextShape(std::string_view utf8_text, Vec2 origin, const Lettering& l) {

@@ -36,6 +36,14 @@ std::vector<std::string> SplitCharacters(std::string_view utf8_text);
 // The width in doll units of `text` drawn with `lettering`.
 double TextWidth(std::string_view utf8_text, const Lettering& lettering);
 
+// How many rows below the baseline row the letters of `text` reach (0 for
+// "cabeza", 3 for "cap").
+int RowsBelowBaseline(std::string_view utf8_text);
+
+// `lettering`, or where `text` drawn with it would be wider than `widest`,
+// the same pen with its cells narrowed until it is not.
+Lettering FittedLettering(std::string_view utf8_text, const Lettering& lettering, double widest);
+
 // The shape of `text` (UTF-8). `origin` is the centre of the top-left pixel
 // (row 0) of the first glyph.
 Shape TextShape(std::string_view utf8_text, Vec2 origin, const Lettering& lettering);

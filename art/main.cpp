@@ -1,4 +1,6 @@
-// cuerpo_art_gen OUTDIR          writes the game's 43 PCX pictures
+// cuerpo_art_gen OUTDIR          writes the game's 43 PCX pictures, and each
+//                                other language's pictures with words in
+//                                OUTDIR/CODE/ (the folder must exist)
 // cuerpo_art_gen --icons OUTDIR  writes the desktop icons cuerpo-SIZE.png
 #include <cstdio>
 #include <exception>
@@ -41,6 +43,14 @@ int main(int argc, char** argv) {
     for (const std::string& name : art::PictureNames()) {
       if (!WriteFile(std::string(argv[1]) + "/" + name, art::EncodePcx(art::DrawPicture(name)))) {
         return 1;
+      }
+    }
+    for (const art::PictureWords& words : art::PictureLanguages()) {
+      if (words.code == art::SpanishWords().code) continue;
+      for (std::string_view name : art::kWordPictures) {
+        const std::string path =
+            std::string(argv[1]) + "/" + std::string(words.code) + "/" + std::string(name);
+        if (!WriteFile(path, art::EncodePcx(art::DrawPicture(name, words)))) return 1;
       }
     }
     return 0;

@@ -1,5 +1,5 @@
 // "muneco0.pcx" and "muneco1.pcx": the two opening pictures, the whole doll
-// and then the doll waving beside the game's title.
+// and then the doll waving beside the game's title (in each language).
 #include "art/doll_painter.h"
 #include "art/lettering.h"
 #include "art/picture_set.h"
@@ -10,6 +10,12 @@ namespace {
 
 const std::vector<uint8_t> kTitleColours = {kLightRed, kYellow,       kLightGreen,
                                             kWhite,    kLightMagenta, kLightCyan};
+
+const Lettering kTitleLettering{3.45, 2.6};
+// The title's lines are centred at column 148, left of the waving doll.
+constexpr double kTitleWidest = 280;
+// The bubble is 168 columns wide; its ends are round.
+constexpr double kGreetingWidest = 140;
 
 // Little white twinkles in the sky beside the doll.
 void PaintTwinkles(Image& image, const std::vector<Vec2>& at, double size) {
@@ -35,7 +41,7 @@ Image DrawOpeningDoll() {
   return image;
 }
 
-Image DrawOpeningWave() {
+Image DrawOpeningWave(const PictureWords& words) {
   Image image =
       DollPainter(Pose::kWaving).Draw(PiecesOfParts(MakeDoll(Pose::kWaving), kEveryPart)).image;
   // "¡Hola!" in a speech bubble beside the face.
@@ -50,10 +56,17 @@ Image DrawOpeningWave() {
   marks.fill = kWhite;
   marks.outline_width = 0;
   Paint(marks, Look::kColours, View{}, image);
-  PaintCentredText(image, "¡Hola!", 238, 80, {3.3, 2.2}, {kLightRed, kBlack, 1.5});
-  const Lettering title{3.45, 2.6};
-  PaintRainbowText(image, "Las partes", 148, 236, title, kTitleColours, kBlack, 1.6);
-  PaintRainbowText(image, "del cuerpo", 148, 306, title, kTitleColours, kBlack, 1.6);
+  // The greeting within the bubble, the title's lines left of the doll: as
+  // large as the Spanish ones, or as large as fits there.
+  PaintCentredText(image, words.greeting, 238, 80,
+                   FittedLettering(words.greeting, {3.3, 2.2}, kGreetingWidest),
+                   {kLightRed, kBlack, 1.5});
+  for (size_t line = 0; line < words.title.size(); ++line) {
+    const std::string_view text = words.title[line];
+    PaintRainbowText(image, text, 148, 236 + 70 * double(line),
+                     FittedLettering(text, kTitleLettering, kTitleWidest), kTitleColours, kBlack,
+                     1.6);
+  }
   PaintTwinkles(image, {{30, 40}, {96, 140}, {250, 150}, {40, 390}, {112, 446}, {298, 420}}, 9);
   return image;
 }

@@ -1,6 +1,7 @@
 // "partes.pcx": the parts palette on the left of every game screen. Six
 // white bands, each with its part drawn as on the doll, as large as the band
-// allows, and its word in large letters; the digit key in the top left corner.
+// allows, and its word in large letters (in the language of `words`); the
+// digit key in the top left corner.
 #include <algorithm>
 
 #include "art/lettering.h"
@@ -77,53 +78,67 @@ const std::vector<Piece>& WavingDoll() {
   return doll;
 }
 
-// The lettering of the part's word, whatever its letters: as large as fits
-// a box `width` x `height`, and at most `largest`.
-Lettering WordLettering(BodyPart part, double width, double height,
+// The words of the bands, and where each was put.
+struct BandWords {
+  const PictureWords& words;
+  std::vector<PaletteWord>* placed;  // null: not asked for
+};
+
+// The lettering of the word, whatever its letters: as large as fits a box
+// `width` x `height`, and at most `largest`.
+Lettering WordLettering(std::string_view word, double width, double height,
                         const Lettering& largest = kWordLettering) {
-  const Box ink = TextShape(PartWord(part), {0, 0}, largest).Bounds();
+  const Box ink = TextShape(word, {0, 0}, largest).Bounds();
   const double scale =
       std::min({1.0, width / (ink.right - ink.left), height / (ink.bottom - ink.top)});
   return {largest.cell * scale, largest.pen * scale};
 }
 
 // Paints the part's word as large as fits the box `into`, centred in it.
-void PaintWord(Image& image, BodyPart part, const Box& into) {
-  const std::string_view word = PartWord(part);
-  const Lettering lettering = WordLettering(part, into.right - into.left, into.bottom - into.top);
+void PaintWord(Image& image, BodyPart part, const Box& into, const BandWords& band_words) {
+  const std::string_view word = band_words.words.Part(part);
+  const Lettering lettering = WordLettering(word, into.right - into.left, into.bottom - into.top);
   const Box ink = TextShape(word, {0, 0}, lettering).Bounds();
   const Vec2 centre{(into.left + into.right) / 2, (into.top + into.bottom) / 2};
   const Vec2 ink_centre{(ink.left + ink.right) / 2, (ink.top + ink.bottom) / 2};
   PaintText(image, word, centre - ink_centre, lettering, {kWordColour, kWordColour, 0});
+  if (band_words.placed != nullptr) {
+    band_words.placed->push_back(
+        {part, word, lettering, into, TextShape(word, centre - ink_centre, lettering).Bounds()});
+  }
 }
 
 // A tall band: the word along its bottom, and above it the drawing, as
 // large as the rest of the band right of the digit `digit` allows;
 // `joined` as for PaintFitted.
 void PaintTallBand(Image& image, const std::vector<const Piece*>& pieces, BodyPart part, double top,
-                   double bottom, const Box& digit, bool joined = false) {
+                   double bottom, const Box& digit, const BandWords& band_words,
+                   bool joined = false) {
   const double left = kInnerLeft + 2, right = kInnerRight - 1;
-  const Lettering lettering = WordLettering(part, right - left, 0.31 * (bottom - top));
-  const Box ink = TextShape(PartWord(part), {0, 0}, lettering).Bounds();
+  const std::string_view word = band_words.words.Part(part);
+  const Lettering lettering = WordLettering(word, right - left, 0.31 * (bottom - top));
+  const Box ink = TextShape(word, {0, 0}, lettering).Bounds();
   const double word_top = bottom - 2 - (ink.bottom - ink.top);
   PaintFitted(image, pieces, {digit.right + kGap, top + 2, right, word_top - kGap}, joined);
-  PaintWord(image, part, {left, word_top, right, bottom - 2});
+  PaintWord(image, part, {left, word_top, right, bottom - 2}, band_words);
 }
 
 // A low band (the hands', the feet's): the drawing on the right, as high as
 // the band; the word in the room left of it, under the digit `digit`.
 void PaintLowBand(Image& image, const std::vector<const Piece*>& pieces, BodyPart part, double top,
-                  double bottom, const Box& digit) {
+                  double bottom, const Box& digit, const BandWords& band_words) {
   const double right = kInnerRight - 1;
   const double height = bottom - top - 2;
   const double width = WidthAtHeight(pieces, height);
   PaintFitted(image, pieces, {right - width, top + 1, right, bottom - 1});
-  PaintWord(image, part, {kInnerLeft + 2, digit.bottom + kGap, right - width - kGap, bottom - 2});
+  PaintWord(image, part, {kInnerLeft + 2, digit.bottom + kGap, right - width - kGap, bottom - 2},
+            band_words);
 }
 
 }  // namespace
 
-Image DrawPalettePicture() {
+Image DrawPalettePicture(const PictureWords& words, std::vector<PaletteWord>* placed) {
+  const BandWords band_words{words, placed};
   Image image(kPaletteWidth, kScreenHeight, kSeparator);
   for (const ::PaletteBand& band : paletteBands) {
     image.FillRect(0, band.top, kInnerRight, band.bottom, kBandColour);
@@ -138,24 +153,25 @@ Image DrawPalettePicture() {
       case BodyPart::Legs:
         // The legs stand on their feet, so they cannot be taken for arms.
         PaintTallBand(image, PiecesOf({BodyPart::Legs, BodyPart::Feet}), band.part, top, bottom,
-                      digit_ink, true);
+                      digit_ink, band_words, true);
         break;
       case BodyPart::Arms:
         // The arms end in their hands.
         PaintTallBand(image, PiecesOf({BodyPart::Arms, BodyPart::Hands}), band.part, top, bottom,
-                      digit_ink);
+                      digit_ink, band_words);
         break;
       case BodyPart::Trunk:
       case BodyPart::Head:
-        PaintTallBand(image, PiecesOf({band.part}), band.part, top, bottom, digit_ink);
+        PaintTallBand(image, PiecesOf({band.part}), band.part, top, bottom, digit_ink, band_words);
         break;
       case BodyPart::Hands:
         // An open hand held up, as a child shows it.
         PaintLowBand(image, PiecesOf({band.part}, Side::kLeft, WavingDoll()), band.part, top,
-                     bottom, digit_ink);
+                     bottom, digit_ink, band_words);
         break;
       case BodyPart::Feet:
-        PaintLowBand(image, PiecesOf({band.part}, Side::kRight), band.part, top, bottom, digit_ink);
+        PaintLowBand(image, PiecesOf({band.part}, Side::kRight), band.part, top, bottom, digit_ink,
+                     band_words);
         break;
     }
   }

@@ -125,12 +125,12 @@ std::vector<std::string> PictureNames() {
   return names;
 }
 
-Image DrawPicture(std::string_view name) {
+Image DrawPicture(std::string_view name, const PictureWords& words) {
   if (name == "muneco0.pcx") return DrawOpeningDoll();
-  if (name == "muneco1.pcx") return DrawOpeningWave();
-  if (name == "partes.pcx") return DrawPalettePicture();
-  if (name == "bien.pcx") return DrawWellDone();
-  if (name == "mal.pcx") return DrawTryAgain();
+  if (name == "muneco1.pcx") return DrawOpeningWave(words);
+  if (name == "partes.pcx") return DrawPalettePicture(words);
+  if (name == "bien.pcx") return DrawWellDone(words);
+  if (name == "mal.pcx") return DrawTryAgain(words);
   if (name == "silueta.pcx") return DollWith(kNoParts);
   for (const MissingPicture& m : MissingPictures()) {
     if (m.name == name) return MissingImage(m);

@@ -8,7 +8,9 @@
 
 #include "art/doll.h"
 #include "art/doll_painter.h"
+#include "art/font.h"
 #include "art/image.h"
+#include "art/words.h"
 
 namespace art {
 
@@ -60,16 +62,27 @@ const std::vector<Piece>& StandingDoll();
 // All 43 file names, lower case, "muneco0.pcx" first.
 std::vector<std::string> PictureNames();
 
-// Draws the picture of that name; throws std::invalid_argument for a name
-// that is not one of the 43.
-Image DrawPicture(std::string_view name);
+// Draws the picture of that name with the words of `words` (only the
+// pictures of kWordPictures hold any); throws std::invalid_argument for a
+// name that is not one of the 43.
+Image DrawPicture(std::string_view name, const PictureWords& words = SpanishWords());
 
 // Pictures that are not cut from the doll (palette_picture.cpp,
 // feedback_pictures.cpp, opening_pictures.cpp).
-Image DrawPalettePicture();  // "partes.pcx", 136 x 480
-Image DrawWellDone();        // "bien.pcx"
-Image DrawTryAgain();        // "mal.pcx"
-Image DrawOpeningDoll();     // "muneco0.pcx"
-Image DrawOpeningWave();     // "muneco1.pcx"
+// Where the palette put a band's word: the box it was fitted into and the
+// ink its letters cover, in picture pixels.
+struct PaletteWord {
+  BodyPart part;
+  std::string_view text;
+  Lettering lettering;
+  Box room;
+  Box ink;
+};
+// "partes.pcx", 136 x 480; each band's word put down in `placed` when asked.
+Image DrawPalettePicture(const PictureWords& words, std::vector<PaletteWord>* placed = nullptr);
+Image DrawWellDone(const PictureWords& words);     // "bien.pcx"
+Image DrawTryAgain(const PictureWords& words);     // "mal.pcx"
+Image DrawOpeningDoll();                           // "muneco0.pcx"
+Image DrawOpeningWave(const PictureWords& words);  // "muneco1.pcx"
 
 }  // namespace art

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   for (const std::string& complaint : read.complaints) {
     std::fprintf(stderr, "cuerpo_bench_answers: %s\n", complaint.c_str());
   }
-  host::sdl::SdlMachine machine(read.settings);
+  host::sdl::SdlMachine machine(host::Language::kSpanish, read.settings);
   host::SetMachine(&machine);
   if (!MousePresent()) {
     std::fputs("cuerpo_bench_answers: no display with a pointer\n", stderr);

@@ -1,9 +1,8 @@
-// Where the game's pictures are read from: the current directory first (so
-// that pictures beside the player's own files win), then the installed
-// folder next to the executable, then the folder the build made them in.
+// Where the desktop's pictures are read from after the current directory:
+// the installed folder next to the executable, then the folder the build
+// made them in (picture_lookup.h reads them).
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,10 +17,5 @@ namespace host {
 // folder that happens to exist on the machine.
 std::vector<std::string> PictureFolders(std::string_view base_path,
                                         std::string_view build_pictures);
-
-// The first of `name`, then each folder + `name`, that `exists` accepts; the
-// name itself when none does, so that opening it fails as it would have.
-std::string FindPicture(std::string_view name, const std::vector<std::string>& folders,
-                        const std::function<bool(const std::string&)>& exists);
 
 }  // namespace host

@@ -121,6 +121,21 @@ const std::array kRows{
                  return true;
                },
                [](const Settings& s) { return s.voice_folder; }},
+    SettingRow{"lengua",
+               "es (Spanish), ca (Catalan), gl (Galician), eu (Basque), en (English) or "
+               "sistema (the computer's language where it is one of these, else es)",
+               [](std::string_view value, Settings& s) {
+                 if (value == "sistema") return s.language.reset(), true;
+                 const auto named = LanguageNamed(value);
+                 // A language asked for by name that is not one of ours is
+                 // played in Spanish, never in the computer's language.
+                 s.language = named.value_or(Language::kSpanish);
+                 return named.has_value();
+               },
+               [](const Settings& s) {
+                 return s.language ? std::string(LanguageCode(*s.language))
+                                   : std::string("sistema");
+               }},
 };
 
 std::string RowNames() {
@@ -228,6 +243,11 @@ void ApplyOptions(std::span<const char* const> argv, SettingsRead& read, bool& w
       const auto equals = option.find('=');
       ApplySetting(option.substr(0, equals), option.substr(2, equals - 2),
                    option.substr(equals + 1), read);
+    } else if (option.starts_with("--") && FindSettingRow(option.substr(2)) != nullptr &&
+               at + 1 < argv.size() && !std::string_view(argv[at + 1]).starts_with("-")) {
+      // "--lengua ca", as options are often written.
+      ApplySetting(option, option.substr(2), argv[at + 1], read);
+      ++at;
     } else {
       read.complaints.push_back(Quoted(option) + " is not an option; options are --NAME=VALUE" +
                                 " with NAME one of " + RowNames() + ", and --help");

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/common/languages.h"
+
 namespace host {
 
 struct Settings {
@@ -33,6 +35,10 @@ struct Settings {
   // melodias=no: the end-of-game tunes start switched off ("m" still
   // switches them on).
   bool tunes = true;
+  // lengua: the language the game is played in; none until the adult
+  // chooses one, when the host takes the computer's (a desktop's locale, a
+  // browser's language) or Spanish.
+  std::optional<Language> language;
   // voz: a folder holding a voice pack (voz.zip) to play, after the user's
   // own (host/common/voice_pack_search.h); empty for none. Only the desktop
   // reads it.
@@ -48,7 +54,7 @@ struct SettingRow {
   std::string_view name;
   std::string_view takes;  // "1 to 5 seconds a band (2.5 or 2,5 too)"
   // False when `value` is not one this row takes; `settings` is then left
-  // as it was.
+  // as it was, but for lengua, which an unknown language sets to Spanish.
   bool (*set)(std::string_view value, Settings& settings);
   std::string (*show)(const Settings& settings);
 };

@@ -31,10 +31,15 @@ std::vector<std::string> RecordedPackPaths(const char* xdg_data_home, const char
   return paths;
 }
 
-std::vector<std::string> OwnVoicePackPaths(const std::vector<std::string>& picture_folders) {
+std::string OwnVoicePackName(Language language) {
+  return "voz-propia-" + std::string(LanguageCode(language)) + ".zip";
+}
+
+std::vector<std::string> OwnVoicePackPaths(const std::vector<std::string>& picture_folders,
+                                           Language language) {
   std::vector<std::string> paths;
   for (const std::string& folder : picture_folders) {
-    paths.push_back(WithSlash(folder) + std::string(kOwnVoicePackName));
+    paths.push_back(WithSlash(folder) + OwnVoicePackName(language));
   }
   return paths;
 }

@@ -1,11 +1,11 @@
 // The desktop's voice: speech-dispatcher, which speaks with whatever voices
-// the computer has (espeak-ng at least), in Spanish.
+// the computer has (espeak-ng at least), in the language being played.
 //
 // Nothing here waits for it. Connecting may start the speech-dispatcher
 // server and take a second or more, and every request is a round trip to
 // it, so a thread of its own connects and sends; the game thread only puts
 // down the latest request (a line, or a stop), which replaces one not yet
-// sent. Without the service, or without a Spanish voice in it, the game
+// sent. Without the service, or without a voice of the language, the game
 // plays on silently after one line on standard error. A build without
 // libspeechd (desktop_voice_none.cpp) is silent and says nothing.
 #pragma once
@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/common/languages.h"
 #include "host/common/speech_gate.h"
 
 namespace host::sdl {
@@ -25,7 +26,8 @@ class DesktopVoice final : public Voice {
   // How long Close waits for the last stop to reach the server.
   static constexpr std::chrono::milliseconds kCloseWait{150};
 
-  DesktopVoice();
+  // A voice of `language` only: never another language's voice saying it.
+  explicit DesktopVoice(Language language = Language::kSpanish);
   ~DesktopVoice() override;
   DesktopVoice(const DesktopVoice&) = delete;
   DesktopVoice& operator=(const DesktopVoice&) = delete;

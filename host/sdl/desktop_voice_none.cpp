@@ -6,7 +6,7 @@ namespace host::sdl {
 
 struct DesktopVoice::Shared {};
 
-DesktopVoice::DesktopVoice() = default;
+DesktopVoice::DesktopVoice(Language) {}
 DesktopVoice::~DesktopVoice() = default;
 void DesktopVoice::OpenOnce() { opened_ = true; }
 void DesktopVoice::Say(std::string_view) {}

@@ -26,6 +26,7 @@ struct DesktopVoice::Shared {
   bool closing = false;
   std::atomic<bool> absent{false};  // the thread found no voice
   bool finished = false;            // the thread is done with the connection
+  Language language = Language::kSpanish;
 };
 
 namespace {
@@ -36,11 +37,11 @@ constexpr int kRate = -20;
 
 // Asks for the output module's voices and reads the answer itself
 // (ssip_voices.h).
-bool HasSpanishVoice(SPDConnection* connection) {
+bool HasVoiceFor(SPDConnection* connection, Language language) {
   char* reply = nullptr;
   const bool listed =
       spd_execute_command_with_reply(connection, "LIST SYNTHESIS_VOICES", &reply) == 0 &&
-      reply != nullptr && ListsSpanishVoice(reply);
+      reply != nullptr && ListsVoiceFor(reply, LanguageCode(language));
   std::free(reply);
   return listed;
 }
@@ -55,8 +56,8 @@ std::string OneLine(const char* text) {
   return line;
 }
 
-// A connection set to Spanish, or none (said on standard error once).
-SPDConnection* Connect() {
+// A connection set to the language, or none (said on standard error once).
+SPDConnection* Connect(Language language) {
   char* error = nullptr;
   SPDConnection* connection =
       spd_open2("cuerpo", "game", nullptr, SPD_MODE_SINGLE, nullptr, /*autospawn=*/1, &error);
@@ -67,8 +68,10 @@ SPDConnection* Connect() {
                  reason.empty() ? "" : ": ", reason.c_str());
     return nullptr;
   }
-  if (spd_set_language(connection, "es") != 0 || !HasSpanishVoice(connection)) {
-    std::fputs("cuerpo: playing without speech: speech-dispatcher has no Spanish voice\n", stderr);
+  const std::string code(LanguageCode(language));
+  if (spd_set_language(connection, code.c_str()) != 0 || !HasVoiceFor(connection, language)) {
+    std::fprintf(stderr, "cuerpo: playing without speech: speech-dispatcher has no %s voice\n",
+                 std::string(LanguageName(language)).c_str());
     spd_close(connection);
     return nullptr;
   }
@@ -82,7 +85,7 @@ void Serve(const std::shared_ptr<DesktopVoice::Shared>& shared) {
   sigset_t all;
   sigfillset(&all);
   pthread_sigmask(SIG_BLOCK, &all, nullptr);
-  SPDConnection* connection = Connect();
+  SPDConnection* connection = Connect(shared->language);
   std::unique_lock lock(shared->mutex);
   // The line waiting, if any, is left for the next source to take.
   if (connection == nullptr) shared->absent.store(true, std::memory_order_release);
@@ -108,7 +111,9 @@ void Serve(const std::shared_ptr<DesktopVoice::Shared>& shared) {
 
 }  // namespace
 
-DesktopVoice::DesktopVoice() : shared_(std::make_shared<Shared>()) {}
+DesktopVoice::DesktopVoice(Language language) : shared_(std::make_shared<Shared>()) {
+  shared_->language = language;
+}
 
 DesktopVoice::~DesktopVoice() { Close(); }
 

@@ -54,7 +54,12 @@ host::Settings ReadSettings(int argc, char** argv) {
 int main(int argc, char** argv) {
   OpenStandardDescriptors();
   const host::Settings settings = ReadSettings(argc, argv);
-  host::sdl::SdlMachine machine(settings);
+  // The adult's choice, else the computer's language where it is one of
+  // ours, else Spanish.
+  const host::Language language = settings.language.value_or(
+      host::LanguageOfEnvironment(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                  std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+  host::sdl::SdlMachine machine(language, settings);
   host::SetMachine(&machine);
   RunProgram();
 }

@@ -26,6 +26,7 @@
 
 #include "host/common/event_trace.h"
 #include "host/common/paced_machine.h"
+#include "host/common/picture_lookup.h"
 #include "host/common/scan_words.h"
 #include "host/common/settings.h"
 #include "host/common/speech_gate.h"
@@ -45,9 +46,10 @@ namespace host::sdl {
 
 class SdlMachine final : public PacedMachine {
  public:
-  // `settings`: the adult's choices (host/common/settings.h), among them
-  // a folder that may hold a voice pack (--voz).
-  explicit SdlMachine(const Settings& settings = {});
+  // Played in `language`: its pictures with words, its lines, its voices.
+  // `settings`: the adult's choices (host/common/settings.h), among them a
+  // folder that may hold a voice pack (--voz).
+  explicit SdlMachine(Language language = Language::kSpanish, const Settings& settings = {});
   ~SdlMachine() override;
   SdlMachine(const SdlMachine&) = delete;
   SdlMachine& operator=(const SdlMachine&) = delete;
@@ -67,7 +69,8 @@ class SdlMachine final : public PacedMachine {
   uint8_t* ScreenMemory() override { return presenter_.Memory(); }
   void ScreenChanged() override { presenter_.ScreenChanged(); }
 
-  std::string LocatePicture(std::string_view name) override;
+  bool ReadPicture(std::string_view name, std::vector<uint8_t>& bytes) override;
+  void Notice(std::string_view line) override;
 
   void SetTextColor(int colour) override;
   void ClearTextScreen() override;
@@ -98,12 +101,14 @@ class SdlMachine final : public PacedMachine {
   PointerInput pointer_{mouse_, window_};
   FramePresenter presenter_{window_, mouse_, trace_};
   SpeakerChoice speaker_;
-  DesktopVoice voice_;
-  // A recorded pack, speech-dispatcher, the game's own voice, in turn.
-  VoiceSources voices_{speaker_, voice_};
+  Language language_;
+  DesktopVoice voice_{language_};
+  // A recorded pack, speech-dispatcher, the game's own voice, in turn, all
+  // of the language.
+  VoiceSources voices_{speaker_, voice_, language_};
   // On from the start: the voice itself stays silent where the computer
-  // has no voice at all.
-  SpeechGate speech_{voices_, true};
+  // has no voice of the language at all.
+  SpeechGate speech_{voices_, true, language_};
   ScanWords scan_words_{speech_};
   bool tunes_at_start_ = true;
   bool tone_on_ = false;
@@ -113,6 +118,8 @@ class SdlMachine final : public PacedMachine {
   EventDispatch dispatch_{{pacing_, leave_, window_, pointer_, presenter_, key_router_, speaker_,
                            speech_, trace_, scanner_}};
   std::vector<std::string> picture_folders_;
+  std::vector<PictureSource> picture_sources_;  // the current directory, then those folders
+  std::vector<std::string> picture_prefixes_;   // none yet: the plain names
   void LoadVoices(std::string_view voice_folder);
 };
 

@@ -10,8 +10,11 @@
 
 namespace host::sdl {
 
-// True when the answer is a whole voice list with a Spanish voice in it
-// ("es", "es-419", "es_ES" ...).
+// True when the answer is a whole voice list with a voice of the language
+// `code` in it ("es": "es", "es-419", "es_ES" ...; "en": "en-gb", "en-us").
+bool ListsVoiceFor(std::string_view reply, std::string_view code);
+
+// ListsVoiceFor(reply, "es").
 bool ListsSpanishVoice(std::string_view reply);
 
 }  // namespace host::sdl

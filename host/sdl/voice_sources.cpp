@@ -7,13 +7,19 @@
 namespace host::sdl {
 
 std::optional<VoiceSources::Clips> VoiceSources::FirstPack(const std::vector<std::string>& paths,
-                                                           std::string& found) {
+                                                           std::string& found) const {
   for (const std::string& path : paths) {
     if (access(path.c_str(), F_OK) != 0) continue;
     VoicePackRead read = ReadVoicePackFile(path);
     if (!read.pack) {
       std::fprintf(stderr, "cuerpo: the voice pack %s is not used: %s\n", path.c_str(),
                    read.refusal.c_str());
+      continue;
+    }
+    if (read.pack->language != LanguageCode(language_)) {
+      std::fprintf(stderr, "cuerpo: the voice pack %s is not used: it speaks %s, the game %s\n",
+                   path.c_str(), read.pack->language.c_str(),
+                   std::string(LanguageCode(language_)).c_str());
       continue;
     }
     Clips clips;

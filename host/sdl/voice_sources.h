@@ -1,7 +1,8 @@
 // Where each of the game's lines is heard from, in the order docs/voice.md
 // gives: a recorded pack (the adult's own or a school's,
-// host/common/voice_pack_search.h), then speech-dispatcher's Spanish voice,
-// then the game's own voice, then silence. The packs' clips play through
+// host/common/voice_pack_search.h), then speech-dispatcher's voice, then
+// the game's own voice, then silence, every one of them in the language
+// being played: a pack of another language is not played. The packs' clips play through
 // the speaker's own stream (host/sdl/speaker.h), so that a tone stops them
 // at its first sample, just as it stops speech-dispatcher (the speech gate
 // in front of this says stop). Nothing here waits: a pack is read once,
@@ -25,8 +26,8 @@ namespace host::sdl {
 
 class VoiceSources final : public Voice {
  public:
-  VoiceSources(Speaker& speaker, DesktopVoice& device_voice)
-      : speaker_(speaker), device_voice_(device_voice) {}
+  VoiceSources(Speaker& speaker, DesktopVoice& device_voice, Language language = Language::kSpanish)
+      : speaker_(speaker), device_voice_(device_voice), language_(language) {}
 
   // Reads the first recorded pack of `recorded_paths` that is there and
   // whole, and the first of `own_paths`. A pack that is there but broken is
@@ -51,12 +52,13 @@ class VoiceSources final : public Voice {
   using Clips = std::array<std::shared_ptr<const VoiceClip>, kVoiceLines.size()>;
   enum class Source { kNone, kClip, kDevice };
 
-  static std::optional<Clips> FirstPack(const std::vector<std::string>& paths, std::string& found);
+  std::optional<Clips> FirstPack(const std::vector<std::string>& paths, std::string& found) const;
   // The line's clip from `clips`, when there are clips and it is a line.
   bool PlayFrom(const std::optional<Clips>& clips, std::string_view utf8);
 
   Speaker& speaker_;
   DesktopVoice& device_voice_;
+  Language language_;
   std::optional<Clips> recorded_, own_;
   std::string recorded_path_, own_path_;
   Source last_ = Source::kNone;

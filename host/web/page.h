@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host::web {
 
@@ -38,6 +39,10 @@ void PageSpeechSwitched(bool on);
 // ("pulsador=1&ritmo=2"): those kept on the device, then the address's own
 // over them (host/common/settings.h reads it).
 std::string PageSettings();
+
+// The bytes of one of the site's pictures, named whatever the case of its
+// letters; false when the pack holds none of that name.
+bool PageReadPicture(std::string_view name, std::vector<uint8_t>& bytes);
 
 // A line of the trace the tests and the benchmark read.
 void PageTrace(std::string_view line);

@@ -52,7 +52,7 @@ TEST(Settings, EveryRowWritesAValueItReadsBack) {
     EXPECT_EQ(host::FindSettingRow(row.name), &row);
   }
   EXPECT_EQ(names, (std::vector<std::string>{"pulsador", "ritmo", "sostener", "rebote", "esc",
-                                             "melodias", "voz"}));
+                                             "melodias", "voz", "lengua"}));
   EXPECT_EQ(host::FindSettingRow("Ritmo"), nullptr);
 }
 
@@ -105,6 +105,18 @@ TEST(Settings, EachValueIsCheckedAgainstItsRow) {
       {"melodias", "no", true, With([](Settings& s) { s.tunes = false; })},
       {"melodias", "Si", true, {}},
       {"melodias", "off", false, {}},
+      {"lengua", "ca", true, With([](Settings& s) { s.language = host::Language::kCatalan; })},
+      {"lengua", "EU", true, With([](Settings& s) { s.language = host::Language::kBasque; })},
+      {"lengua", "en-GB", true, With([](Settings& s) { s.language = host::Language::kEnglish; })},
+      {"lengua", "gl_ES", true, With([](Settings& s) { s.language = host::Language::kGalician; })},
+      {"lengua", "es", true, With([](Settings& s) { s.language = host::Language::kSpanish; })},
+      {"lengua", "sistema", true, {}},
+      // A language that is not one of ours is played in Spanish, whatever
+      // the computer's language.
+      {"lengua", "fr", false, With([](Settings& s) { s.language = host::Language::kSpanish; })},
+      {"lengua", "catalan", false,
+       With([](Settings& s) { s.language = host::Language::kSpanish; })},
+      {"lengua", "", false, With([](Settings& s) { s.language = host::Language::kSpanish; })},
   };
   for (const Case& c : cases) {
     SettingsRead read;
@@ -127,7 +139,7 @@ TEST(Settings, ABadValueSaysWhereWhatAndWhatStays) {
             "too); it stays 4");
   EXPECT_EQ(read.complaints[1],
             "ajustes line 5: \"colour\" is not a setting; settings are pulsador, ritmo, "
-            "sostener, rebote, esc, melodias, voz");
+            "sostener, rebote, esc, melodias, voz, lengua");
   // A terminal's escape in a value is shown, not sent.
   EXPECT_EQ(read.complaints[2].find('\x1b'), std::string::npos);
   EXPECT_NE(read.complaints[2].find("esc=\"?[2Jx\""), std::string::npos) << read.complaints[2];
@@ -196,6 +208,17 @@ TEST(Settings, OptionsTakeTheSameNamesAndHelp) {
   ASSERT_EQ(read.complaints.size(), 2u);
   EXPECT_TRUE(read.complaints[0].starts_with("\"--ritmo\" is not an option")) << read.complaints[0];
   EXPECT_TRUE(read.complaints[1].starts_with("\"juego\" is not an option")) << read.complaints[1];
+
+  // "--NAME VALUE" as well, as a menu entry often writes it; an option at
+  // the end with no value after it is not one.
+  SettingsRead spaced;
+  const char* spaced_argv[] = {"cuerpo", "--lengua", "ca", "--ritmo", "3", "--esc"};
+  host::ApplyOptions(spaced_argv, spaced, help);
+  EXPECT_EQ(spaced.settings,
+            With([](Settings& s) { s.language = host::Language::kCatalan, s.band_ms = 3000; }));
+  ASSERT_EQ(spaced.complaints.size(), 1u);
+  EXPECT_TRUE(spaced.complaints[0].starts_with("\"--esc\" is not an option"))
+      << spaced.complaints[0];
 
   SettingsRead bad;
   const char* bad_argv[] = {"cuerpo", "--ritmo=0.5", "--pulsadr=1"};

@@ -1,7 +1,8 @@
 #!/bin/bash
 # `cmake --install` into a fresh prefix: exactly the program, the 43
-# pictures as the build drew them, the game's own voice as the build said
-# it, the menu entry, the icons at every size
+# pictures as the build drew them and each other language's 4 with words,
+# the game's own voice as the build said it, the menu entry, the icons at
+# every size
 # the desktop asks for, and the metainfo; nothing else.
 #   installed_tree_test.sh BUILD_DIR BUILD_PICTURES
 source "$(dirname "$0")/packaging_lib.sh"
@@ -17,11 +18,16 @@ diff -u "$WORK/expected" "$WORK/installed" >"$WORK/diff" ||
   fail "the install holds other files than it should (- missing, + extra):
 $(tail -n +3 "$WORK/diff")"
 
-count=$(ls "$prefix/share/cuerpo"/*.pcx | wc -l)
+count=$(find "$prefix/share/cuerpo" -maxdepth 1 -name '*.pcx' | wc -l)
 [ "$count" = 43 ] || fail "$count pictures installed, not 43"
-for picture in "$PICTURES"/*.pcx; do
-  cmp -s "$picture" "$prefix/share/cuerpo/$(basename "$picture")" ||
-    fail "$(basename "$picture") installed is not the picture the build drew"
+for language in ca gl eu en; do
+  count=$(ls "$prefix/share/cuerpo/$language" | wc -l)
+  [ "$count" = 4 ] || fail "$count pictures installed in $language/, not the 4 with words"
+done
+for picture in "$PICTURES"/*.pcx "$PICTURES"/*/*.pcx; do
+  name=${picture#"$PICTURES"/}
+  cmp -s "$picture" "$prefix/share/cuerpo/$name" ||
+    fail "$name installed is not the picture the build drew"
 done
 
 for pack in "$PICTURES"/voz-propia-??.zip; do

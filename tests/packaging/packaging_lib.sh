@@ -18,7 +18,7 @@ install_into() {
 }
 
 # The files an install must hold, relative to its prefix, sorted: the
-# program, every picture the build drew, the menu entry, the icons, the
+# program, every picture the build drew (each language's too), the menu entry, the icons, the
 # metainfo. Nothing more, nothing less.
 #   expected_files BUILD_PICTURES
 expected_files() {
@@ -26,6 +26,8 @@ expected_files() {
   {
     echo bin/cuerpo
     for name in "$pictures"/*.pcx; do echo "share/cuerpo/$(basename "$name")"; done
+    # Each other language's pictures with words, in its own folder.
+    for name in "$pictures"/*/*.pcx; do echo "share/cuerpo/${name#"$pictures"/}"; done
     # The game's own voice: the WAV pack of each language (the MP3 one is
     # the site's).
     for name in "$pictures"/voz-propia-??.zip; do echo "share/cuerpo/$(basename "$name")"; done

@@ -35,5 +35,25 @@ TEST(SsipVoices, ASpanishVoiceIsFoundOnlyInAWholeList) {
   for (const Case& c : cases) EXPECT_EQ(ListsSpanishVoice(c.reply), c.spanish) << c.what;
 }
 
+// Each language is found by its own code only: a Catalan game never takes
+// a Spanish voice, nor English a voice whose code merely starts with "en".
+TEST(SsipVoices, EachLanguageFindsOnlyItsOwnVoices) {
+  const std::string_view reply =
+      "249-Spanish (Spain)\tes\tnone\r\n"
+      "249-Catalan\tca\tnone\r\n"
+      "249-English (Great Britain)\ten-GB\tnone\r\n"
+      "249-Basque\teu\tnone\r\n"
+      "249-Lojban\tjbo\tnone\r\n"
+      "249 OK VOICE LIST SENT\r\n";
+  struct Case {
+    std::string_view code;
+    bool found;
+  } cases[] = {{"es", true},  {"ca", true}, {"en", true}, {"eu", true},
+               {"gl", false}, {"e", false}, {"j", false}};
+  for (const Case& c : cases) EXPECT_EQ(ListsVoiceFor(reply, c.code), c.found) << c.code;
+  EXPECT_FALSE(ListsVoiceFor("249-Spanish\tes\tnone\r\n249 OK VOICE LIST SENT\r\n", "ca"));
+  EXPECT_FALSE(ListsVoiceFor("249-Engl\tenm\tnone\r\n249 OK VOICE LIST SENT\r\n", "en"));
+}
+
 }  // namespace
 }  // namespace host::sdl

@@ -7,10 +7,11 @@
 // browser lists voices and none is Spanish, the voice is silent and the
 // page offers no switch.
 //
-// The switch ("v", or the page's button) is a setting the page keeps
-// between visits; speech is on at the first visit.
+// The switch ("v", or the page's button) is the setting "voz" of the
+// page's store (settings.js), kept between visits where the browser keeps
+// anything; speech is on at the first visit.
 
-const kSettingKey = 'cuerpo.speech';
+const kSetting = 'voz';
 // A little slower than the voices' usual pace: the listeners are three to
 // six years old.
 const kRate = 0.9;
@@ -30,11 +31,11 @@ export function chooseVoice(voices) {
 
 export class PageVoice {
   // `synthesis`, `Utterance`: the browser's speechSynthesis and
-  // SpeechSynthesisUtterance; `storage`: where the setting is kept.
-  constructor({synthesis, Utterance, storage, onChange = () => {}}) {
+  // SpeechSynthesisUtterance; `settings`: the page's store of settings.
+  constructor({synthesis, Utterance, settings, onChange = () => {}}) {
     this.synthesis = synthesis && Utterance ? synthesis : null;
     this.Utterance = Utterance;
-    this.storage = storage;
+    this.settings = settings;
     this.onChange = onChange;
     this.voice = null;
     // Whether the browser has listed its voices (some do only later).
@@ -60,19 +61,11 @@ export class PageVoice {
   }
 
   get on() {
-    try {
-      return this.storage.getItem(kSettingKey) !== 'off';
-    } catch (e) {
-      return true;  // storage refused (private browsing): on, as at a first visit
-    }
+    return this.settings.flag(kSetting, true);
   }
 
   set on(value) {
-    try {
-      this.storage.setItem(kSettingKey, value ? 'on' : 'off');
-    } catch (e) {
-      // Not kept: the switch still holds for this visit through the machine.
-    }
+    this.settings.setFlag(kSetting, value);
     this.onChange();
   }
 
