@@ -199,6 +199,12 @@ void SdlMachine::Speak(std::string_view utf8) {
   speech_.Speak(utf8);
 }
 
+void SdlMachine::SpeakBeforeTune(std::string_view utf8, int hundredths) {
+  LeaveIfAsked();
+  if (trace_.On()) trace_.Line(SayTraceLine(utf8));
+  speech_.SpeakBeforeTune(utf8, int64_t{hundredths} * 10000);
+}
+
 void SdlMachine::OpenWindow() {
   if (!window_.Open()) {
     // Without its window the game cannot be played nor even left: say why

@@ -64,6 +64,7 @@ class SdlMachine final : public PacedMachine {
   void SpeakerOff() override;
 
   void Speak(std::string_view utf8) override;
+  void SpeakBeforeTune(std::string_view utf8, int hundredths) override;
 
   void StartGraphics() override;
   uint8_t* ScreenMemory() override { return presenter_.Memory(); }

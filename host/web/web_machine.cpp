@@ -183,6 +183,11 @@ void WebMachine::Speak(std::string_view utf8) {
   speech_.Speak(utf8);
 }
 
+void WebMachine::SpeakBeforeTune(std::string_view utf8, int hundredths) {
+  PageTraceLine(SayTraceLine(utf8));
+  speech_.SpeakBeforeTune(utf8, int64_t{hundredths} * 10000);
+}
+
 void WebMachine::PageVoice::Say(std::string_view utf8) { PageSay(utf8); }
 void WebMachine::PageVoice::Stop() { PageStopSaying(); }
 

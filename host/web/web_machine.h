@@ -48,6 +48,7 @@ class WebMachine final : public PacedMachine {
   void SpeakerOff() override;
 
   void Speak(std::string_view utf8) override;
+  void SpeakBeforeTune(std::string_view utf8, int hundredths) override;
 
   void StartGraphics() override;
   uint8_t* ScreenMemory() override { return screen_.data(); }
