@@ -6,6 +6,9 @@
 // the line in the language being played (host/common/voice_lines.h).
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "host/common/languages.h"
@@ -21,6 +24,12 @@ class Voice {
   virtual void Say(std::string_view utf8) = 0;
   // Stops whatever is being said.
   virtual void Stop() = 0;
+  // How long the voice would say the line, where it knows: a recorded
+  // clip's length. None for a voice that speaks it as it goes.
+  virtual std::optional<int64_t> LineMicroseconds(std::string_view utf8) const {
+    (void)utf8;
+    return std::nullopt;
+  }
 };
 
 class SpeechGate {
@@ -33,8 +42,18 @@ class SpeechGate {
   // gate's language; an empty line stops speech, and so does a text that
   // the language has no line for.
   void Speak(std::string_view utf8);
-  // A speaker tone starts, or the program leaves: speech stops.
+  // A line that a tune follows `room_us` later (Machine::SpeakBeforeTune):
+  // not started when the voice knows it would still be saying it then;
+  // else as Speak.
+  void SpeakBeforeTune(std::string_view utf8, int64_t room_us);
+  // A speaker tone starts, or the program leaves: speech stops. A tone is
+  // the feedback of an answer, so the question may be asked again after it.
   void Hush();
+  // A tap on the doll, which is no answer, while the game asks: the game's
+  // current question (the last of the three questions it said) is said
+  // again, at most once until the next answer's tone or the game's next
+  // line. Nothing while the switch is off or before the first question.
+  void AskAgain();
   // Off stops what is being said; on says nothing until the game's next
   // line.
   void Switch(bool on);
@@ -48,6 +67,8 @@ class SpeechGate {
   bool on_;
   Language language_;
   bool may_be_speaking_ = false;
+  std::string question_;  // as the game said it, in Spanish
+  bool asked_again_ = false;
 };
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #include "host/script/script_machine.h"
 
+#include "host/common/doll_tap.h"
 #include "host/common/picture_folder.h"
 
 namespace host {
@@ -10,6 +11,7 @@ ScriptMachine::ScriptMachine(Options options)
       terminal_([this](std::string_view bytes) { text_output_.append(bytes); },
                 options_.stdout_is_terminal) {
   key_router_.KeepEscape(options_.settings.esc_kept);
+  ListenForDollTaps(pointer_, mouse_, speech_);
 }
 
 void ScriptMachine::SwitchDown(Scanner::Switch which) {
@@ -200,6 +202,12 @@ void ScriptMachine::Speak(std::string_view utf8) {
   lines_asked_.push_back(LineNow(utf8));
   scan_words_.GameSaid(utf8, now_us_);
   speech_.Speak(utf8);
+}
+
+void ScriptMachine::SpeakBeforeTune(std::string_view utf8, int hundredths) {
+  lines_asked_.push_back(LineNow(utf8));
+  scan_words_.GameSaid(utf8, now_us_);
+  speech_.SpeakBeforeTune(utf8, int64_t{hundredths} * 10000);
 }
 
 ScriptMachine::SpeechLine ScriptMachine::LineNow(std::string_view text) const {
