@@ -13,16 +13,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: cuerpo_voice_text LANGUAGE\n");
     return 2;
   }
-  std::string_view language = argv[1];
-  // The table holds the Spanish lines; another language's lines join it
-  // with that language.
-  if (language != "es") {
-    std::fprintf(stderr, "cuerpo_voice_text: no lines in the language '%s'\n", argv[1]);
-    return 1;
+  const std::string_view code = argv[1];
+  // Only a language's own code, as the table names it ("ca", never "CA").
+  for (host::Language language : host::kLanguages) {
+    if (host::LanguageCode(language) != code) continue;
+    for (const host::VoiceLine& line : host::kVoiceLines) {
+      const std::string_view text = line.In(language);
+      std::printf("%.*s\t%.*s\n", static_cast<int>(line.id.size()), line.id.data(),
+                  static_cast<int>(text.size()), text.data());
+    }
+    return 0;
   }
-  for (const host::VoiceLine& line : host::kVoiceLines) {
-    std::printf("%.*s\t%.*s\n", static_cast<int>(line.id.size()), line.id.data(),
-                static_cast<int>(line.spanish.size()), line.spanish.data());
-  }
-  return 0;
+  std::fprintf(stderr, "cuerpo_voice_text: no lines in the language '%s'\n", argv[1]);
+  return 1;
 }
