@@ -35,6 +35,9 @@ EM_JS(int, cuerpo_speech_on, (), {
 EM_JS(void, cuerpo_speech_switched, (int on), {
   Module.page.speechSwitched(on != 0);
 });
+EM_JS(void, cuerpo_language, (char* code), {
+  stringToUTF8(String(Module.page.language ? Module.page.language() : 'es'), code, 3);
+});
 EM_JS(void, cuerpo_trace, (const char* text, int length), {
   Module.page.trace(UTF8ToString(text, length));
 });
@@ -80,6 +83,12 @@ void PageSound(int hz, double game_ms) { cuerpo_sound(hz, game_ms); }
 void PageSay(std::string_view utf8) { cuerpo_say(utf8.data(), static_cast<int>(utf8.size())); }
 void PageStopSaying() { cuerpo_stop_saying(); }
 bool PageSpeechOn() { return cuerpo_speech_on() != 0; }
+
+Language PageLanguage() {
+  char code[3] = {};
+  cuerpo_language(code);
+  return LanguageNamed(code).value_or(Language::kSpanish);
+}
 void PageSpeechSwitched(bool on) { cuerpo_speech_switched(on ? 1 : 0); }
 void PageTrace(std::string_view line) { cuerpo_trace(line.data(), static_cast<int>(line.size())); }
 void PageGraphics(bool on) { cuerpo_graphics(on ? 1 : 0); }

@@ -32,7 +32,7 @@ WebMachine::WebMachine()
     : PacedMachine(Steady::now()),
       terminal_([](std::string_view utf8) { PageText(utf8); }, false),
       screen_(kScreenPixels, 0),
-      speech_(voice_, PageSpeechOn()) {
+      speech_(voice_, PageSpeechOn(), PageLanguage()) {
   current = this;
   const std::vector<uint8_t> arrow = ArrowRgba();
   PageSetPointerPicture(arrow.data(), kArrowWidth, kArrowHeight);

@@ -6,6 +6,7 @@
 import {FullScreen, liesOn} from './full_screen.js';
 import {showProgram, trace} from './hook.js';
 import {listenToInput} from './input.js';
+import {pageLanguage} from './language.js';
 import {loadGame} from './loader.js';
 import {Rests} from './rests.js';
 import {Screen} from './screen.js';
@@ -54,11 +55,16 @@ function placeButtons() {
   if (!speechButton.hidden) speechButton.hidden = playing && liesOn(speechButton, screen.place);
 }
 
+// The language played, chosen once as the page opens (language.js).
+const language = pageLanguage();
+document.documentElement.lang = language.code;
+
 let voice = null;
 voice = new PageVoice({
   synthesis: window.speechSynthesis,
   Utterance: window.SpeechSynthesisUtterance,
   storage: window.localStorage,
+  language: language.code,
   onChange: placeButtons,
 });
 placeButtons();
@@ -82,6 +88,7 @@ const page = {
   say: (text) => voice.say(text),
   stopSaying: () => voice.stop(),
   speechOn: () => voice.on,
+  language: () => language.code,
   speechSwitched(on) {
     voice.on = on;
   },
@@ -221,12 +228,17 @@ function showProgress(fraction) {
 async function load() {
   state = 'loading';
   trace('loading');
+  trace(`language ${language.code}`);
+  if (language.complaint) {
+    trace(`language refused: ${language.complaint}`);
+    console.warn(`cuerpo: ${language.complaint}`);
+  }
   covers.failed.hidden = true;
   covers.start.hidden = false;
   playButton.classList.add('loading');
   try {
-    loaded = await loadGame(showProgress, attempt++);
-    updates.register();
+    loaded = await loadGame(showProgress, attempt++, language.code);
+    updates.register(language.code);
     program = await createProgram();
     layout();
     if (!hasPointingDevice()) {

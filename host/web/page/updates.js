@@ -24,9 +24,10 @@ export class Updates {
 
   // After the game's files have come, so that the worker's install finds
   // them in the browser's cache instead of fetching them a second time.
-  register() {
+  // The worker keeps only the played language's pictures.
+  register(language = 'es') {
     if (!this.worker) return;
-    this.worker.register('sw.js').then((r) => {
+    this.worker.register(language === 'es' ? 'sw.js' : `sw.js?lengua=${language}`).then((r) => {
       this.registration = r;
     }, (e) => console.warn('service worker:', e));
   }
