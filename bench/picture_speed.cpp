@@ -17,6 +17,7 @@
 
 #include "bench/figure.h"
 #include "display/pcx_decoder.h"
+#include "host/common/picture_folder.h"
 #include "host/machine.h"
 
 namespace {
@@ -122,13 +123,13 @@ int main(int argc, char** argv) {
       DrawPcx(file, screen.data(), 0, 0);
       Keep(screen.data());
     });
-    // The same through the file, as ShowPicture draws it (the file is in
-    // the page cache after the first round).
+    // The same read from its folder, as the desktop reads it for ShowPicture
+    // (the file is in the page cache after the first round).
+    const host::PictureSource folder = host::PictureFolder(path.parent_path().string());
+    std::vector<uint8_t> read;
     const double from_file = MedianNs([&] {
-      std::FILE* f = std::fopen(path.c_str(), "rb");
-      if (f == nullptr) return;
-      DrawPcxFile(f, screen.data(), 0, 0);
-      std::fclose(f);
+      if (folder(path.filename().string(), read) != host::PictureFind::kRead) return;
+      DrawPcx(read, screen.data(), 0, 0);
       Keep(screen.data());
     });
     if (decode / copy > worst_ratio) {
@@ -151,7 +152,7 @@ int main(int argc, char** argv) {
                 measured, worst_name.c_str(), worst_decode / 1e3, copy_at_worst / 1e3, worst_ratio);
   bench::PrintFigure("picture speed, DrawPcx of a full-screen picture against a plain copy", text,
                      "within 10x of the copy", worst_ratio <= 10);
-  std::snprintf(text, sizeof text, "%s opened, read and drawn by DrawPcxFile in %.1f us: %.1fx",
+  std::snprintf(text, sizeof text, "%s read from its folder and drawn in %.1f us: %.1fx",
                 worst_name.c_str(), worst_file / 1e3, worst_file / copy_at_worst);
   bench::PrintInfo("picture speed from the file", text);
   PrintHugePicture(screen);

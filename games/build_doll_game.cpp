@@ -32,7 +32,7 @@ void NamePart(BodyPart part, bool by_click) {
     if (by_click) WaitButtonRelease();
     PlacePart(part);
   } else {
-    ShowWrongAnswer();
+    ShowWrongAnswer(kBuildDollQuestion);
   }
 }
 

@@ -93,7 +93,7 @@ void PlayMissingPartTurn(int k, std::string_view question) {
     if (IsClick(buttons)) {
       // Any other row is wrong here, the rows between bands included.
       WaitButtonRelease();
-      ShowWrongAnswer();
+      ShowWrongAnswer(kMissingPartQuestion);
       continue;
     }
     const uint8_t choice = ReadChoiceKey();
@@ -107,6 +107,6 @@ void PlayMissingPartTurn(int k, std::string_view question) {
       ShowMissingPartFound(turn.answer);
       return;
     }
-    ShowWrongAnswer();
+    ShowWrongAnswer(kMissingPartQuestion);
   }
 }

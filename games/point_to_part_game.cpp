@@ -81,7 +81,7 @@ void PlayPointToPartTurn(int i) {
         return;
       }
       // No wait for the release: a held button repeats the feedback.
-      ShowWrongAnswer();
+      ShowWrongAnswer(kPointToPartQuestion);
       continue;
     }
     const uint8_t choice = ReadChoiceKey();
@@ -96,7 +96,7 @@ void PlayPointToPartTurn(int i) {
       PlacePart(part);
       return;
     }
-    ShowWrongAnswer();
+    ShowWrongAnswer(kPointToPartQuestion);
   }
 }
 

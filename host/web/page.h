@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "host/common/languages.h"
 
@@ -38,6 +39,10 @@ void PageSpeechSwitched(bool on);
 // The language the page plays in (page/language.js): the adult's choice,
 // the address's, or the browser's where it is one of ours; Spanish else.
 Language PageLanguage();
+
+// The bytes of one of the site's pictures, named whatever the case of its
+// letters; false when the pack holds none of that name.
+bool PageReadPicture(std::string_view name, std::vector<uint8_t>& bytes);
 
 // A line of the trace the tests and the benchmark read.
 void PageTrace(std::string_view line);

@@ -6,7 +6,9 @@
 // private X server). And the page's hook for tests: every read of the
 // page's insides (its trace, whether a run is on, a picture file, the
 // speaker rendered offline) goes through the helpers at the end.
-import {existsSync} from 'node:fs';
+import {existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 import {Unsupported, kMiniBrowser, kWebKitWebDriver, launchWebKit} from './webdriver.mjs';
@@ -48,11 +50,13 @@ export function injectionsFor(engine, {pointer = true} = {}) {
 // Chromium a setting says so (headless, it has none of its own); Firefox
 // has one with a window and preferences to say it has none; WebKitGTK's
 // display always has one (the page is told otherwise by injectionsFor).
-export async function launch({engine = 'chromium', pointer = true} = {}) {
-  if (engine === 'chromium') return launchChromium(pointer);
+// `siteData`: false starts a browser that refuses every site's data
+// (cookies and storage blocked, as a school's policy may).
+export async function launch({engine = 'chromium', pointer = true, siteData = true} = {}) {
+  if (engine === 'chromium') return launchChromium(pointer, siteData);
   const x = await startXvfb();
   try {
-    const browser = engine === 'firefox' ? await launchFirefox(x.display, pointer)
+    const browser = engine === 'firefox' ? await launchFirefox(x.display, pointer, siteData)
                                          : await launchWebKit({display: x.display});
     const close = browser.close.bind(browser);
     browser.close = async () => {
@@ -66,9 +70,21 @@ export async function launch({engine = 'chromium', pointer = true} = {}) {
   }
 }
 
-function launchChromium(pointer) {
-  return puppeteer.launch({
+// Chromium's profile that blocks every site's data: its content setting
+// for cookies, which covers localStorage and IndexedDB.
+function blockingProfile() {
+  const dir = mkdtempSync(join(tmpdir(), 'cuerpo-profile-'));
+  mkdirSync(join(dir, 'Default'));
+  writeFileSync(join(dir, 'Default', 'Preferences'),
+                JSON.stringify({profile: {default_content_setting_values: {cookies: 2}}}));
+  return dir;
+}
+
+async function launchChromium(pointer, siteData) {
+  const profile = siteData ? null : blockingProfile();
+  const browser = await puppeteer.launch({
     executablePath: kChromium,
+    ...(profile ? {userDataDir: profile} : {}),
     headless: true,
     args: [
       '--no-sandbox',  // CI runs as root
@@ -78,9 +94,17 @@ function launchChromium(pointer) {
               : '--blink-settings=primaryPointerType=1,availablePointerTypes=1',
     ],
   });
+  if (profile) {
+    const close = browser.close.bind(browser);
+    browser.close = async () => {
+      await close();
+      rmSync(profile, {recursive: true, force: true});
+    };
+  }
+  return browser;
 }
 
-function launchFirefox(display, pointer) {
+function launchFirefox(display, pointer, siteData) {
   return puppeteer.launch({
     browser: 'firefox',
     executablePath: kFirefox,
@@ -91,7 +115,11 @@ function launchFirefox(display, pointer) {
     env: {...process.env, DISPLAY: display, SPEECHD_ADDRESS: 'unix_socket:/nonexistent/speechd.sock',
           SPEECHD_CMD: '/nonexistent/speech-dispatcher'},
     // No pointing device: what the pointer media queries answer.
-    extraPrefsFirefox: pointer ? {} : {'ui.allPointerCapabilities': 0, 'ui.primaryPointerCapabilities': 0},
+    // No site data: cookies and storage blocked for every site.
+    extraPrefsFirefox: {
+      ...(pointer ? {} : {'ui.allPointerCapabilities': 0, 'ui.primaryPointerCapabilities': 0}),
+      ...(siteData ? {} : {'network.cookie.cookieBehavior': 2}),
+    },
   });
 }
 
@@ -144,6 +172,16 @@ export function isRunning(page) {
 // A picture file as the program opens it, as a Buffer.
 export async function pictureFile(page, name) {
   return Buffer.from(await page.evaluate((n) => window.cuerpo.pictureFile(n), name));
+}
+
+// Puts `bytes` in place of a picture the program has not read yet.
+export async function replacePicture(page, name, bytes) {
+  await page.evaluate((n, b) => window.cuerpo.replacePicture(n, b), name, Array.from(bytes));
+}
+
+// The console warnings the page has written (the program's standard error).
+export async function consoleWarnings(page) {
+  return page.evaluate(() => window.cuerpo.warnings.slice());
 }
 
 // The page's speaker graph rendered offline (OfflineAudioContext) for the

@@ -18,9 +18,12 @@ import {existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSyn
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 
-import {Unsupported, collectErrors, injectionsFor, kEngines, launch, missingPrograms, pictureFile, renderSpeaker, traceOf,
+import {Unsupported, collectErrors, consoleWarnings, injectionsFor, kEngines, launch, missingPrograms, pictureFile,
+  renderSpeaker, replacePicture, traceOf,
         waitForTrace} from './browser.mjs';
+import {adultCases} from './adult_cases.mjs';
 import * as game from './game_page.mjs';
+import {oneFileCases, siteOnDisk} from './one_file_cases.mjs';
 import {ownVoiceCases} from './own_voice_cases.mjs';
 import {pageCases} from './page_cases.mjs';
 import {serve} from './serve.mjs';
@@ -245,6 +248,32 @@ const kCases = [
       const box = await page.$eval('#screen', (e) => e.getBoundingClientRect().toJSON());
       check(box.width === 1280 && box.height === 960 && box.left === 320 && box.top === 60,
             `the screen is at ${JSON.stringify(box)}`);
+    },
+  },
+  {
+    name: 'a picture saved by ImageMagick shows as the stock one; a refused one is told in the console',
+    viewport: {width: 1024, height: 768},
+    async run(page, url) {
+      if (!args.desktop || !existsSync('/usr/bin/convert')) {
+        throw new Unsupported('needs a desktop build (--desktop) and ImageMagick');
+      }
+      await game.openStartScreen(page, url);
+      // The second opening picture as ImageMagick writes it (one plane of 8
+      // bits and a palette), and a palette that is no picture at all.
+      const eightBit = join(work, 'muneco1-imagemagick.pcx');
+      execFileSync('/usr/bin/convert', [join(args.desktop, 'pictures', 'muneco1.pcx'), eightBit]);
+      check(readFileSync(eightBit)[65] === 1, 'ImageMagick wrote another layout than one plane');
+      await replacePicture(page, 'muneco1.pcx', readFileSync(eightBit));
+      await replacePicture(page, 'partes.pcx', Buffer.from('not a picture'));
+      await game.startGame(page);
+      const drawn = await game.waitForPicture(page, 'muneco1.pcx');
+      await waitForTrace(page, (l) => /^frame \d+ screen$/.test(l.what) && l.ns >= drawn.ns, 5000);
+      const wrong = differingPixels(await game.screenPixels(page), desktopPicture('muneco1.pcx'));
+      check(wrong === 0, `muneco1.pcx from ImageMagick: ${wrong} pixels differ from the stock picture's`);
+      await waitForTrace(page, (l) => l.what === 'notice partes.pcx: not a PCX picture', 10000);
+      const warned = (await consoleWarnings(page)).filter((w) => w.includes('partes.pcx'));
+      check(JSON.stringify(warned) === JSON.stringify(['cuerpo: partes.pcx: not a PCX picture']),
+            `the console said ${JSON.stringify(warned)}`);
     },
   },
   // A wrong and a right answer in each way a child answers; the touch
@@ -542,6 +571,8 @@ const kCases = [
     },
   },
   ...pageCases({check, sleep, lines, work, site: resolve(args.site)}),
+  ...oneFileCases({check, sleep, lines, engine}),
+  ...adultCases({check, sleep}),
   ...ownVoiceCases({check}),
   {
     name: 'the page says each line in Spanish with the device\'s voice, and stops it at every tone and at the end',
@@ -552,7 +583,7 @@ const kCases = [
       await game.openStartScreen(page, url);
       check(!(await page.$eval('#speech', (e) => e.hidden)), 'no speech switch where a Spanish voice is');
       await game.startGame(page);
-      await wrongThenRight(page, 'key');  // the question, the buzz, the jingle, the part
+      await wrongThenRight(page, 'key');  // the question, the buzz, the question, the jingle, the part
       await waitForTrace(page, (l) => kPartsSaid.some((p) => l.what === `say ${p}`), 5000);
       await pressUntil(page, 'Escape', (l) => l.what === `say ${kQuestion2}`);
       await pressUntil(page, 'Digit4', (l) => l.what === 'say ¡La cabeza!');
@@ -562,8 +593,9 @@ const kCases = [
       const trace = await traceOf(page);
       const log = await speechLog(page);
       const asked = linesAsked(trace);
-      check(asked[0] === kQuestion1 && kPartsSaid.includes(asked[1]) && asked[2] === kQuestion2 &&
-            asked[3] === '¡La cabeza!' && asked[4] === kQuestion3 && asked.length === 5,
+      check(asked[0] === kQuestion1 && asked[1] === kQuestion1 && kPartsSaid.includes(asked[2]) &&
+            asked[3] === kQuestion2 && asked[4] === '¡La cabeza!' && asked[5] === kQuestion3 &&
+            asked.length === 6,
             `the game asked for ${JSON.stringify(asked)}`);
       const said = spoken(log);
       check(JSON.stringify(said.map((u) => u.text)) === JSON.stringify(asked),
@@ -586,7 +618,7 @@ const kCases = [
     inject: [speechStandIn(kVoices)],
     async run(page, url) {
       const pressed = () => page.$eval('#speech', (e) => e.getAttribute('aria-pressed'));
-      const kept = () => page.evaluate(() => localStorage.getItem('cuerpo.speech'));
+      const kept = () => page.evaluate(() => localStorage.getItem('cuerpo.voz'));
       await game.openStartScreen(page, url);
       check((await pressed()) === 'true', `speech is not on at the first visit: ${await pressed()} ${await kept()}`);
       await game.startGame(page);
@@ -595,7 +627,7 @@ const kCases = [
       await waitForTrace(page, (l) => l.what === 'speech off', 3000);
       const log = await speechLog(page);
       check(log[log.length - 1].op === 'cancel', '"v" did not stop the question being said');
-      check((await pressed()) === 'false' && (await kept()) === 'off', 'the switch is not shown or kept off');
+      check((await pressed()) === 'false' && (await kept()) === 'no', 'the switch is not shown or kept off');
       const part = game.questionOf(await traceOf(page));
       let from = (await traceOf(page)).length;
       await game.answer(page, 'key', part);
@@ -611,7 +643,7 @@ const kCases = [
       check(spoken(await speechLog(page)).length === 0, 'the question was said with speech off');
       await page.click('#speech');
       await waitForTrace(page, (l) => l.what === 'speech on', 3000);
-      check((await pressed()) === 'true' && (await kept()) === 'on', 'the button did not switch it on');
+      check((await pressed()) === 'true' && (await kept()) === 'si', 'the button did not switch it on');
       from = (await traceOf(page)).length;
       await game.answer(page, 'key', game.questionOf(await traceOf(page)));
       const said = await waitForTrace(page, (l) => kPartsSaid.some((p) => l.what === `say ${p}`), 5000, from);
@@ -621,7 +653,7 @@ const kCases = [
       // "V" too: off again.
       await page.keyboard.press('V');
       await waitForTrace(page, (l) => l.what === 'speech off', 3000, from);
-      check((await kept()) === 'off', '"V" did not switch speech off');
+      check((await kept()) === 'no', '"V" did not switch speech off');
     },
   },
   {
@@ -726,20 +758,23 @@ async function runCase(sharedBrowser, c) {
   const inject = [game.kHook, game.browserLanguages(c.languages), ...injectionsFor(engine, {pointer}),
                   ...(c.speed ? [game.fastClock(c.speed)] : []), ...(c.inject || [])];
   const options = typeof c.server === 'object' ? c.server : {};
-  const server = await serve(resolve(args.site), 0, {inject, ...options});
+  // A case on disk has no server: the site's folder is copied, the tests'
+  // scripts beside its one file.
+  const server = c.onDisk ? null : await serve(resolve(args.site), 0, {inject, ...options});
+  const url = c.onDisk ? siteOnDisk(resolve(args.site), mkdtempSync(join(work, 'disk-')), inject) : server.url;
   const browser = c.browser ? await launch({engine, ...c.browser}) : sharedBrowser;
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
     const errors = collectErrors(page);
     await page.setViewport(c.viewport);
-    await c.run(page, server.url, server);
+    await c.run(page, url, server);
     const seen = await errors();
     check(seen.length === 0, `page errors: ${seen.join('; ')}`);
   } finally {
     await context.close();
     if (browser !== sharedBrowser) await browser.close();
-    if (!server.offline) await server.close();
+    if (server && !server.offline) await server.close();
   }
 }
 

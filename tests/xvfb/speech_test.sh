@@ -3,8 +3,9 @@
 # session (its own XDG_RUNTIME_DIR and HOME, its own PulseAudio server with
 # a null output that is recorded):
 #   1. with espeak-ng, the game's lines reach the server in order, are
-#      heard on the sound output while the speaker is silent, nothing is
-#      said after a wrong answer, "v" switches speech off and on again,
+#      heard on the sound output while the speaker is silent, a wrong
+#      answer is followed by the question again (and no word for it), "v"
+#      switches speech off and on again,
 #      and leaving stops what is being said;
 #   2. without the service the game plays on, silent, after one line on
 #      standard error;
@@ -16,8 +17,8 @@ source "$(dirname "$0")/speech_lib.sh"
 CUERPO=$1
 start_speech_session "$2"
 
-# A wrong answer (the buzz, nothing said), then the right one: the whole
-# doll, and five seconds later the second picture.
+# A wrong answer (the buzz, then the question again), then the right one:
+# the whole doll, and five seconds later the second picture.
 play_a_little() {
   wait_line "$WORK/trace" "picture sin" 20 || fail "$1: the first game never started"
   local digit
@@ -47,7 +48,9 @@ level=$(loudness "$heard_from" "$(sound_now)")
 awk -v l="${level:-0}" 'BEGIN { exit !(l > 0.01) }' ||
   fail "the question was not heard (RMS $level): $(tail -n 3 "$(speech_log)")"
 play_a_little "with speech"
-part=$(queued | sed -n 2p)
+again=$(queued | sed -n 2p)
+[ "$again" = "$Q1" ] || fail "after the wrong answer the server got '$again', not the question"
+part=$(queued | sed -n 3p)
 case $part in
   '¡La cabeza!' | '¡El tronco!' | '¡Los brazos!' | '¡Las manos!' | '¡Las piernas!' | '¡Los pies!') ;;
   *) fail "after the right answer the server got '$part'" ;;
@@ -67,7 +70,7 @@ wait_app "$APP_PID" 10 || fail "the run did not end"
 [ "$APP_RC" = 1 ] || fail "exit code $APP_RC, want 1"
 sleep 0.5
 got=$(queued | tr '\n' '/')
-want="$Q1/$part/$Q2/$Q3/"
+want="$Q1/$Q1/$part/$Q2/$Q3/"
 [ "$got" = "$want" ] || fail "the server got '$got', want '$want'"
 # The last thing the game told the server: stop.
 last=$(grep -E 'DATA:\|(CANCEL|SPEAK|QUIT)' "$(speech_log)" | grep -v QUIT | tail -n1)

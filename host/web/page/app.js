@@ -3,6 +3,7 @@
 // machine's frames on the canvas, plays the speaker, speaks the game's
 // lines and shows the end screen. One run is one instance of the program: "Jugar otra vez" starts a
 // fresh one from the same compiled code and data.
+import {AdultDoor} from './adult_door.js';
 import {FullScreen, liesOn} from './full_screen.js';
 import {showProgram, trace} from './hook.js';
 import {listenToInput} from './input.js';
@@ -10,6 +11,7 @@ import {pageLanguage} from './language.js';
 import {loadGame} from './loader.js';
 import {Rests} from './rests.js';
 import {Screen} from './screen.js';
+import {openSettings} from './settings.js';
 import {Speaker, speakerSettings} from './speaker.js';
 import {PageVoice} from './speech.js';
 import {watchTurning} from './turn.js';
@@ -22,6 +24,12 @@ const covers = {start: $('start'), failed: $('load-failed'), end: $('end'), noPo
 const screen = new Screen(stage);
 const fullScreen = new FullScreen(stage, $('full-screen'));
 const speechButton = $('speech');
+const adultDoor = $('adults');
+// The adult's settings: stored where the browser keeps anything, in memory
+// for this visit where it refuses (site data blocked), and the address's
+// values first.
+const settings = openSettings();
+new AdultDoor(adultDoor);
 
 // loading → ready (the start screen holds the run on its first picture) →
 // playing → ended → starting (a new run) → playing ...; failed when the
@@ -49,6 +57,8 @@ const upright = watchTurning($('turn'), () => tellVisibility());
 function placeButtons() {
   const playing = state === 'playing';
   fullScreen.place(screen.place, playing);
+  // The way to the adult page only on the start and end screens.
+  adultDoor.hidden = !(state === 'ready' || state === 'ended');
   if (!voice) return;  // still being made
   speechButton.setAttribute('aria-pressed', voice.on ? 'true' : 'false');
   speechButton.hidden = !voice.speaks;
@@ -56,18 +66,23 @@ function placeButtons() {
 }
 
 // The language played, chosen once as the page opens (language.js).
-const language = pageLanguage();
+const language = pageLanguage(settings);
 document.documentElement.lang = language.code;
 
 let voice = null;
 voice = new PageVoice({
   synthesis: window.speechSynthesis,
   Utterance: window.SpeechSynthesisUtterance,
-  storage: window.localStorage,
+  settings,
   language: language.code,
   onChange: placeButtons,
 });
 placeButtons();
+// The switch changed on the adult page in another tab: the run follows.
+settings.watch((name, elsewhere) => {
+  if (elsewhere && name === 'voz' && program) program._cuerpo_speech_switch(voice.on ? 1 : 0);
+  if (elsewhere) placeButtons();
+});
 
 function hasPointingDevice() {
   return !window.matchMedia('(any-pointer: none)').matches;
@@ -121,7 +136,7 @@ function createProgram() {
     loaded.createCuerpo({
       noInitialRun: true,
       page,
-      pictureFiles: loaded.pictures,  // host/web/picture_files.js
+      pictureFiles: loaded.pictures,  // read by the machine (host/web/page.cpp)
       instantiateWasm(imports, done) {
         WebAssembly.instantiate(loaded.wasm, imports).then((i) => done(i, loaded.wasm), reject);
         return {};
@@ -210,6 +225,7 @@ function again() {
   }
   wakeAudio();
   covers.end.hidden = true;
+  placeButtons();
   program = null;
   createProgram().then((p) => {
     program = p;
@@ -238,7 +254,9 @@ async function load() {
   playButton.classList.add('loading');
   try {
     loaded = await loadGame(showProgress, attempt++, language.code);
-    updates.register(language.code);
+    // A browser that keeps no site data keeps no offline copy either (and
+    // Firefox reports the refused registration as the page's error).
+    if (settings.kept) updates.register(language.code);
     program = await createProgram();
     layout();
     if (!hasPointingDevice()) {
@@ -257,6 +275,7 @@ async function load() {
   playButton.classList.remove('loading', 'asked');
   playButton.removeAttribute('aria-busy');
   trace('start screen');
+  placeButtons();
   if (startAsked) begin();
 }
 

@@ -1,6 +1,6 @@
-// The language played, the adult's choice: ?lengua=ca (a class's link),
-// else the adult page's, kept as cuerpo.lengua, else the browser's if ours;
-// else, or for an unknown name (said in one line), Spanish.
+// The language played, the adult's choice ("lengua" in settings.js): the
+// address's (?lengua=ca, a class's link), else the adult page's, else the
+// browser's if ours; else, or for an unknown name (one line), Spanish.
 export const kLanguages = ['es', 'ca', 'gl', 'eu', 'en'];
 export const kVoiceTags = {es: 'es-ES', ca: 'ca-ES', gl: 'gl-ES', eu: 'eu-ES', en: 'en-GB'};
 
@@ -19,14 +19,10 @@ export function chooseLanguage({search = '', stored = null, browser = []}) {
   return {code: [asked, stored, ...browser].map(languageNamed).find((c) => c) || 'es', complaint: null};
 }
 
-export function pageLanguage() {
-  let stored = null;
-  try {
-    stored = localStorage.getItem('cuerpo.lengua');
-  } catch (e) {
-    // Storage refused: no kept choice.
-  }
-  return chooseLanguage({search: location.search, stored, browser: navigator.languages || [navigator.language]});
+export function pageLanguage(settings) {
+  const address = settings.fromAddress('lengua');
+  return chooseLanguage({search: address ? location.search : '', stored: address ? null : settings.get('lengua'),
+    browser: navigator.languages || [navigator.language]});
 }
 
 // The pictures with words of a language but Spanish.

@@ -7,12 +7,13 @@
 // browser lists voices and none is Spanish, the voice is silent and the
 // page offers no switch.
 //
-// The switch ("v", or the page's button) is a setting the page keeps
-// between visits; speech is on at the first visit.
+// The switch ("v", or the page's button) is the setting "voz" of the
+// page's store (settings.js), kept between visits where the browser keeps
+// anything; speech is on at the first visit.
 
 import {kVoiceTags, languageNamed} from './language.js';
 
-const kSettingKey = 'cuerpo.speech';
+const kSetting = 'voz';
 // A little slower than the voices' usual pace: the listeners are three to
 // six years old.
 const kRate = 0.9;
@@ -34,12 +35,13 @@ export function chooseVoice(voices, code = 'es') {
 
 export class PageVoice {
   // `synthesis`, `Utterance`: the browser's speechSynthesis and
-  // SpeechSynthesisUtterance; `storage`: where the setting is kept.
-  constructor({synthesis, Utterance, storage, language = 'es', onChange = () => {}}) {
+  // SpeechSynthesisUtterance; `settings`: the page's store of settings;
+  // `language`: the code of the language played.
+  constructor({synthesis, Utterance, settings, language = 'es', onChange = () => {}}) {
     this.synthesis = synthesis && Utterance ? synthesis : null;
     this.language = language;
     this.Utterance = Utterance;
-    this.storage = storage;
+    this.settings = settings;
     this.onChange = onChange;
     this.voice = null;
     // Whether the browser has listed its voices (some do only later).
@@ -65,19 +67,11 @@ export class PageVoice {
   }
 
   get on() {
-    try {
-      return this.storage.getItem(kSettingKey) !== 'off';
-    } catch (e) {
-      return true;  // storage refused (private browsing): on, as at a first visit
-    }
+    return this.settings.flag(kSetting, true);
   }
 
   set on(value) {
-    try {
-      this.storage.setItem(kSettingKey, value ? 'on' : 'off');
-    } catch (e) {
-      // Not kept: the switch still holds for this visit through the machine.
-    }
+    this.settings.setFlag(kSetting, value);
     this.onChange();
   }
 
