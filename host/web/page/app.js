@@ -256,7 +256,7 @@ async function load() {
     loaded = await loadGame(showProgress, attempt++, language.code);
     // A browser that keeps no site data keeps no offline copy either (and
     // Firefox reports the refused registration as the page's error).
-    if (settings.kept) updates.register(language.code);
+    if (settings.kept) updates.register();
     program = await createProgram();
     layout();
     if (!hasPointingDevice()) {

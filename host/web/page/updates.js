@@ -24,10 +24,9 @@ export class Updates {
 
   // After the game's files have come, so that the worker's install finds
   // them in the browser's cache instead of fetching them a second time.
-  // The worker keeps only the played language's pictures.
-  register(language = 'es') {
+  register() {
     if (!this.worker) return;
-    this.worker.register(language === 'es' ? 'sw.js' : `sw.js?lengua=${language}`).then((r) => {
+    this.worker.register('sw.js').then((r) => {
       this.registration = r;
     }, (e) => console.warn('service worker:', e));
   }
