@@ -44,6 +44,9 @@ EM_JS(int, cuerpo_page_settings, (char* buffer, int size), {
   HEAPU8.set(bytes.subarray(0, length), buffer);
   return length;
 });
+EM_JS(void, cuerpo_tunes_switched, (int on), {
+  if (Module.page.tunesSwitched) Module.page.tunesSwitched(on != 0);
+});
 EM_JS(void, cuerpo_trace, (const char* text, int length), {
   Module.page.trace(UTF8ToString(text, length));
 });
@@ -106,6 +109,7 @@ void PageShowPointer(bool visible, int x, int y, int w, int h) {
   cuerpo_show_pointer(visible ? 1 : 0, x, y, w, h);
 }
 void PageSound(int hz, double game_ms) { cuerpo_sound(hz, game_ms); }
+void PageTunesSwitched(bool on) { cuerpo_tunes_switched(on ? 1 : 0); }
 std::string PageSettings() {
   // Longer than any address a school would write; the rest is cut off.
   std::string settings(4096, '\0');

@@ -50,6 +50,10 @@ std::string PageSettings();
 // letters; false when the pack holds none of that name.
 bool PageReadPicture(std::string_view name, std::vector<uint8_t>& bytes);
 
+// The game turned its tunes on or off ("m"): the page keeps it as the
+// adult's choice `melodias` for the next visit.
+void PageTunesSwitched(bool on);
+
 // A line of the trace the tests and the benchmark read.
 void PageTrace(std::string_view line);
 

@@ -126,6 +126,8 @@ const page = {
     }
     return query.toString();
   },
+  // "m" in the game: the tunes stay as the child left them, next visit too.
+  tunesSwitched: (on) => settings.setFlag('melodias', on),
   holdsAtStart: () => held,
   ended(code) {
     state = 'ended';
