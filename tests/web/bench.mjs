@@ -17,7 +17,7 @@ import {siteOnDisk} from './one_file_cases.mjs';
 import {serve} from './serve.mjs';
 import {startSoundServer} from './sound_server.mjs';
 
-const kInjected = [game.kHook];
+const kInjected = [game.kHook, game.browserLanguages()];
 
 const [site, desktopFile, answersArg] = process.argv.slice(2);
 const answers = Number(answersArg || 20);

@@ -7,6 +7,7 @@ import {AdultDoor} from './adult_door.js';
 import {FullScreen, liesOn} from './full_screen.js';
 import {showProgram, trace} from './hook.js';
 import {listenToInput} from './input.js';
+import {pageLanguage} from './language.js';
 import {loadGame} from './loader.js';
 import {Rests} from './rests.js';
 import {Screen} from './screen.js';
@@ -70,11 +71,16 @@ function placeButtons() {
   if (!speechButton.hidden) speechButton.hidden = playing && liesOn(speechButton, screen.place);
 }
 
+// The language played, chosen once as the page opens (language.js).
+const language = pageLanguage(settings);
+document.documentElement.lang = language.code;
+
 let voice = null;
 voice = new PageVoice({
   synthesis: window.speechSynthesis,
   Utterance: window.SpeechSynthesisUtterance,
   settings,
+  language: language.code,
   onChange: placeButtons,
 });
 placeButtons();
@@ -103,6 +109,7 @@ const page = {
   say: (text) => voice.say(text),
   stopSaying: () => voice.stop(),
   speechOn: () => voice.on,
+  language: () => language.code,
   speechSwitched(on) {
     voice.on = on;
   },
@@ -122,6 +129,8 @@ const page = {
     }
     return query.toString();
   },
+  // "m" in the game: the tunes stay as the child left them, next visit too.
+  tunesSwitched: (on) => settings.setFlag('melodias', on),
   holdsAtStart: () => held,
   ended(code) {
     state = 'ended';
@@ -254,11 +263,16 @@ function showProgress(fraction) {
 async function load() {
   state = 'loading';
   trace('loading');
+  trace(`language ${language.code}`);
+  if (language.complaint) {
+    trace(`language refused: ${language.complaint}`);
+    console.warn(`cuerpo: ${language.complaint}`);
+  }
   covers.failed.hidden = true;
   covers.start.hidden = false;
   playButton.classList.add('loading');
   try {
-    loaded = await loadGame(showProgress, attempt++);
+    loaded = await loadGame(showProgress, attempt++, language.code);
     // A browser that keeps no site data keeps no offline copy either (and
     // Firefox reports the refused registration as the page's error).
     if (settings.kept) updates.register();
