@@ -35,7 +35,7 @@ WebMachine::WebMachine()
     : PacedMachine(Steady::now()),
       terminal_([](std::string_view utf8) { PageText(utf8); }, false),
       screen_(kScreenPixels, 0),
-      speech_(voice_, PageSpeechOn()) {
+      speech_(voice_, PageSpeechOn(), PageLanguage()) {
   current = this;
   UseSettings();
   ListenForDollTaps(pointer_policy_, mouse_, speech_);

@@ -7,6 +7,7 @@ import {AdultDoor} from './adult_door.js';
 import {FullScreen, liesOn} from './full_screen.js';
 import {showProgram, trace} from './hook.js';
 import {listenToInput} from './input.js';
+import {pageLanguage} from './language.js';
 import {loadGame} from './loader.js';
 import {Rests} from './rests.js';
 import {Screen} from './screen.js';
@@ -67,11 +68,16 @@ function placeButtons() {
   if (!speechButton.hidden) speechButton.hidden = playing && liesOn(speechButton, screen.place);
 }
 
+// The language played, chosen once as the page opens (language.js).
+const language = pageLanguage(settings);
+document.documentElement.lang = language.code;
+
 let voice = null;
 voice = new PageVoice({
   synthesis: window.speechSynthesis,
   Utterance: window.SpeechSynthesisUtterance,
   settings,
+  language: language.code,
   onChange: placeButtons,
 });
 placeButtons();
@@ -100,6 +106,7 @@ const page = {
   say: (text) => voice.say(text),
   stopSaying: () => voice.stop(),
   speechOn: () => voice.on,
+  language: () => language.code,
   speechSwitched(on) {
     voice.on = on;
   },
@@ -253,11 +260,16 @@ function showProgress(fraction) {
 async function load() {
   state = 'loading';
   trace('loading');
+  trace(`language ${language.code}`);
+  if (language.complaint) {
+    trace(`language refused: ${language.complaint}`);
+    console.warn(`cuerpo: ${language.complaint}`);
+  }
   covers.failed.hidden = true;
   covers.start.hidden = false;
   playButton.classList.add('loading');
   try {
-    loaded = await loadGame(showProgress, attempt++);
+    loaded = await loadGame(showProgress, attempt++, language.code);
     // A browser that keeps no site data keeps no offline copy either (and
     // Firefox reports the refused registration as the page's error).
     if (settings.kept) updates.register();
