@@ -7,6 +7,7 @@ import {AdultDoor} from './adult_door.js';
 import {FullScreen, liesOn} from './full_screen.js';
 import {showProgram, trace} from './hook.js';
 import {listenToInput} from './input.js';
+import {pageLanguage} from './language.js';
 import {loadGame} from './loader.js';
 import {Rests} from './rests.js';
 import {Screen} from './screen.js';
@@ -28,6 +29,8 @@ const adultDoor = $('adults');
 // for this visit where it refuses (site data blocked), and the address's
 // values first.
 const settings = openSettings();
+// The choices the machine itself reads (host/common/settings.cpp).
+const kMachineChoices = ['pulsador', 'ritmo', 'sostener', 'rebote', 'esc', 'melodias'];
 new AdultDoor(adultDoor);
 
 // loading → ready (the start screen holds the run on its first picture) →
@@ -42,6 +45,7 @@ let touching = false;    // the player taps rather than clicks
 let audio = null;
 let speaker = null;
 let attempt = 0;
+let scanSwitches = 0;  // the switches the adult's choices name (0: no scanning)
 
 const rests = new Rests(() => document.hidden || held || upright());
 const updates = new Updates(() => {
@@ -64,11 +68,16 @@ function placeButtons() {
   if (!speechButton.hidden) speechButton.hidden = playing && liesOn(speechButton, screen.place);
 }
 
+// The language played, chosen once as the page opens (language.js).
+const language = pageLanguage(settings);
+document.documentElement.lang = language.code;
+
 let voice = null;
 voice = new PageVoice({
   synthesis: window.speechSynthesis,
   Utterance: window.SpeechSynthesisUtterance,
   settings,
+  language: language.code,
   onChange: placeButtons,
 });
 placeButtons();
@@ -97,6 +106,7 @@ const page = {
   say: (text) => voice.say(text),
   stopSaying: () => voice.stop(),
   speechOn: () => voice.on,
+  language: () => language.code,
   speechSwitched(on) {
     voice.on = on;
   },
@@ -105,12 +115,25 @@ const page = {
   text: (s) => screen.addText(s),
   clearText: () => screen.clearText(),
   hasPointingDevice,
+  // The adult's choices of scanning, Esc and the tunes (host/common/
+  // settings.cpp reads them), as an address's query: this device's, the
+  // address's over them.
+  settings: () => {
+    const query = new URLSearchParams();
+    for (const name of kMachineChoices) {
+      const value = settings.get(name);
+      if (value !== null) query.set(name, value);
+    }
+    return query.toString();
+  },
+  // "m" in the game: the tunes stay as the child left them, next visit too.
+  tunesSwitched: (on) => settings.setFlag('melodias', on),
   holdsAtStart: () => held,
   ended(code) {
     state = 'ended';
     trace(`ended ${code}`);
     updates.check();
-    if (!hasPointingDevice()) {
+    if (!hasPointingDevice() && !scanSwitches) {
       covers.noPointer.hidden = false;
       return;
     }
@@ -237,17 +260,23 @@ function showProgress(fraction) {
 async function load() {
   state = 'loading';
   trace('loading');
+  trace(`language ${language.code}`);
+  if (language.complaint) {
+    trace(`language refused: ${language.complaint}`);
+    console.warn(`cuerpo: ${language.complaint}`);
+  }
   covers.failed.hidden = true;
   covers.start.hidden = false;
   playButton.classList.add('loading');
   try {
-    loaded = await loadGame(showProgress, attempt++);
+    loaded = await loadGame(showProgress, attempt++, language.code);
     // A browser that keeps no site data keeps no offline copy either (and
     // Firefox reports the refused registration as the page's error).
     if (settings.kept) updates.register();
     program = await createProgram();
+    scanSwitches = program._cuerpo_scan_switches();
     layout();
-    if (!hasPointingDevice()) {
+    if (!hasPointingDevice() && !scanSwitches) {
       // The game says so itself on its text screen, in Spanish.
       covers.start.hidden = true;
       state = 'playing';
@@ -295,6 +324,18 @@ covers.end.addEventListener('pointerdown', (event) => {
 });
 covers.start.addEventListener('click', begin);
 covers.end.addEventListener('click', again);
+// While scanning, the switch (Space or Enter) starts a run on the start
+// screen and on the end screen ("Jugar otra vez"), as a tap does.
+window.addEventListener('keydown', (event) => {
+  if (!scanSwitches || event.repeat || (event.key !== ' ' && event.key !== 'Enter')) return;
+  if (state !== 'ready' && state !== 'loading' && state !== 'ended') return;
+  event.preventDefault();
+  if (state === 'ended') {
+    again();
+  } else {
+    begin();
+  }
+});
 // The speech button: the setting is kept, and the run's machine told.
 speechButton.addEventListener('click', () => {
   const on = !voice.on;
