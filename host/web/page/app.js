@@ -5,9 +5,11 @@
 // fresh one from the same compiled code and data.
 import {AdultDoor} from './adult_door.js';
 import {FullScreen, liesOn} from './full_screen.js';
+import {GameVoice} from './game_voice.js';
 import {showProgram, trace} from './hook.js';
 import {listenToInput} from './input.js';
 import {loadGame} from './loader.js';
+import {Recordings, browserIndexedDb} from './recordings.js';
 import {Rests} from './rests.js';
 import {Screen} from './screen.js';
 import {openSettings} from './settings.js';
@@ -64,12 +66,19 @@ function placeButtons() {
   if (!speechButton.hidden) speechButton.hidden = playing && liesOn(speechButton, screen.place);
 }
 
+// Each line from the first source that has it: a recording on the device,
+// the site's pack, the device's voice, the game's own (game_voice.js).
 let voice = null;
-voice = new PageVoice({
-  synthesis: window.speechSynthesis,
-  Utterance: window.SpeechSynthesisUtterance,
+voice = new GameVoice({
+  device: new PageVoice({
+    synthesis: window.speechSynthesis,
+    Utterance: window.SpeechSynthesisUtterance,
+    settings,
+    onChange: placeButtons,
+  }),
+  recordings: new Recordings(settings.kept ? browserIndexedDb() : null),
   settings,
-  onChange: placeButtons,
+  trace,
 });
 placeButtons();
 // The switch changed on the adult page in another tab: the run follows.
@@ -185,6 +194,7 @@ function wakeAudio() {
 function startSpeaker() {
   if (!audio || speaker) return;
   speaker = new Speaker(audio, speakerSettings(program, audio.sampleRate), {trace});
+  voice.attach(audio, speaker);
   speaker.tryResting();
 }
 
@@ -245,6 +255,8 @@ async function load() {
     // A browser that keeps no site data keeps no offline copy either (and
     // Firefox reports the refused registration as the page's error).
     if (settings.kept) updates.register();
+    // The voice's clips, after the game's own files.
+    voice.load().then(placeButtons);
     program = await createProgram();
     layout();
     if (!hasPointingDevice()) {
