@@ -472,7 +472,7 @@ const kCases = [
     },
   },
   ...pageCases({check, sleep, lines, work, site: resolve(args.site)}),
-  ...adultCases({check, sleep}),
+  ...adultCases({check, sleep, work, kVoices}),
   ...voiceCases({check, sleep, work, site: resolve(args.site), kVoices}),
   ...ownVoiceCases({check}),
   {

@@ -26,6 +26,16 @@ export default [
     rules,
   },
   {
+    // The adult page's recorder: a module on the audio thread.
+    files: ['host/web/page/recorder_worklet.js'],
+    languageOptions: {
+      sourceType: 'module',
+      ecmaVersion: 2022,
+      globals: {AudioWorkletProcessor: 'readonly', registerProcessor: 'readonly', sampleRate: 'readonly'},
+    },
+    rules,
+  },
+  {
     // The service worker: a classic worker script.
     files: ['host/web/page/sw.js.in'],
     languageOptions: {sourceType: 'script', ecmaVersion: 2022, globals: globals.serviceworker},

@@ -76,14 +76,19 @@ export async function readPack(bytes, decode) {
   return {language: description.lengua, clips, buffers};
 }
 
+const isWav = (bytes) => bytes.length > 12 && String.fromCharCode(...bytes.subarray(0, 4)) === 'RIFF';
+
 // A pack of the WAV clips `clips` (Map of line id to bytes) in `language`.
 export function writePack(clips, language) {
   const names = {};
   const files = [];
   for (const line of kVoiceLines) {
     if (!clips.has(line.id)) continue;
-    names[line.id] = `${line.id}.wav`;
-    files.push({name: `${line.id}.wav`, bytes: clips.get(line.id)});
+    const bytes = clips.get(line.id);
+    // A clip opened from another pack may be MP3.
+    const name = `${line.id}.${isWav(bytes) ? 'wav' : 'mp3'}`;
+    names[line.id] = name;
+    files.push({name, bytes});
   }
   const description = {formato: 'cuerpo-voz', version: 1, lengua: language, clips: names};
   const json = new TextEncoder().encode(`${JSON.stringify(description, null, 1)}\n`);
