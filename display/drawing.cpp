@@ -112,7 +112,7 @@ void PaintRegion(int x, int y, uint8_t border_colour) {
   // colour may lie inside the region, so visits are marked apart from
   // colours.
   std::vector<uint8_t> seen(host::kScreenPixels, 0);
-  auto open = [&](int px, int py) {
+  auto unfilled = [&](int px, int py) {
     const int at = py * kScreenWidth + px;
     return screen[at] != border_colour && !seen[at];
   };
@@ -121,11 +121,11 @@ void PaintRegion(int x, int y, uint8_t border_colour) {
   while (!stack.empty()) {
     auto [sx, sy] = stack.back();
     stack.pop_back();
-    if (!open(sx, sy)) continue;
+    if (!unfilled(sx, sy)) continue;
     int left = sx;
-    while (left > 0 && open(left - 1, sy)) --left;
+    while (left > 0 && unfilled(left - 1, sy)) --left;
     int right = sx;
-    while (right < kScreenWidth - 1 && open(right + 1, sy)) ++right;
+    while (right < kScreenWidth - 1 && unfilled(right + 1, sy)) ++right;
     for (int px = left; px <= right; ++px) {
       const int at = sy * kScreenWidth + px;
       screen[at] = fill;
@@ -135,7 +135,7 @@ void PaintRegion(int x, int y, uint8_t border_colour) {
       if (ny < 0 || ny >= kScreenHeight) continue;
       bool in_run = false;
       for (int px = left; px <= right; ++px) {
-        if (open(px, ny)) {
+        if (unfilled(px, ny)) {
           if (!in_run) stack.emplace_back(px, ny);
           in_run = true;
         } else {

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "display/pcx_layouts.h"
 #include "host/machine.h"
 
 namespace {
@@ -93,31 +94,6 @@ class SpanSource {
 
  private:
   std::span<const uint8_t> bytes_;
-};
-
-// Reads the file a buffer at a time, keeping the unread byte of a run
-// whose value is still to come.
-class FileSource {
- public:
-  explicit FileSource(std::FILE* file) : file_(file) {}
-  Window First() { return {buffer_.data(), buffer_.data()}; }
-  bool More(Window& window) {
-    if (failed_) return false;
-    const size_t kept = static_cast<size_t>(window.Left());
-    std::memmove(buffer_.data(), window.at, kept);
-    const size_t got = std::fread(buffer_.data() + kept, 1, buffer_.size() - kept, file_);
-    if (got == 0) {
-      failed_ = true;
-      return false;
-    }
-    window = {buffer_.data(), buffer_.data() + kept + got};
-    return true;
-  }
-
- private:
-  std::FILE* file_;
-  std::array<uint8_t, 16384> buffer_{};
-  bool failed_ = false;
 };
 
 // Which of the 64 bytes at `block` are C0h or more, as bit i for byte i.
@@ -380,28 +356,33 @@ void DrawRow(const uint8_t* planes, int stride, int first, int end, uint8_t* out
 
 // ---------------------------------------------------------------------------
 
-struct PcxLayout {
-  int width = 0;
-  int height = 0;
-  int bytes_per_line = 0;
-};
-
 uint16_t Word(std::span<const uint8_t> header, size_t at) {
   return static_cast<uint16_t>(header[at] | (header[at + 1] << 8));
 }
 
 // Checks a complete 128-byte header. Returns kPictureOk with the layout, or
-// kPictureNotPcx for anything that is not four planes of one bit, RLE.
-int16_t ReadLayout(std::span<const uint8_t> header, PcxLayout& layout) {
-  if (header[0] != 10) return kPictureNotPcx;
+// kPictureNotPcx, saying why, for one that is not run-length encoded, of a
+// layout no decoder here reads, or of no pixels.
+int16_t ReadLayout(std::span<const uint8_t> header, PcxHeaderLayout& layout, std::string& why) {
   const int encoding = header[2];
-  const int bits_per_pixel = header[3];
-  const int planes = header[65];
-  if (encoding != 1 || bits_per_pixel != 1 || planes != kPlanes) return kPictureNotPcx;
+  layout.bits_per_pixel = header[3];
+  layout.planes = header[65];
+  layout.run_length = encoding == 1;
+  if (encoding != 1 && encoding != 0) {
+    why = "encoded in an unknown way (encoding " + std::to_string(encoding) + ")";
+    return kPictureNotPcx;
+  }
+  const bool four_planes = layout.bits_per_pixel == 1 && layout.planes == kPlanes;
+  if (!four_planes && !IsOtherPcxLayout(layout.planes, layout.bits_per_pixel)) {
+    why = std::to_string(layout.planes) + " plane(s) of " + std::to_string(layout.bits_per_pixel) +
+          " bit(s) a pixel, a layout the game does not read";
+    return kPictureNotPcx;
+  }
   layout.width = Word(header, 8) - Word(header, 4) + 1;
   layout.height = Word(header, 10) - Word(header, 6) + 1;
   layout.bytes_per_line = Word(header, 66);
   if (layout.width <= 0 || layout.height <= 0 || layout.bytes_per_line == 0) {
+    why = "no pixels: its header gives a width, a height or a line of none";
     return kPictureNotPcx;
   }
   return kPictureOk;
@@ -420,7 +401,8 @@ struct Visible {
 // Scan lines no wider than the kept bytes are decoded several at a time,
 // as one stretch of the run-length stream, and drawn from there.
 template <typename Source>
-int16_t DrawWholeLines(RunDecoder<Source>& runs, const Visible& v, uint8_t* out, int rows) {
+int16_t DrawWholeLines(RunDecoder<Source>& runs, const Visible& v, uint8_t* out, int rows,
+                       int& done) {
   constexpr long kChunkBytes = 4096;  // a few kilobytes stay in the first cache
   alignas(16) uint8_t chunk[kChunkBytes + kRunSlack];
   const long scan_line = v.ScanLine();
@@ -432,6 +414,7 @@ int16_t DrawWholeLines(RunDecoder<Source>& runs, const Visible& v, uint8_t* out,
       DrawRow(chunk + k * scan_line, static_cast<int>(v.bytes_per_line), v.first, v.end,
               out + (row + k) * host::kScreenWidth);
     }
+    done += static_cast<int>(got);
     if (got < want) return kPictureReadError;
   }
   return kPictureOk;
@@ -440,7 +423,8 @@ int16_t DrawWholeLines(RunDecoder<Source>& runs, const Visible& v, uint8_t* out,
 // Wider scan lines keep only the visible bytes of each plane line and pass
 // over the rest a run at a time.
 template <typename Source>
-int16_t DrawVisibleBytes(RunDecoder<Source>& runs, const Visible& v, uint8_t* out, int rows) {
+int16_t DrawVisibleBytes(RunDecoder<Source>& runs, const Visible& v, uint8_t* out, int rows,
+                         int& done) {
   alignas(16) uint8_t line[kPlanes * kKeptBytesPerPlane + kRunSlack];
   for (int row = 0; row < rows; ++row) {
     for (int plane = 0; plane < kPlanes; ++plane) {
@@ -451,15 +435,18 @@ int16_t DrawVisibleBytes(RunDecoder<Source>& runs, const Visible& v, uint8_t* ou
       if (!runs.Skip(v.bytes_per_line - v.from_byte - v.kept)) return kPictureReadError;
     }
     DrawRow(line, kKeptBytesPerPlane, v.first, v.end, out + row * host::kScreenWidth);
+    ++done;
   }
   return kPictureOk;
 }
 
 // Decodes the scan lines down to the screen's last row and draws those on
 // the screen; the data of rows below it is never read. Returns
-// kPictureReadError when the data ends first (the rows it held are drawn).
+// kPictureReadError when the data ends first (the rows it held are drawn);
+// `done` counts the rows decoded whole.
 template <typename Source>
-int16_t DecodeOnto(Source& source, const PcxLayout& layout, uint8_t* screen, int left, int top) {
+int16_t DecodeOnto(Source& source, const PcxHeaderLayout& layout, uint8_t* screen, int left,
+                   int top, int& done) {
   RunDecoder<Source> runs(source);
   Visible v;
   v.bytes_per_line = layout.bytes_per_line;
@@ -474,42 +461,55 @@ int16_t DecodeOnto(Source& source, const PcxLayout& layout, uint8_t* screen, int
   // Rows above the screen, or all of them when no column is visible, are
   // only passed over.
   const int hidden = v.end <= v.first ? rows : std::clamp(-top, 0, rows);
-  for (int row = 0; row < hidden; ++row) {
+  for (int row = 0; row < hidden; ++row, ++done) {
     if (!runs.Skip(v.ScanLine())) return kPictureReadError;
   }
   if (hidden == rows) return kPictureOk;
   uint8_t* out = screen + (top + hidden) * host::kScreenWidth + left + v.first;
   if (v.from_byte == 0 && v.kept == v.bytes_per_line) {
-    return DrawWholeLines(runs, v, out, rows - hidden);
+    return DrawWholeLines(runs, v, out, rows - hidden, done);
   }
-  return DrawVisibleBytes(runs, v, out, rows - hidden);
+  return DrawVisibleBytes(runs, v, out, rows - hidden, done);
 }
 
-template <typename Source>
-int16_t DrawFromSource(std::span<const uint8_t> header, Source& source, uint8_t* screen, int left,
-                       int top) {
-  if (header.empty()) return kPictureReadError;
-  if (header[0] != 10) return kPictureNotPcx;
-  if (header.size() < kPcxHeaderSize) return kPictureReadError;
-  PcxLayout layout;
-  if (int16_t result = ReadLayout(header, layout); result != kPictureOk) return result;
+int16_t Draw(std::span<const uint8_t> file, uint8_t* screen, int left, int top, std::string& why) {
+  if (file.empty()) {
+    why = "an empty file";
+    return kPictureReadError;
+  }
+  if (file[0] != 10) {
+    why = "not a PCX picture";
+    return kPictureNotPcx;
+  }
+  if (file.size() < kPcxHeaderSize) {
+    why = "cut short in its header";
+    return kPictureReadError;
+  }
+  const std::span<const uint8_t> header = file.first(kPcxHeaderSize);
+  PcxHeaderLayout layout;
+  if (int16_t result = ReadLayout(header, layout, why); result != kPictureOk) return result;
   if (left >= host::kScreenWidth || top >= host::kScreenHeight) return kPictureOk;
-  return DecodeOnto(source, layout, screen, left, top);
+  int done = 0;
+  int16_t result;
+  if (layout.planes == kPlanes && layout.bits_per_pixel == 1 && layout.run_length) {
+    SpanSource data(file.subspan(kPcxHeaderSize));
+    result = DecodeOnto(data, layout, screen, left, top, done);
+  } else {
+    result = DrawOtherPcxLayout(file, layout, screen, left, top, done, why);
+  }
+  if (result == kPictureReadError) {
+    why = done == 0 ? "cut short before its first row"
+                    : "cut short after row " + std::to_string(done);
+  }
+  return result;
 }
 
 }  // namespace
 
-int16_t DrawPcx(std::span<const uint8_t> file, uint8_t* screen, int left, int top) {
-  std::span<const uint8_t> header = file.first(std::min(file.size(), kPcxHeaderSize));
-  SpanSource data(file.size() > kPcxHeaderSize ? file.subspan(kPcxHeaderSize)
-                                               : std::span<const uint8_t>());
-  return DrawFromSource(header, data, screen, left, top);
-}
-
-int16_t DrawPcxFile(std::FILE* file, uint8_t* screen, int left, int top) {
-  std::array<uint8_t, kPcxHeaderSize> header{};
-  const size_t got = std::fread(header.data(), 1, header.size(), file);
-  if (got == 0 && std::ferror(file)) return kPictureReadError;
-  FileSource data(file);
-  return DrawFromSource(std::span<const uint8_t>(header.data(), got), data, screen, left, top);
+int16_t DrawPcx(std::span<const uint8_t> file, uint8_t* screen, int left, int top,
+                std::string* why) {
+  std::string reason;
+  const int16_t result = Draw(file, screen, left, top, reason);
+  if (why != nullptr) *why = result == kPictureOk ? std::string() : reason;
+  return result;
 }

@@ -1,14 +1,17 @@
 // Decoding PCX pictures (the published ZSoft format) onto screen memory.
 //
-// Only the layout of the 640x480 16-colour screen is drawn: four planes of
-// one bit per pixel. The decoder works on bytes already read, so that it can
-// be tested and fuzzed without files; ShowPicture (picture.h) reads the file.
+// The layout of the 640x480 16-colour screen, four planes of one bit per
+// pixel, is drawn as its indices say (its palette is not looked at), fast;
+// the layouts drawing programs write besides are drawn in the nearest of
+// the 16 colours (pcx_layouts.h). The decoder works on a whole file's bytes,
+// which the machine reads (picture.h), so that it can be tested and fuzzed
+// without files.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <span>
+#include <string>
 
 // Results of the picture operations, as the game stores them.
 inline constexpr int16_t kPictureOk = 0;
@@ -24,14 +27,16 @@ inline constexpr size_t kPcxHeaderSize = 128;
 // row by row) with its left column at `left` and its top row at `top`.
 // Only the picture's own pixels change; nothing is drawn outside the screen.
 //
+// Decoding stops at the screen's last row, however large the header says the
+// picture is: the data of rows below it is never read, and the bytes of a
+// line right of the screen are passed over a run at a time.
+//
 // Returns kPictureOk; kPictureNotPcx, drawing nothing, when the first byte is
-// not 10 or the header asks for another layout than four planes of one bit;
-// kPictureReadError when the header is incomplete (nothing drawn) or the
-// picture data ends early (the rows it held are drawn).
-int16_t DrawPcx(std::span<const uint8_t> file, uint8_t* screen, int left, int top);
-
-// The same, reading the file from its current position. Decoding stops at
-// the screen's last row, however large the header says the picture is: the
-// data of rows below it is never read, and the bytes of a line right of the
-// screen are passed over a run at a time.
-int16_t DrawPcxFile(std::FILE* file, uint8_t* screen, int left, int top);
+// not 10, the header asks for a layout no decoder here reads, or an 8-bit
+// picture has no palette; kPictureReadError when the file is empty or its
+// header incomplete (nothing drawn) or the picture data ends early (the rows
+// it held are drawn). Unless the result is kPictureOk, `why` (when given)
+// says what was wrong in a few words for the grown-up: "not a PCX picture",
+// "cut short after row 211".
+int16_t DrawPcx(std::span<const uint8_t> file, uint8_t* screen, int left, int top,
+                std::string* why = nullptr);

@@ -1,11 +1,7 @@
 #include "display/picture.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "display/video_mode.h"
 #include "host/machine.h"
@@ -13,6 +9,7 @@
 VideoMode videoMode = VideoMode::kText;
 int16_t selectedDisplayType = -1;
 int16_t pictureResult = 0;
+std::vector<std::string> picturesNoticed;
 
 namespace {
 
@@ -26,53 +23,43 @@ void Report(std::string_view name, int16_t x, int16_t y, int16_t result) {
   host::machine().Record(record);
 }
 
-// Opens a picture for reading only if it is a regular file; anything else
-// of that name (a pipe, a socket, a device, a folder) counts as a file that
-// cannot be opened. A pipe with no writer would block in open(2) and one
-// whose writer stalls would block in read(2), for good: opening without
-// blocking and looking at what was opened before reading keeps the game
-// playing whatever a folder holds.
-std::FILE* OpenRegularFile(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct stat status;
-  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    close(fd);
-    return nullptr;
+// Says once per picture and run why it was refused or drawn only in part,
+// on the grown-up's channel (standard error, the console): the game goes on
+// as it would have.
+void NoticeOnce(std::string_view name, const std::string& why) {
+  if (why.empty()) return;
+  for (const std::string& told : picturesNoticed) {
+    if (told == name) return;
   }
-  // Reads of a regular file never wait; the flag goes all the same, so that
-  // the stream reads as it would from an ordinary open.
-  const int flags = fcntl(fd, F_GETFL);
-  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  std::FILE* file = fdopen(fd, "rb");
-  if (file == nullptr) close(fd);
-  return file;
+  picturesNoticed.emplace_back(name);
+  host::machine().Notice(std::string(name) + ": " + why);
 }
 
-// Opens, checks and draws in the toolkit's order: a file that cannot be
+// Reads, checks and draws in the toolkit's order: a file that cannot be
 // opened, then one that is not PCX, then the display state.
 int16_t DrawPictureFile(std::string_view file_name, int16_t x, int16_t y) {
-  const std::string path = host::machine().LocatePicture(file_name);
-  std::FILE* file = OpenRegularFile(path);
-  if (file == nullptr) return kPictureCannotOpen;
+  // Kept from picture to picture, so that its room is made once.
+  static std::vector<uint8_t> bytes;
+  if (!host::machine().ReadPicture(file_name, bytes)) return kPictureCannotOpen;
+  std::string why;
   int16_t result;
-  const int first = std::fgetc(file);
-  if (first == EOF) {
+  if (bytes.empty()) {
     result = kPictureReadError;
-  } else if (first != 10) {
+    why = "an empty file";
+  } else if (bytes[0] != 10) {
     result = kPictureNotPcx;
+    why = "not a PCX picture";
   } else if (selectedDisplayType < 0) {
     result = kPictureNoDisplayType;
   } else if (selectedDisplayType != kDisplayTypeVga16 || videoMode != VideoMode::kVga12h) {
     result = kPictureWrongMode;
   } else {
-    std::rewind(file);
     // Pascal's div truncates toward zero; pictures are never placed left of 0.
     const int left = 8 * (x / 8);
-    result = DrawPcxFile(file, host::machine().ScreenMemory(), left, y);
+    result = DrawPcx(bytes, host::machine().ScreenMemory(), left, y, &why);
     host::machine().ScreenChanged();
   }
-  std::fclose(file);
+  NoticeOnce(file_name, why);
   return result;
 }
 

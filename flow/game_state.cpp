@@ -4,6 +4,7 @@ void ResetGameState() {
   videoMode = VideoMode::kText;
   selectedDisplayType = -1;
   pictureResult = 0;
+  picturesNoticed.clear();
   drawingState = DrawingState();
   soundSwitch = 1;
   quitRequested = 0;

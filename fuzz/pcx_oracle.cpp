@@ -1,8 +1,8 @@
 #include "pcx_oracle.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "display/pcx_decoder.h"
@@ -27,15 +27,12 @@ uint8_t* Screen(int which) {
   return screens[which].data();
 }
 
-int16_t DrawThroughFile(std::span<const uint8_t> bytes, uint8_t* screen, PcxPosition at) {
-  // fmemopen refuses an empty buffer; an empty file is a temporary file.
-  std::FILE* file = bytes.empty()
-                        ? std::tmpfile()
-                        : fmemopen(const_cast<uint8_t*>(bytes.data()), bytes.size(), "rb");
-  if (file == nullptr) return INT16_MIN;
-  const int16_t result = DrawPcxFile(file, screen, at.left, at.top);
-  std::fclose(file);
-  return result;
+// Whether the plain decoder reads this file's layout as the fast one does:
+// four planes of one bit, or a header that refuses or stops before the
+// layout counts.
+bool PlainReadsLayout(std::span<const uint8_t> file) {
+  if (file.size() < kPcxHeaderSize || file[0] != 10 || file[2] != 1) return true;
+  return file[3] == 1 && file[65] == 4;
 }
 
 bool AllUntouched(const uint8_t* from, long count) {
@@ -48,27 +45,24 @@ bool AllUntouched(const uint8_t* from, long count) {
 
 std::string PcxDecodingFault(std::span<const uint8_t> file, PcxPosition at) {
   uint8_t* by_memory = Screen(0);
-  uint8_t* by_file = Screen(1);
   uint8_t* by_plain = Screen(2);
   std::memset(by_memory, kUntouched, host::kScreenPixels);
-  std::memset(by_file, kUntouched, host::kScreenPixels);
   std::memset(by_plain, kUntouched, host::kScreenPixels);
 
-  const int16_t result = DrawPcx(file, by_memory, at.left, at.top);
-  const int16_t file_result = DrawThroughFile(file, by_file, at);
-  if (file_result == INT16_MIN) return "no memory file could be made";
-  if (result != file_result) return "memory and file results differ";
-  if (result != PlainDrawPcx(file, by_plain, at.left, at.top)) {
-    return "the result differs from the plain decoder's";
-  }
+  std::string why;
+  const int16_t result = DrawPcx(file, by_memory, at.left, at.top, &why);
   if (result != kPictureOk && result != kPictureReadError && result != kPictureNotPcx) {
     return "a result no decoder gives";
   }
-  if (std::memcmp(by_memory, by_file, host::kScreenPixels) != 0) {
-    return "memory and file screens differ";
-  }
-  if (std::memcmp(by_memory, by_plain, host::kScreenPixels) != 0) {
-    return "the screen differs from the plain decoder's";
+  if ((result == kPictureOk) != why.empty())
+    return "a reason given for a picture drawn, or none for a fault";
+  if (PlainReadsLayout(file)) {
+    if (result != PlainDrawPcx(file, by_plain, at.left, at.top)) {
+      return "the result differs from the plain decoder's";
+    }
+    if (std::memcmp(by_memory, by_plain, host::kScreenPixels) != 0) {
+      return "the screen differs from the plain decoder's";
+    }
   }
 
   // The rectangle the header claims, cut to the screen; empty when nothing

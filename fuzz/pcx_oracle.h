@@ -20,11 +20,12 @@ inline constexpr PcxPosition kPcxTryPositions[] = {
     {32767, 0}, {8, 32767},  {-1, 0},   {-100, 3}, {320, 240},
 };
 
-// Draws `file` at `at` three times, from memory (DrawPcx), through a FILE
-// (DrawPcxFile) and by the plain decoder of the tests (PlainDrawPcx), onto
-// screens filled with a value no picture can write. Returns what went
-// wrong, or an empty string when
-//   - all three give the same result and the same screen,
+// Draws `file` at `at` by the game's decoder (DrawPcx) and, for the layout
+// of four planes of one bit, by the plain decoder of the tests
+// (PlainDrawPcx), onto screens filled with a value no picture can write.
+// Returns what went wrong, or an empty string when
+//   - both give the same result and the same screen,
+//   - a reason is given exactly when the picture was not drawn whole,
 //   - the result is one a decoder may give (0, -3, -5),
 //   - every pixel written is a colour of the screen (0..15), and
 //   - no pixel changed outside the rectangle the header claims, nor at all

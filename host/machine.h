@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -75,9 +76,18 @@ class Machine {
   virtual uint8_t* ScreenMemory() = 0;
   virtual void ScreenChanged() = 0;
 
-  // The path to open for a picture named by the game ("muneco0.pcx"): the
-  // current directory first, then the folder the build or install made.
-  virtual std::string LocatePicture(std::string_view name) = 0;
+  // The bytes of a picture file named by the game ("muneco0.pcx"), found the
+  // host's own way whatever the case of its letters: on the desktop the
+  // current directory first, then the folder the install or build made; in
+  // the browser the site's pack. True with the whole file (which may hold no
+  // bytes at all); false when there is no such picture, or what has that
+  // name is not a regular file. The game never touches a file itself.
+  virtual bool ReadPicture(std::string_view name, std::vector<uint8_t>& bytes) = 0;
+
+  // A line for the grown-up who looks after the game, never for the child:
+  // on standard error on the desktop, in the console in a browser. Without
+  // its end of line.
+  virtual void Notice(std::string_view line) = 0;
 
   // A report of a display operation (see DrawRecord).
   virtual void Record(const DrawRecord& record) { (void)record; }

@@ -47,11 +47,12 @@ if [[ $mode == test ]]; then
 fi
 
 # Debian packages: the compilers (emscripten, and g++ with zlib for the
-# pictures), espeak-ng, sox, lame and zip (the game's own voice), node (which it
+# pictures), esbuild (which bundles the page's modules into the one-file
+# game), espeak-ng, sox, lame and zip (the game's own voice), node (which it
 # runs and which serves the folder), GoogleTest's sources for the suites,
 # and the browser engines for the tests (Chromium for the benchmark):
 # Firefox ESR and WebKitGTK's driver open windows on a private X server.
-need=(cmake:cmake ninja:ninja-build emcc:emscripten node:nodejs c++:g++)
+need=(cmake:cmake ninja:ninja-build emcc:emscripten esbuild:esbuild node:nodejs c++:g++)
 need+=(espeak-ng:espeak-ng sox:sox lame:lame zip:zip)
 [[ $mode == test || $mode == bench ]] && need+=(npm:npm chromium:chromium)
 [[ $mode == test ]] && need+=(firefox-esr:firefox-esr WebKitWebDriver:webkit2gtk-driver Xvfb:xvfb)

@@ -24,19 +24,6 @@ enum class Pitch : uint8_t {
 // above most listeners' hearing).
 uint16_t PitchFrequency(Pitch pitch);
 
-// SpeakerOn(frequency), WaitHundredths(t), SpeakerOff().
+// SpeakerOn(frequency), WaitHundredths(t), SpeakerOff(): every note of the
+// jingles and the tunes is played through here.
 void PlayNote(Pitch pitch, uint16_t t);
-
-void NoteC3(uint16_t t);
-void NoteD3(uint16_t t);
-void NoteE3(uint16_t t);
-void NoteF3(uint16_t t);
-void NoteFSharp3(uint16_t t);
-void NoteG3(uint16_t t);
-void NoteA3(uint16_t t);
-void NoteBFlat3(uint16_t t);
-void NoteB3(uint16_t t);
-void NoteC4(uint16_t t);
-void NoteD4(uint16_t t);
-void NoteE4(uint16_t t);
-void NoteRest(uint16_t t);

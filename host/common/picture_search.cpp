@@ -26,24 +26,4 @@ std::vector<std::string> PictureFolders(std::string_view base_path,
   return folders;
 }
 
-std::string FindPicture(std::string_view name, const std::vector<std::string>& folders,
-                        const std::function<bool(const std::string&)>& exists, Language language) {
-  if (language != Language::kSpanish && !name.empty() && name.find('/') == std::string_view::npos) {
-    const std::string own = PictureSubfolder(language) + std::string(name);
-    if (exists(own)) return own;
-    for (const std::string& folder : folders) {
-      if (exists(folder + own)) return folder + own;
-    }
-  }
-  std::string local(name);
-  if (name.empty() || exists(local)) return local;
-  // A name with a folder in it is taken as it is.
-  if (name.find('/') != std::string_view::npos) return local;
-  for (const std::string& folder : folders) {
-    std::string candidate = folder + local;
-    if (exists(candidate)) return candidate;
-  }
-  return local;
-}
-
 }  // namespace host

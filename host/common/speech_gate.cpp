@@ -4,7 +4,21 @@
 
 namespace host {
 
+namespace {
+
+// Whether the game's line is one of its three questions.
+bool IsQuestion(std::string_view spanish) {
+  const auto line = VoiceLineSaid(spanish);
+  return line && (line->id == "falta" || line->id == "armar" || line->id == "esto");
+}
+
+}  // namespace
+
 void SpeechGate::Speak(std::string_view utf8) {
+  // The question in force is the game's, whether or not it is heard: a
+  // tap after the switch goes on again asks it.
+  if (IsQuestion(utf8)) question_ = utf8;
+  asked_again_ = false;
   const auto text = LineTextIn(utf8, language_);
   if (utf8.empty() || !on_ || !text) {
     Hush();
@@ -15,9 +29,19 @@ void SpeechGate::Speak(std::string_view utf8) {
 }
 
 void SpeechGate::Hush() {
+  asked_again_ = false;
   if (!may_be_speaking_) return;
   voice_.Stop();
   may_be_speaking_ = false;
+}
+
+void SpeechGate::AskAgain() {
+  if (!on_ || question_.empty() || asked_again_) return;
+  const auto text = LineTextIn(question_, language_);
+  if (!text) return;
+  asked_again_ = true;
+  voice_.Say(*text);
+  may_be_speaking_ = true;
 }
 
 void SpeechGate::Switch(bool on) {

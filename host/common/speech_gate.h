@@ -6,6 +6,7 @@
 // the line in the language being played (host/common/voice_lines.h).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "host/common/languages.h"
@@ -33,8 +34,14 @@ class SpeechGate {
   // gate's language; an empty line stops speech, and so does a text that
   // the language has no line for.
   void Speak(std::string_view utf8);
-  // A speaker tone starts, or the program leaves: speech stops.
+  // A speaker tone starts, or the program leaves: speech stops. A tone is
+  // the feedback of an answer, so the question may be asked again after it.
   void Hush();
+  // A tap on the doll, which is no answer, while the game asks: the game's
+  // current question (the last of the three questions it said) is said
+  // again, at most once until the next answer's tone or the game's next
+  // line. Nothing while the switch is off or before the first question.
+  void AskAgain();
   // Off stops what is being said; on says nothing until the game's next
   // line.
   void Switch(bool on);
@@ -48,6 +55,8 @@ class SpeechGate {
   bool on_;
   Language language_;
   bool may_be_speaking_ = false;
+  std::string question_;  // as the game said it, in Spanish
+  bool asked_again_ = false;
 };
 
 }  // namespace host

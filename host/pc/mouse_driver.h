@@ -58,6 +58,7 @@ class MouseDriver {
   // tap kept for a Read that never came before the game began to wait (it
   // had its answer from a key).
   void GameAsks() { asking_ = true; }
+  bool GameAsking() const { return asking_; }
   void GameWaits();
 
   // What the driver's read function answers; applies a waiting release.

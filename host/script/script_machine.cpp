@@ -1,6 +1,7 @@
 #include "host/script/script_machine.h"
 
-#include <filesystem>
+#include "host/common/doll_tap.h"
+#include "host/common/picture_folder.h"
 
 namespace host {
 
@@ -10,6 +11,7 @@ ScriptMachine::ScriptMachine(Options options)
       terminal_([this](std::string_view bytes) { text_output_.append(bytes); },
                 options_.stdout_is_terminal) {
   key_router_.KeepEscape(options_.settings.esc_kept);
+  ListenForDollTaps(pointer_, mouse_, speech_);
 }
 
 void ScriptMachine::SwitchDown(Scanner::Switch which) {
@@ -208,13 +210,19 @@ ScriptMachine::SpeechLine ScriptMachine::LineNow(std::string_view text) const {
 
 void ScriptMachine::StartGraphics() { graphics_started_ = true; }
 
-std::string ScriptMachine::LocatePicture(std::string_view name) {
+bool ScriptMachine::ReadPicture(std::string_view name, std::vector<uint8_t>& bytes) {
   // The language's own picture first, as every host finds it.
-  const std::string own =
-      options_.picture_dir + "/" + PictureSubfolder(speech_.Spoken()) + std::string(name);
-  if (speech_.Spoken() != Language::kSpanish && std::filesystem::exists(own)) return own;
-  return options_.picture_dir + "/" + std::string(name);
+  std::vector<std::string> prefixes;
+  if (speech_.Spoken() != Language::kSpanish)
+    prefixes.push_back(PictureSubfolder(speech_.Spoken()));
+  std::string found;
+  const bool read =
+      LookUpPicture(name, prefixes, {PictureFolder(options_.picture_dir)}, bytes, &found);
+  last_picture_found_ = read ? options_.picture_dir + "/" + found : std::string();
+  return read;
 }
+
+void ScriptMachine::Notice(std::string_view line) { notices_.emplace_back(line); }
 
 void ScriptMachine::Record(const DrawRecord& record) {
   Event e;

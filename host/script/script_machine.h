@@ -49,7 +49,8 @@ class ScriptMachine : public Machine {
     uint32_t start_hundredths = 9u * 360000u;
     bool mouse_present = true;
     bool stdout_is_terminal = false;
-    // Where pictures are opened from.
+    // Where pictures are read from (a language's own from its folder in
+    // it, "ca/", first).
     std::string picture_dir;
     // Virtual time that one clock read or one poll takes.
     int64_t tick_us = 1000;
@@ -152,6 +153,11 @@ class ScriptMachine : public Machine {
   int64_t Now() const { return now_us_; }
   const std::vector<Event>& Events() const { return events_; }
   const std::string& TextOutput() const { return text_output_; }
+  // The path of the last picture read ("DIR/ca/partes.pcx"), empty when
+  // the last one asked for was not found.
+  const std::string& LastPictureFound() const { return last_picture_found_; }
+  // The lines for the grown-up (standard error on the desktop), in order.
+  const std::vector<std::string>& Notices() const { return notices_; }
   const uint8_t* Screen() const { return screen_.data(); }
   uint8_t PixelAt(int x, int y) const { return screen_[y * kScreenWidth + x]; }
   bool GraphicsStarted() const { return graphics_started_; }
@@ -197,7 +203,8 @@ class ScriptMachine : public Machine {
   void StartGraphics() override;
   uint8_t* ScreenMemory() override { return screen_.data(); }
   void ScreenChanged() override { ++screen_changes_; }
-  std::string LocatePicture(std::string_view name) override;
+  bool ReadPicture(std::string_view name, std::vector<uint8_t>& bytes) override;
+  void Notice(std::string_view line) override;
   void Record(const DrawRecord& record) override;
   void SetTextColor(int colour) override { terminal_.SetColour(colour); }
   void ClearTextScreen() override { terminal_.Clear(); }
@@ -238,6 +245,8 @@ class ScriptMachine : public Machine {
   std::vector<uint8_t> screen_;
   std::vector<Event> events_;
   std::string text_output_;
+  std::vector<std::string> notices_;
+  std::string last_picture_found_;
   TextTerminal terminal_;
   std::string keys_read_;
   std::vector<SpeechLine> lines_asked_;

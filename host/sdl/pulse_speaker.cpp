@@ -175,7 +175,7 @@ void PulseSpeaker::OnWriteAsked(pa_stream*, size_t bytes, void* self) {
   }
 }
 
-void PulseSpeaker::Write(size_t bytes, bool zeros) {
+void PulseSpeaker::Write(size_t bytes, bool zeros, bool at_read) {
   while (bytes >= sizeof(float)) {
     void* data = nullptr;
     size_t got = bytes;
@@ -191,7 +191,9 @@ void PulseSpeaker::Write(size_t bytes, bool zeros) {
     } else {
       feed_.Render(samples, got / sizeof(float));
     }
-    if (pa_stream_write(stream_, data, got, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
+    const pa_seek_mode_t seek = at_read ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE;
+    if (pa_stream_write(stream_, data, got, nullptr, 0, seek) < 0) return;
+    at_read = false;
     bytes -= got;
   }
 }
@@ -299,8 +301,14 @@ void PulseSpeaker::WakeUp() {
   }
   // What waits in the stream is silence: the tone goes in its place and
   // plays first, written without waiting for the server to ask (the flush
-  // makes it ask for as much).
+  // makes it ask for as much), where the server reads next when the write
+  // reaches it. The server's output then rewinds to play it, and the first
+  // 0.5 to 2 ms of what it rewinds to never reach the output: the tone
+  // would start with a step, heard as a tick. A lead of zeros is what is
+  // lost instead, and the tone starts on its attack.
   Forget(pa_stream_flush(stream_, nullptr, nullptr));
+  const size_t lead_frames = static_cast<size_t>(rate_) * kWakeLead.count() / 1000000;
+  Write(lead_frames * sizeof(float), /*zeros=*/true, /*at_read=*/true);
   Write(buffer_bytes_, false);
   if (corked_) {
     corked_ = false;

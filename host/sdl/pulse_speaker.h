@@ -16,7 +16,8 @@
 //
 // The next tone wakes it at once: the connection's thread asks for the
 // playing latency again, drops the zeros and writes a buffer of the tone in
-// their place before uncorking, without waiting for the server to ask. A
+// their place (behind kWakeLead of zeros, so that it starts on its attack)
+// before uncorking, without waiting for the server to ask. A
 // tone asked within the first milliseconds of a rest waits until the
 // server's requests for the rest have been answered (kSettleAtMost at
 // most). A tone asked while the stream still plays silence flushes that
@@ -56,6 +57,9 @@ class PulseSpeaker final : public Speaker, private PulseServer::User {
   // null output with nothing else asking) holds the next tone back by at
   // most about half of it; a sound card rewinds.
   static constexpr std::chrono::milliseconds kRestingLatency{200};
+  // Zeros written ahead of a tone that wakes the stream: the start of what
+  // is written then is lost on the way out (pulse_speaker.cpp, WakeUp).
+  static constexpr std::chrono::microseconds kWakeLead{5000};
   // A tone waits at most this long for the server's requests at rest.
   static constexpr std::chrono::microseconds kSettleAtMost{10000};
 
@@ -91,8 +95,9 @@ class PulseSpeaker final : public Speaker, private PulseServer::User {
   void FreeStream();
   void StreamReady();
   void StreamLost();
-  // Writes `bytes` of the speaker's sound into the stream, or of zeros.
-  void Write(size_t bytes, bool zeros);
+  // Writes `bytes` of the speaker's sound into the stream, or of zeros;
+  // `at_read` puts the first of them where the server reads next.
+  void Write(size_t bytes, bool zeros, bool at_read = false);
   void WriteWhileResting(size_t bytes);
   static void OnRestingLength(pa_stream* stream, int success, void* self);
   void CheckSettled();

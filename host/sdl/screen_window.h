@@ -65,7 +65,10 @@ class ScreenWindow {
   void DestroyTextures();
   void Measure();
   void UploadScreen(const uint8_t* screen);
+  // The two ways of drawing the picture: screen_surface.cpp and
+  // screen_renderer.cpp.
   void PresentOnSurface(const uint8_t* screen, bool screen_changed, const PointerView& pointer);
+  void PresentWithRenderer(const uint8_t* screen, bool screen_changed, const PointerView& pointer);
   // A new surface (or a new place of the picture on it): its colours, the
   // screen column each output column shows, and black all over.
   void PrepareFreshSurface();

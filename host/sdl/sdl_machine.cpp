@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/common/doll_tap.h"
+#include "host/common/picture_folder.h"
 #include "host/common/picture_search.h"
 #include "host/common/trace_lines.h"
 #include "host/common/voice_pack_search.h"
@@ -33,13 +35,30 @@ std::string ExecutableFolder() {
   return folder;
 }
 
+// The current directory first, so that pictures beside the player's own
+// files win, then the installed and built folders.
+std::vector<PictureSource> PictureSources(const std::vector<std::string>& folders) {
+  std::vector<PictureSource> sources{PictureFolder("")};
+  for (const std::string& folder : folders) sources.push_back(PictureFolder(folder));
+  return sources;
+}
+
+// A language's own folder ("ca/"), looked in before the plain names; none
+// for Spanish.
+std::vector<std::string> PicturePrefixes(Language language) {
+  if (language == Language::kSpanish) return {};
+  return {PictureSubfolder(language)};
+}
+
 }  // namespace
 
 SdlMachine::SdlMachine(Language language, std::string_view voice_folder)
     : PacedMachine(Pacing::Clock::now()),
       terminal_(WriteToStdout, isatty(1) != 0),
       language_(language),
-      picture_folders_(PictureFolders(ExecutableFolder(), CUERPO_BUILD_PICTURES)) {
+      picture_folders_(PictureFolders(ExecutableFolder(), CUERPO_BUILD_PICTURES)),
+      picture_sources_(PictureSources(picture_folders_)),
+      picture_prefixes_(PicturePrefixes(language)) {
   // The game's own leaving comes first: SDL would turn the signals into a
   // quit event that nobody polls during a busy wait.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -51,6 +70,7 @@ SdlMachine::SdlMachine(Language language, std::string_view voice_folder)
   InstallLeaveSignals();
   trace_.OpenFromEnvironment();
   speaker_.SetTrace(&trace_);
+  ListenForDollTaps(pointer_.Policy(), mouse_, speech_);
   if (trace_.On()) trace_.Line("start " + std::to_string(getpid()));
   LoadVoices(voice_folder);
 }
@@ -186,11 +206,13 @@ void SdlMachine::StartGraphics() {
   // draws, at its next read, not the cleared screen.
 }
 
-std::string SdlMachine::LocatePicture(std::string_view name) {
+bool SdlMachine::ReadPicture(std::string_view name, std::vector<uint8_t>& bytes) {
   if (trace_.On()) trace_.Line("picture " + std::string(name));
-  return FindPicture(
-      name, picture_folders_,
-      [](const std::string& path) { return access(path.c_str(), R_OK) == 0; }, language_);
+  return LookUpPicture(name, picture_prefixes_, picture_sources_, bytes);
+}
+
+void SdlMachine::Notice(std::string_view line) {
+  std::fprintf(stderr, "cuerpo: %.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 void SdlMachine::SetTextColor(int colour) {

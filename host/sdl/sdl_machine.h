@@ -26,6 +26,7 @@
 
 #include "host/common/event_trace.h"
 #include "host/common/paced_machine.h"
+#include "host/common/picture_lookup.h"
 #include "host/common/speech_gate.h"
 #include "host/pc/text_terminal.h"
 #include "host/sdl/desktop_voice.h"
@@ -66,7 +67,8 @@ class SdlMachine final : public PacedMachine {
   uint8_t* ScreenMemory() override { return presenter_.Memory(); }
   void ScreenChanged() override { presenter_.ScreenChanged(); }
 
-  std::string LocatePicture(std::string_view name) override;
+  bool ReadPicture(std::string_view name, std::vector<uint8_t>& bytes) override;
+  void Notice(std::string_view line) override;
 
   void SetTextColor(int colour) override;
   void ClearTextScreen() override;
@@ -110,6 +112,8 @@ class SdlMachine final : public PacedMachine {
   EventDispatch dispatch_{
       {pacing_, leave_, window_, pointer_, presenter_, key_router_, speaker_, speech_, trace_}};
   std::vector<std::string> picture_folders_;
+  std::vector<PictureSource> picture_sources_;  // the current directory, then those folders
+  std::vector<std::string> picture_prefixes_;   // none yet: the plain names
   void LoadVoices(std::string_view voice_folder);
 };
 

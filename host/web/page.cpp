@@ -59,6 +59,26 @@ EM_JS(void, cuerpo_ended, (int code), {
 EM_ASYNC_JS(void, cuerpo_rest, (double ms), {
   await Module.page.rest(ms);
 });
+// The site's pictures (Module.pictureFiles, a Map of name to bytes, from the
+// page's pack): a name's file whatever its letters' case, its size or -1.
+EM_JS(int, cuerpo_picture_size, (const char* name, int length), {
+  const wanted = UTF8ToString(name, length).toLowerCase();
+  const files = Module.pictureFiles;
+  if (!files) return -1;
+  for (const entry of files) {
+    if (entry[0].toLowerCase() === wanted) return entry[1].length;
+  }
+  return -1;
+});
+EM_JS(void, cuerpo_copy_picture, (const char* name, int length, uint8_t* to), {
+  const wanted = UTF8ToString(name, length).toLowerCase();
+  for (const entry of Module.pictureFiles) {
+    if (entry[0].toLowerCase() === wanted) {
+      HEAPU8.set(entry[1], to);
+      return;
+    }
+  }
+});
 EM_ASYNC_JS(void, cuerpo_halt, (), {
   await new Promise(() => {});
 });
@@ -81,6 +101,13 @@ void PageSay(std::string_view utf8) { cuerpo_say(utf8.data(), static_cast<int>(u
 void PageStopSaying() { cuerpo_stop_saying(); }
 bool PageSpeechOn() { return cuerpo_speech_on() != 0; }
 void PageSpeechSwitched(bool on) { cuerpo_speech_switched(on ? 1 : 0); }
+bool PageReadPicture(std::string_view name, std::vector<uint8_t>& bytes) {
+  const int size = cuerpo_picture_size(name.data(), static_cast<int>(name.size()));
+  if (size < 0) return false;
+  bytes.resize(static_cast<size_t>(size));
+  if (size > 0) cuerpo_copy_picture(name.data(), static_cast<int>(name.size()), bytes.data());
+  return true;
+}
 void PageTrace(std::string_view line) { cuerpo_trace(line.data(), static_cast<int>(line.size())); }
 void PageGraphics(bool on) { cuerpo_graphics(on ? 1 : 0); }
 void PageText(std::string_view utf8) { cuerpo_text(utf8.data(), static_cast<int>(utf8.size())); }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace host::web {
 
@@ -32,6 +33,10 @@ void PageStopSaying();
 // visit), and a change of it to keep.
 bool PageSpeechOn();
 void PageSpeechSwitched(bool on);
+
+// The bytes of one of the site's pictures, named whatever the case of its
+// letters; false when the pack holds none of that name.
+bool PageReadPicture(std::string_view name, std::vector<uint8_t>& bytes);
 
 // A line of the trace the tests and the benchmark read.
 void PageTrace(std::string_view line);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "host/common/doll_tap.h"
+#include "host/common/picture_lookup.h"
 #include "host/common/pointer_arrow.h"
 #include "host/common/pointer_policy.h"
 #include "host/common/trace_lines.h"
@@ -34,6 +36,7 @@ WebMachine::WebMachine()
       screen_(kScreenPixels, 0),
       speech_(voice_, PageSpeechOn()) {
   current = this;
+  ListenForDollTaps(pointer_policy_, mouse_, speech_);
   const std::vector<uint8_t> arrow = ArrowRgba();
   PageSetPointerPicture(arrow.data(), kArrowWidth, kArrowHeight);
   PageTraceLine("start");
@@ -155,11 +158,22 @@ void WebMachine::StartGraphics() {
   PresentIfChanged();
 }
 
-std::string WebMachine::LocatePicture(std::string_view name) {
-  // The pictures are in the current folder of the page's file system,
-  // unpacked there from the site's data file before the program started.
+bool WebMachine::ReadPicture(std::string_view name, std::vector<uint8_t>& bytes) {
   PageTraceLine("picture " + std::string(name));  // as the trace's lines name it
-  return std::string(name);
+  // The pictures come from the site's pack, unpacked by the page before the
+  // program started.
+  static const std::vector<PictureSource> kPack{
+      [](const std::string& wanted, std::vector<uint8_t>& read) {
+        return PageReadPicture(wanted, read) ? PictureFind::kRead : PictureFind::kAbsent;
+      }};
+  return LookUpPicture(name, picture_prefixes_, kPack, bytes);
+}
+
+void WebMachine::Notice(std::string_view line) {
+  // Standard error is the console's warnings (app.js); the trace lets the
+  // tests read it.
+  std::fprintf(stderr, "cuerpo: %.*s\n", static_cast<int>(line.size()), line.data());
+  PageTraceLine("notice " + std::string(line));
 }
 
 void WebMachine::Record(const DrawRecord& record) {

@@ -50,7 +50,8 @@ class WebMachine final : public PacedMachine {
   uint8_t* ScreenMemory() override { return screen_.data(); }
   void ScreenChanged() override { screen_changed_ = true; }
 
-  std::string LocatePicture(std::string_view name) override;
+  bool ReadPicture(std::string_view name, std::vector<uint8_t>& bytes) override;
+  void Notice(std::string_view line) override;
   void Record(const DrawRecord& record) override;
 
   void SetTextColor(int colour) override;
@@ -112,7 +113,8 @@ class WebMachine final : public PacedMachine {
     PixelRect picture;
     bool operator==(const PointerShown&) const = default;
   } pointer_shown_;
-  PixelRect picture_;  // where the screen is in the page
+  PixelRect picture_;                          // where the screen is in the page
+  std::vector<std::string> picture_prefixes_;  // none yet: the plain names
   // What presses, moves and touches do to the driver.
   PointerPolicy pointer_policy_{mouse_};
   bool by_touch_ = false;  // the last pointer was a finger or a pen

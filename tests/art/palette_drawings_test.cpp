@@ -11,6 +11,7 @@
 
 #include "art/doll.h"
 #include "art/picture_set.h"
+#include "art/words.h"
 #include "tests/art/generated_pictures.h"
 #include "tests/games/game_facts.h"
 
@@ -52,8 +53,8 @@ struct BandParts {
   std::vector<int> letter_heights;
 };
 
-BandParts TakeApart(BodyPart part) {
-  const Image& p = art_test::GeneratedPicture("partes.pcx");
+BandParts TakeApart(const std::string& file, BodyPart part) {
+  const Image& p = art_test::GeneratedPicture(file);
   const Band& band = BandRowsOf(part);
   const uint8_t ground = p.at(5, band.top);
   BandParts out;
@@ -113,11 +114,21 @@ BandParts TakeApart(BodyPart part) {
   return out;
 }
 
-const BandParts& PartsOf(BodyPart part) {
-  static std::map<BodyPart, BandParts> cache;
-  auto it = cache.find(part);
-  if (it == cache.end()) it = cache.emplace(part, TakeApart(part)).first;
+// The band of `part` in the palette file `file` ("partes.pcx", "ca/partes.pcx" ...).
+const BandParts& PartsOf(BodyPart part, const std::string& file = "partes.pcx") {
+  static std::map<std::pair<std::string, BodyPart>, BandParts> cache;
+  auto it = cache.find({file, part});
+  if (it == cache.end()) it = cache.emplace(std::pair{file, part}, TakeApart(file, part)).first;
   return it->second;
+}
+
+// Every language's palette file.
+std::vector<std::string> PaletteFiles() {
+  std::vector<std::string> files;
+  for (const art::PictureWords& words : art::PictureLanguages()) {
+    files.push_back(words.code == "es" ? "partes.pcx" : std::string(words.code) + "/partes.pcx");
+  }
+  return files;
 }
 
 // The height of the small letters: most letters of a word have no ascender
@@ -220,21 +231,29 @@ TEST(PaletteDrawings, TheLowBandsDrawingsAndWordsFillTheirRows) {
   }
 }
 
-// In every band the drawing and the word fill its rows between them, and
-// the digit key, the drawing and the word stand apart, never one cluster.
+// In every band of every language's palette the drawing and the word fill
+// its rows between them (or the drawing its width), and the digit key, the drawing and the word
+// stand apart, never one cluster.
 TEST(PaletteDrawings, EachBandsDigitDrawingAndWordStandApart) {
-  for (BodyPart part : kAllParts) {
-    const BandParts& b = PartsOf(part);
-    ASSERT_FALSE(b.drawing_box.empty() || b.word_box.empty() || b.digit_box.empty()) << Word(part);
-    EXPECT_GE(Apart(b.digit_box, b.drawing_box), 5) << Word(part) << ": digit and drawing";
-    EXPECT_GE(Apart(b.digit_box, b.word_box), 5) << Word(part) << ": digit and word";
-    EXPECT_GE(Apart(b.drawing_box, b.word_box), 5) << Word(part) << ": drawing and word";
-    std::vector<bool> filled(size_t(b.bottom - b.top + 1));
-    for (const Box& box : {b.drawing_box, b.word_box}) {
-      for (int y = box.top; y <= box.bottom; ++y) filled[y - b.top] = true;
+  for (const std::string& file : PaletteFiles()) {
+    for (BodyPart part : kAllParts) {
+      const BandParts& b = PartsOf(part, file);
+      const std::string what = file + " " + Word(part);
+      ASSERT_FALSE(b.drawing_box.empty() || b.word_box.empty() || b.digit_box.empty()) << what;
+      EXPECT_GE(Apart(b.digit_box, b.drawing_box), 5) << what << ": digit and drawing";
+      EXPECT_GE(Apart(b.digit_box, b.word_box), 5) << what << ": digit and word";
+      EXPECT_GE(Apart(b.drawing_box, b.word_box), 5) << what << ": drawing and word";
+      std::vector<bool> filled(size_t(b.bottom - b.top + 1));
+      for (const Box& box : {b.drawing_box, b.word_box}) {
+        for (int y = box.top; y <= box.bottom; ++y) filled[y - b.top] = true;
+      }
+      // A drawing that takes the band's whole width cannot grow taller.
+      const int room = art::kPaletteWidth - 4 - b.digit_box.right;
+      const bool as_wide_as_may = b.drawing_box.width() >= 0.9 * room;
+      const auto rows = std::count(filled.begin(), filled.end(), true);
+      EXPECT_TRUE(rows >= 0.85 * filled.size() || as_wide_as_may)
+          << what << " leaves its band half empty: " << rows << " of " << filled.size() << " rows";
     }
-    const auto rows = std::count(filled.begin(), filled.end(), true);
-    EXPECT_GE(rows, 0.85 * filled.size()) << Word(part) << " leaves its band half empty";
   }
 }
 

@@ -55,7 +55,8 @@ class HookMachine final : public PacedMachine {
   void StartGraphics() override {}
   uint8_t* ScreenMemory() override { return nullptr; }
   void ScreenChanged() override {}
-  std::string LocatePicture(std::string_view name) override { return std::string(name); }
+  bool ReadPicture(std::string_view, std::vector<uint8_t>&) override { return false; }
+  void Notice(std::string_view) override {}
   void SetTextColor(int) override {}
   void ClearTextScreen() override {}
   void SetCursor(int, int) override {}

@@ -4,6 +4,9 @@
 
 #include <set>
 
+#include "host/common/languages.h"
+#include "host/common/picture_lookup.h"
+
 namespace host {
 namespace {
 
@@ -11,17 +14,31 @@ TEST(PictureSearch, LooksInTheCurrentDirectoryThenInstalledThenBuilt) {
   auto folders = PictureFolders("/src/build/", "/src/build/pictures");
   ASSERT_EQ(folders,
             (std::vector<std::string>{"/src/build/../share/cuerpo/", "/src/build/pictures/"}));
+  // Each folder a source, after the current directory's, as the desktop
+  // host makes them; a source here answers with the folder it stands for.
   std::set<std::string> files;
-  auto exists = [&files](const std::string& path) { return files.count(path) > 0; };
-
-  // None anywhere: the name as it is, so that opening it fails as usual.
-  EXPECT_EQ(FindPicture("bien.pcx", folders, exists), "bien.pcx");
+  std::vector<PictureSource> sources;
+  std::vector<std::string> places{""};
+  places.insert(places.end(), folders.begin(), folders.end());
+  for (const std::string& folder : places) {
+    sources.push_back([&files, folder](const std::string& name, std::vector<uint8_t>& bytes) {
+      if (files.count(folder + name) == 0) return PictureFind::kAbsent;
+      bytes.assign(folder.begin(), folder.end());
+      return PictureFind::kRead;
+    });
+  }
+  auto found = [&]() -> std::string {
+    std::vector<uint8_t> bytes;
+    if (!LookUpPicture("bien.pcx", {}, sources, bytes)) return "none";
+    return std::string(bytes.begin(), bytes.end());
+  };
+  EXPECT_EQ(found(), "none");
   files.insert("/src/build/pictures/bien.pcx");
-  EXPECT_EQ(FindPicture("bien.pcx", folders, exists), "/src/build/pictures/bien.pcx");
+  EXPECT_EQ(found(), "/src/build/pictures/");
   files.insert("/src/build/../share/cuerpo/bien.pcx");
-  EXPECT_EQ(FindPicture("bien.pcx", folders, exists), "/src/build/../share/cuerpo/bien.pcx");
+  EXPECT_EQ(found(), "/src/build/../share/cuerpo/");
   files.insert("bien.pcx");
-  EXPECT_EQ(FindPicture("bien.pcx", folders, exists), "bien.pcx");
+  EXPECT_EQ(found(), "");
 }
 
 // Another language's own picture, wherever it is, before a Spanish one;
@@ -34,7 +51,25 @@ TEST(PictureSearch, TheLanguagesOwnPictureComesFirst) {
                                  "/usr/share/cuerpo/ca/partes.pcx",
                                  "/usr/share/cuerpo/eu/partes.pcx",
                                  "gl/partes.pcx"};
-  auto exists = [&files](const std::string& path) { return files.count(path) > 0; };
+  // The current directory and the folder, each answering with the path it
+  // holds the picture under, as the desktop host makes them.
+  std::vector<PictureSource> sources;
+  for (const std::string& folder : {std::string(), folders[0]}) {
+    sources.push_back([&files, folder](const std::string& name, std::vector<uint8_t>& bytes) {
+      if (files.count(folder + name) == 0) return PictureFind::kAbsent;
+      const std::string path = folder + name;
+      bytes.assign(path.begin(), path.end());
+      return PictureFind::kRead;
+    });
+  }
+  auto find = [&](const std::string& name, Language language) -> std::string {
+    std::vector<std::string> prefixes;
+    if (language != Language::kSpanish) prefixes.push_back(PictureSubfolder(language));
+    std::vector<uint8_t> bytes;
+    if (!LookUpPicture(name, prefixes, sources, bytes)) return name;  // as it was asked for
+    return std::string(bytes.begin(), bytes.end());
+  };
+  files.insert("../partes.pcx");
   struct Case {
     std::string name;
     Language language;
@@ -51,8 +86,7 @@ TEST(PictureSearch, TheLanguagesOwnPictureComesFirst) {
       {"../partes.pcx", Language::kCatalan, "../partes.pcx"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FindPicture(c.name, folders, exists, c.language), c.found)
-        << c.name << " in " << LanguageCode(c.language);
+    EXPECT_EQ(find(c.name, c.language), c.found) << c.name << " in " << LanguageCode(c.language);
   }
 }
 

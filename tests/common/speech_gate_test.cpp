@@ -93,3 +93,70 @@ TEST(SpeechGate, TheVoiceHearsTheLanguageBeingPlayed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tap on the doll asks the game's current question again: once until
+// the next answer's tone or the game's next line, never while off, never
+// a part's name, in the language being played.
+TEST(SpeechGate, ATapOnTheDollAsksTheCurrentQuestionOnceUntilAnAnswer) {
+  using Steps = std::function<void(host::SpeechGate&)>;
+  struct Case {
+    const char* what;
+    Steps steps;
+    std::vector<std::string> told;
+  } cases[] = {
+      {"the question again",
+       [](auto& g) { g.Speak("¿Qué es esto?"), g.AskAgain(); },
+       {"say ¿Qué es esto?", "say ¿Qué es esto?"}},
+      {"twice: once",
+       [](auto& g) { g.Speak("¿Qué le falta al muñeco?"), g.AskAgain(), g.AskAgain(); },
+       {"say ¿Qué le falta al muñeco?", "say ¿Qué le falta al muñeco?"}},
+      {"after an answer's tone: again, and once",
+       [](auto& g) {
+         g.Speak("¡Vamos a armar el muñeco!"), g.AskAgain(), g.Hush(), g.AskAgain(), g.AskAgain();
+       },
+       {"say ¡Vamos a armar el muñeco!", "say ¡Vamos a armar el muñeco!", "stop",
+        "say ¡Vamos a armar el muñeco!"}},
+      {"after a right answer's part, the question still in force",
+       [](auto& g) {
+         g.Speak("¿Qué le falta al muñeco?"), g.Hush(), g.Speak("¡Los pies!"), g.Speak("");
+         g.AskAgain();
+       },
+       {"say ¿Qué le falta al muñeco?", "stop", "say ¡Los pies!", "stop",
+        "say ¿Qué le falta al muñeco?"}},
+      {"before any question: nothing",
+       [](auto& g) { g.AskAgain(), g.Speak("¡Los pies!"), g.AskAgain(); },
+       {"say ¡Los pies!"}},
+      {"the game's line said again counts as asked again, a tap after it asks once more",
+       [](auto& g) {
+         g.Speak("¿Qué es esto?"), g.AskAgain(), g.Speak("¿Qué es esto?"), g.AskAgain();
+       },
+       {"say ¿Qué es esto?", "say ¿Qué es esto?", "say ¿Qué es esto?", "say ¿Qué es esto?"}},
+      {"switched off: nothing; on again: the question",
+       [](auto& g) {
+         g.Speak("¿Qué es esto?"), g.Switch(false), g.AskAgain(), g.Switch(true), g.AskAgain();
+       },
+       {"say ¿Qué es esto?", "stop", "say ¿Qué es esto?"}},
+      {"the question of the game now played",
+       [](auto& g) {
+         g.Speak("¿Qué le falta al muñeco?"), g.Hush(), g.Speak("¡Vamos a armar el muñeco!");
+         g.AskAgain();
+       },
+       {"say ¿Qué le falta al muñeco?", "stop", "say ¡Vamos a armar el muñeco!",
+        "say ¡Vamos a armar el muñeco!"}},
+  };
+  for (const Case& c : cases) {
+    RecordingVoice voice;
+    host::SpeechGate gate(voice, true);
+    c.steps(gate);
+    EXPECT_EQ(voice.told, c.told) << c.what;
+  }
+  RecordingVoice voice;
+  host::SpeechGate gate(voice, true, host::Language::kCatalan);
+  gate.Speak("¿Qué es esto?");
+  gate.AskAgain();
+  EXPECT_EQ(voice.told, (std::vector<std::string>{"say Què és això?", "say Què és això?"}));
+}
+
+}  // namespace

@@ -66,10 +66,10 @@ TEST(BuildDollGame, TheFirstClickOnTheHeadBandWaitsForTheReleaseThenPlacesTheHea
 
 TEST(BuildDollGame, AClickOnAPlacedPartIsWrongAtOnceAndAgainForAsLongAsItIsHeld) {
   SoloGame play(AtPointerReads({{100 * kMs, TypeKey('4')}, {14 * kSecond, TypeKey(kEsc)}}));
-  // Held down on the head band from 5 s to 11 s: a wrong answer takes 2.5 s,
-  // so the game answers at 5, 7.5 and 10 s.
+  // Held down on the head band from 5 s for three wrong answers: a wrong
+  // answer takes 2.5 s, so the game answers at 5, 7.5 and 10 s.
   play.machine->Schedule(5 * kSecond, PressAt(270, 1));
-  play.machine->Schedule(11 * kSecond, ReleaseAll());
+  play.machine->Schedule(5 * kSecond + HoldForWrongAnswers(3), ReleaseAll());
   RunBuildDollGame();
 
   std::vector<std::string> want = ResetDollLines();
@@ -196,7 +196,7 @@ TEST(BuildDollGame, AnMTypedDuringTheSixthFeedbackDecidesTheRewardThatFollows) {
     const RewardHeard reward = RewardBetween(*m, bien.back(), silhouettes[1]);
     if (c.silent) {
       EXPECT_EQ(reward.tune, -1);
-      EXPECT_EQ(reward.hundredths, 400);
+      EXPECT_EQ(reward.hundredths, kSilentRewardHundredths);
     } else {
       EXPECT_GE(reward.tune, 1);
     }

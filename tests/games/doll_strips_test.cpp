@@ -99,18 +99,9 @@ TEST(DollStrips, PlacingAPartHidesThePointerOnlyForTheStripsThenRewardsAndSetsIt
   const size_t start = m.Mark();
   PlacePart(BodyPart::Hands);
   const std::vector<std::string> want = {
-      "pointer hidden",
-      "ptm001.pcx 0,276",
-      "tbmp0010.pcx 0,133",
-      "partes.pcx 0,0",
-      "bar 0,0-639,3 15",
-      "bar 636,0-639,479 15",
-      "bar 0,0-3,479 15",
-      "bar 0,476-639,479 15",
-      "pointer shown",
-      PictureLine(kBien),
-      "sound 196:7 196:7 262:14 247:7 262:7 294:14 262:7 294:7 330:14",
-      "wait 200",
+      "pointer hidden",   "ptm001.pcx 0,276",     "tbmp0010.pcx 0,133", "partes.pcx 0,0",
+      "bar 0,0-639,3 15", "bar 636,0-639,479 15", "bar 0,0-3,479 15",   "bar 0,476-639,479 15",
+      "pointer shown",    PictureLine(kBien),     kRightJingleLine,     PlacedPauseLine(),
       BarLine(kBien),
   };
   EXPECT_EQ(Transcript(*m, start, SIZE_MAX, Waits::kShown), want);

@@ -17,10 +17,10 @@ std::string At(std::string_view picture, int x, int y) {
   return std::string(picture) + " " + std::to_string(x) + "," + std::to_string(y);
 }
 
-// The two seconds after a feedback.
-std::string PauseLine() { return "wait " + std::to_string(kFeedbackPauseHundredths); }
-
 }  // namespace
+
+std::string WrongPauseLine() { return "wait " + std::to_string(kWrongPauseHundredths); }
+std::string PlacedPauseLine() { return "wait " + std::to_string(kPlacedPauseHundredths); }
 
 const Band& BandRowsOf(BodyPart part) {
   for (const Band& band : kBands) {
@@ -173,15 +173,15 @@ int RewardHundredths(int tune) {
 }
 
 std::vector<std::string> WrongAnswerLines() {
-  return {PictureLine(kMal), kWrongBuzzLine, PauseLine(), BarLine(kMal)};
+  return {PictureLine(kMal), kWrongBuzzLine, WrongPauseLine(), BarLine(kMal)};
 }
 
 std::vector<std::string> PlacedAnswerLines(BodyPart part, const PartSet& placed) {
   std::vector<std::string> lines = {"pointer hidden"};
   Append(lines, StripLines(part, placed));
   Append(lines, PaletteAndFrameLines());
-  Append(lines,
-         {"pointer shown", PictureLine(kBien), kRightJingleLine, PauseLine(), BarLine(kBien)});
+  Append(lines, {"pointer shown", PictureLine(kBien), kRightJingleLine, PlacedPauseLine(),
+                 BarLine(kBien)});
   return lines;
 }
 

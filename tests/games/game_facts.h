@@ -122,13 +122,28 @@ inline const std::string kRightJingleLine =
 inline const std::string kWrongBuzzLine = "sound 100:10+80:10+60:10+40:10+40:10";
 
 // How long feedbacks last, in hundredths: a wrong answer is the buzz (five
-// steps of 10) and a pause of two seconds, a part placed in the second and
-// third games the jingle and the same pause; a right answer in the
-// missing-part game is followed by five seconds.
+// steps of 10) and a pause of two seconds (play/wrong_answer.cpp), a part
+// placed in the second and third games the jingle and a pause of two
+// seconds too, a rule of its own (games/doll_strips.cpp); a right answer in
+// the missing-part game is followed by five seconds; the reward without its
+// tune (the tunes switched off) is a silence of four.
 inline constexpr int kWrongBuzzHundredths = 50;
-inline constexpr int kFeedbackPauseHundredths = 200;
-inline constexpr int kWrongFeedbackHundredths = kWrongBuzzHundredths + kFeedbackPauseHundredths;
+inline constexpr int kWrongPauseHundredths = 200;
+inline constexpr int kPlacedPauseHundredths = 200;
+inline constexpr int kWrongFeedbackHundredths = kWrongBuzzHundredths + kWrongPauseHundredths;
 inline constexpr int kFoundPauseHundredths = 500;
+inline constexpr int kSilentRewardHundredths = 400;
+
+// A button held down on a wrong band from its press for this long brings
+// `n` wrong answers: n - 1 whole feedbacks, and the release half-way
+// through the n-th.
+constexpr int64_t HoldForWrongAnswers(int n) {
+  return (2 * n - 1) * int64_t{kWrongFeedbackHundredths} * 10000 / 2;
+}
+
+// The trace's line of each pause ("wait 200").
+std::string WrongPauseLine();
+std::string PlacedPauseLine();
 
 // "mal.pcx", the buzz, two seconds, the light blue bar.
 std::vector<std::string> WrongAnswerLines();

@@ -28,9 +28,10 @@ class LanguageMachine : public host::ScriptMachine {
   }
   ~LanguageMachine() override { host::SetMachine(nullptr); }
 
-  std::string LocatePicture(std::string_view name) override {
-    opened.push_back(ScriptMachine::LocatePicture(name));
-    return opened.back();
+  bool ReadPicture(std::string_view name, std::vector<uint8_t>& bytes) override {
+    const bool read = ScriptMachine::ReadPicture(name, bytes);
+    opened.push_back(LastPictureFound());
+    return read;
   }
 
   std::vector<std::string> opened;

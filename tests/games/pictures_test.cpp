@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "children.h"
 #include "display/drawing.h"
@@ -69,11 +71,10 @@ std::vector<uint8_t> PicturesAlone(const std::vector<Placed>& pictures) {
   std::vector<uint8_t> screen(host::kScreenPixels, kUntouched);
   for (const Placed& p : pictures) {
     const std::string path = std::string(CUERPO_BUILD_PICTURES) + "/" + p.name;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    EXPECT_NE(file, nullptr) << path;
-    if (file == nullptr) continue;
-    EXPECT_EQ(DrawPcxFile(file, screen.data(), p.left, p.top), kPictureOk) << path;
-    std::fclose(file);
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in.good()) << path;
+    const std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(DrawPcx(file, screen.data(), p.left, p.top), kPictureOk) << path;
   }
   return screen;
 }

@@ -166,7 +166,7 @@ TEST(PointToPartGame, TheLeftButtonHeldOnAWrongBandRepeatsTheFeedbackUntilReleas
     m.MovePointer(60, MiddleRow(OtherPart(q->answer)));
     m.Press(1);
     *pressed_at = m.Now();
-    m.Schedule(m.Now() + 6 * kSecond, [](host::ScriptMachine& mm) { mm.Release(1); });
+    m.Schedule(m.Now() + HoldForWrongAnswers(3), [](host::ScriptMachine& mm) { mm.Release(1); });
   };
   SoloGame play(Both(hold, RightByDigits()));
   RunPointToPartGame();

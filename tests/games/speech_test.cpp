@@ -202,7 +202,7 @@ TEST(Speech, APartsNameHasItsWholePauseBeforeAnythingElseHappens) {
     ASSERT_LT(line.events_before, m->Events().size());
     const int64_t quiet = m->Events()[line.events_before].time_us - line.time_us;
     // Five seconds after a right answer of game 1, two in games 2 and 3.
-    const int pause = line.events_before < game2 ? 500 : 200;
+    const int pause = line.events_before < game2 ? kFoundPauseHundredths : kPlacedPauseHundredths;
     EXPECT_GE(ClockHundredths(quiet), pause) << line.text << " at " << line.time_us;
   }
   EXPECT_EQ(parts, 14 + 6 + 6);
@@ -304,6 +304,120 @@ TEST(Speech, TheSwitchStopsTheLineBeingSaidAndSilencesTheNextUntilItIsOnAgain) {
   }
   for (const Line& line : told) told_after += line.time_us >= told[2].time_us && !line.text.empty();
   EXPECT_EQ(told_after, asked_after);
+}
+
+// Taps a child makes on the picture: on the doll (right of the palette),
+// and on the bars beside the picture, which are no doll.
+Move TapDoll() {
+  return [](ScriptMachine& s) { s.Tap(400, 200); };
+}
+Move TapBar() {
+  return [](ScriptMachine& s) { s.Tap(700, 200); };
+}
+Move Nothing() {
+  return [](ScriptMachine&) {};
+}
+
+// The non-empty lines the voice was told, in order.
+std::vector<std::string> ToldTexts(const ScriptMachine& m) {
+  std::vector<std::string> told;
+  for (const Line& line : m.VoiceTold()) {
+    if (!line.text.empty()) told.push_back(line.text);
+  }
+  return told;
+}
+
+// Game 1's first two questions, each with the child's taps before its
+// right answer, then Esc through every game.
+ScriptMachine::Action TappingChild(std::vector<Move> first, std::vector<Move> second) {
+  return PlanningChild([first, second](const Question& q) {
+    std::vector<Move> moves = q.game != Game::kMissingPart ? std::vector<Move>{}
+                              : q.number == 1              ? first
+                              : q.number == 2              ? second
+                                                           : std::vector<Move>{};
+    moves.push_back(q.game == Game::kMissingPart && q.number <= 2 ? TypeDigitOf(q.answer)
+                                                                  : TypeKey(kEsc));
+    return moves;
+  });
+}
+
+TEST(Speech, ATapOnTheDollAsksTheQuestionAgainOnceUntilAnAnswer) {
+  const std::string q1(kMissingPartQuestionSaid);
+  struct Case {
+    const char* what;
+    std::vector<Move> first, second;
+    int again_first, again_second;  // the question said again at each
+  } cases[] = {
+      {"one tap: the question again", {TapDoll()}, {}, 1, 0},
+      {"two taps: once", {TapDoll(), TapDoll()}, {}, 1, 0},
+      {"after an answer: again (game 1 asks only at its first turn)",
+       {TapDoll(), TapDoll()},
+       {TapDoll(), TapDoll()},
+       1,
+       1},
+      {"a tap on the bars beside the picture: nothing", {TapBar()}, {TapBar()}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameMachine m(NoPictures(10u * 360000u + 17u));
+    m->SetChild(TappingChild(c.first, c.second));
+    ExitCodeOf(RunProgram);
+    const std::vector<std::string> told = ToldTexts(*m);
+    // The question, its repeats, the first part; the second part after the
+    // second answer.
+    ASSERT_GE(told.size(), 3u);
+    size_t at = 0;
+    EXPECT_EQ(told[at++], q1);
+    for (int i = 0; i < c.again_first; ++i) EXPECT_EQ(told.at(at++), q1);
+    EXPECT_NE(told.at(at++), q1) << "the first answer's part";
+    for (int i = 0; i < c.again_second; ++i) EXPECT_EQ(told.at(at++), q1);
+    EXPECT_NE(told.at(at++), q1) << "the second answer's part";
+    // The game asked for none of them: they are the host's.
+    EXPECT_EQ(std::count(told.begin(), told.end(), q1) - 1,
+              std::count_if(m->LinesAsked().begin(), m->LinesAsked().end(),
+                            [&](const Line& l) { return l.text == q1; }) -
+                  1 + c.again_first + c.again_second);
+  }
+}
+
+TEST(Speech, ATapOnTheDollChangesNothingOfTheRun) {
+  auto play = [](std::vector<Move> first, std::vector<Move> second) {
+    auto m = std::make_unique<GameMachine>(NoPictures(9u * 360000u + 5u));
+    (*m)->SetChild(TappingChild(std::move(first), std::move(second)));
+    ExitCodeOf(RunProgram);
+    return m;
+  };
+  const auto tapped = play({TapDoll(), TapDoll()}, {TapDoll()});
+  const auto still = play({Nothing(), Nothing()}, {Nothing()});
+  EXPECT_GT((*tapped)->VoiceTold().size(), (*still)->VoiceTold().size());
+  EXPECT_EQ((*tapped)->Now(), (*still)->Now());
+  EXPECT_EQ(Transcript(**tapped, 0, SIZE_MAX, Waits::kShown),
+            Transcript(**still, 0, SIZE_MAX, Waits::kShown));
+  const auto& a = (*tapped)->Events();
+  const auto& b = (*still)->Events();
+  ASSERT_EQ(a.size(), b.size());
+  for (size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i].time_us, b[i].time_us) << "event " << i;
+}
+
+TEST(Speech, ATapOnTheDollWhileTheGameShowsAFeedbackSaysNothing) {
+  // Taps every 50 ms through the whole run, whatever the game is doing:
+  // only those made while it asks may say the question, never one over a
+  // tone, a feedback or a tune.
+  GameMachine m(NoPictures(8u * 360000u + 3u));
+  m->SetChild(MistakenChild());
+  for (int64_t t = 0; t < 200 * kSecond; t += 50 * kMs) {
+    m->ScheduleAnyRead(t, [](ScriptMachine& s) {
+      if (s.CurrentPoll() == ScriptMachine::PollKind::kNone) s.Tap(400, 200);
+    });
+  }
+  EXPECT_EQ(ExitCodeOf(RunProgram), 0);
+  // Taps made only while the game waited told the voice nothing more than
+  // the game asked.
+  std::vector<std::string> asked;
+  for (const Line& line : m->LinesAsked()) {
+    if (!line.text.empty()) asked.push_back(line.text);
+  }
+  EXPECT_EQ(ToldTexts(*m), asked);
 }
 
 }  // namespace

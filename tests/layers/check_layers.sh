@@ -15,13 +15,22 @@
 #                   and its own folder; its main.cpp, which starts the
 #                   program, may also include flow/
 # art/, voice/, tools/, tests/, bench/ and fuzz/ stand outside the layers
-# and are not checked. Prints each fault and exits 1 if there is any.
+# and are not checked; the game may include none of them. A file of the
+# tree is always included by its path from the top in quotes: the game may
+# not name one in angle brackets (<host/sdl/...>) nor climb out of its
+# folder ("../host/..."), which would pass the rules above by another
+# spelling. Nor does the game include the system's file headers (<cstdio>,
+# <fstream>, <filesystem>, <fcntl.h>, <unistd.h>, <dirent.h>, <sys/...>):
+# its pictures come through the machine (host/forbidden.h makes the calls
+# fail to compile as well). Prints each fault and exits 1 if there is any.
 set -uo pipefail
 
 root=${1:?usage: check_layers.sh SOURCE_ROOT}
 cd "$root" || exit 2
 
 game_layers=(display sound input play games flow)
+unranked=(art voice tools tests bench fuzz)
+file_headers='cstdio|stdio\.h|fstream|filesystem|fcntl\.h|unistd\.h|dirent\.h|sys/.*' 
 seam_files=(host/machine.h host/colours.h)
 
 rank_of() {  # rank of a game layer, empty for anything else
@@ -48,6 +57,18 @@ quoted_includes() {
   sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$1"
 }
 
+# The angle-bracket includes of a file, one per line ("host/sdl/x.h", "cstdio").
+angle_includes() {
+  sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*<\([^>]*\)>.*/\1/p' "$1"
+}
+
+is_tree_folder() {
+  local top=${1%%/*} f
+  [[ "$1" == */* ]] || return 1
+  for f in host "${game_layers[@]}" "${unranked[@]}"; do [[ "$top" == "$f" ]] && return 0; done
+  return 1
+}
+
 # Whether a file names SDL: an SDL header or an SDL call or type.
 mentions_sdl() {
   grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]SDL|\bSDL_[A-Za-z]' "$1"
@@ -64,8 +85,23 @@ no_sdl() {  # file, where it is
 check_game_file() {
   local file=$1 layer=$2 rank=$3 include target target_rank
   while IFS= read -r include; do
+    if is_tree_folder "$include"; then
+      fault "$file: includes <$include>, a file of the tree in angle brackets, from layer $layer"
+    elif [[ "$include" =~ ^($file_headers)$ ]]; then
+      fault "$file: includes <$include>, the file system, from layer $layer"
+    fi
+  done < <(angle_includes "$file")
+  while IFS= read -r include; do
+    if [[ "$include" == *../* ]]; then
+      fault "$file: includes $include, out of its folder, from layer $layer"
+      continue
+    fi
     [[ "$include" == */* ]] || continue  # a file of the same folder
     target=${include%%/*}
+    if [[ " ${unranked[*]} " == *" $target "* ]]; then
+      fault "$file: includes $include, outside the layers, from layer $layer"
+      continue
+    fi
     if [[ "$target" == host ]]; then
       is_seam "$include" || fault "$file: includes $include, below the seam, from layer $layer"
       continue

@@ -57,6 +57,15 @@ cases=(
   "an SDL host file other than main.cpp includes flow|host/sdl/screen_window.cpp|#include \"flow/program.h\"|host/sdl/screen_window.cpp: includes flow/program.h; only a host's main.cpp may start the program"
   "the SDL host includes a game layer below flow|host/sdl/main.cpp|#include \"games/doll_strips.h\"|host/sdl/main.cpp: includes games/doll_strips.h; a host reaches the game only through flow/ in main.cpp"
   "the script host includes the SDL host|host/script/script_machine.cpp|#include \"host/sdl/speaker_synth.h\"|host/script/script_machine.cpp: includes host/sdl/speaker_synth.h, another host"
+  "the game names a host in angle brackets|display/drawing.cpp|#include <host/sdl/sdl_machine.h>|display/drawing.cpp: includes <host/sdl/sdl_machine.h>, a file of the tree in angle brackets, from layer display"
+  "the game names the seam in angle brackets|sound/notes.cpp|#include <host/machine.h>|sound/notes.cpp: includes <host/machine.h>, a file of the tree in angle brackets, from layer sound"
+  "the game climbs out of its folder to a host|games/doll_strips.cpp|#include \"../host/common/pacing.h\"|games/doll_strips.cpp: includes ../host/common/pacing.h, out of its folder, from layer games"
+  "the game climbs out of its folder to the seam|flow/program.cpp|#include \"../host/machine.h\"|flow/program.cpp: includes ../host/machine.h, out of its folder, from layer flow"
+  "the game includes the picture generator|display/drawing.cpp|#include \"art/pcx_writer.h\"|display/drawing.cpp: includes art/pcx_writer.h, outside the layers, from layer display"
+  "the game includes a test's file|play/palette.cpp|#include \"tests/games/children.h\"|play/palette.cpp: includes tests/games/children.h, outside the layers, from layer play"
+  "the game includes the C library's files|display/picture.cpp|#include <cstdio>|display/picture.cpp: includes <cstdio>, the file system, from layer display"
+  "the game includes the system's files|display/picture.cpp|#include <sys/stat.h>|display/picture.cpp: includes <sys/stat.h>, the file system, from layer display"
+  "the game includes the C++ library's files|input/keyboard.cpp|#include <fstream>|input/keyboard.cpp: includes <fstream>, the file system, from layer input"
 )
 
 for entry in "${cases[@]}"; do

@@ -74,26 +74,51 @@ struct RefusedCase {
   const char* what;
   std::vector<uint8_t> file;
   int16_t result;
+  std::string why;  // the line's words after the file's name
 };
 
+// One plane of 8 bits whose palette at the end is missing its marker.
+std::vector<uint8_t> EightBitsWithoutPalette() {
+  std::vector<uint8_t> file = WithByte(kPcxPlanes, 1);
+  file[kPcxBitsPerPixel] = 8;
+  file.resize(file.size() + 769, 0);
+  return file;
+}
+
+std::vector<uint8_t> TwoPlanesOfEight() {
+  std::vector<uint8_t> file = WithByte(kPcxPlanes, 2);
+  file[kPcxBitsPerPixel] = 8;
+  return file;
+}
+
 TEST(PcxDecoder, RefusesWhatItCannotShowAndDrawsNothing) {
+  const std::string layout = " a pixel, a layout the game does not read";
+  const std::string no_pixels = "no pixels: its header gives a width, a height or a line of none";
   const std::vector<RefusedCase> cases = {
-      {"empty file", {}, kPictureReadError},
-      {"first byte not 10", WithByte(0, 9), kPictureNotPcx},
-      {"text file", {'h', 'e', 'l', 'l', 'o'}, kPictureNotPcx},
-      {"header cut short", std::vector<uint8_t>(50, 10), kPictureReadError},
-      {"8 bits per pixel", WithByte(kPcxBitsPerPixel, 8), kPictureNotPcx},
-      {"one plane", WithByte(kPcxPlanes, 1), kPictureNotPcx},
-      {"three planes", WithByte(kPcxPlanes, 3), kPictureNotPcx},
-      {"no encoding", WithByte(2, 0), kPictureNotPcx},
-      {"xmax below xmin", WithWord(4, 100), kPictureNotPcx},
-      {"ymax below ymin", WithWord(6, 100), kPictureNotPcx},
-      {"zero bytes per line", WithWord(kPcxBytesPerLine, 0), kPictureNotPcx},
+      {"empty file", {}, kPictureReadError, "an empty file"},
+      {"first byte not 10", WithByte(0, 9), kPictureNotPcx, "not a PCX picture"},
+      {"text file", {'h', 'e', 'l', 'l', 'o'}, kPictureNotPcx, "not a PCX picture"},
+      {"header cut short", std::vector<uint8_t>(50, 10), kPictureReadError,
+       "cut short in its header"},
+      {"2 bits per pixel", WithByte(kPcxBitsPerPixel, 2), kPictureNotPcx,
+       "4 plane(s) of 2 bit(s)" + layout},
+      {"five planes", WithByte(kPcxPlanes, 5), kPictureNotPcx, "5 plane(s) of 1 bit(s)" + layout},
+      {"two planes of 8 bits", TwoPlanesOfEight(), kPictureNotPcx,
+       "2 plane(s) of 8 bit(s)" + layout},
+      {"an unknown encoding", WithByte(2, 2), kPictureNotPcx,
+       "encoded in an unknown way (encoding 2)"},
+      {"xmax below xmin", WithWord(4, 100), kPictureNotPcx, no_pixels},
+      {"ymax below ymin", WithWord(6, 100), kPictureNotPcx, no_pixels},
+      {"zero bytes per line", WithWord(kPcxBytesPerLine, 0), kPictureNotPcx, no_pixels},
+      {"8 bits without a palette", EightBitsWithoutPalette(), kPictureNotPcx,
+       "one plane of 8 bits without the 256-colour palette at its end"},
   };
   for (const RefusedCase& c : cases) {
     Screen screen;
-    EXPECT_EQ(DrawPcx(c.file, screen.pixels.data(), 0, 0), c.result) << c.what;
+    std::string why;
+    EXPECT_EQ(DrawPcx(c.file, screen.pixels.data(), 0, 0, &why), c.result) << c.what;
     EXPECT_EQ(screen.CountTouched(), 0) << c.what;
+    EXPECT_EQ(why, c.why) << c.what;
   }
 }
 
@@ -269,19 +294,16 @@ TEST(PcxDecoder, HugePicturesReadNoFurtherThanTheScreensLastRow) {
   EXPECT_EQ(short_screen.At(639, 478), HugePictureColour(639, 478));
   EXPECT_EQ(short_screen.At(0, 479), kUntouched);
 
-  // Through a file followed by a megabyte more: reading stops within one
-  // read buffer of the last visible row's data.
-  file.resize(file.size() + (1 << 20), 0xC1);
-  std::FILE* f = std::tmpfile();
-  ASSERT_NE(f, nullptr);
-  ASSERT_EQ(std::fwrite(file.data(), 1, file.size(), f), file.size());
-  std::rewind(f);
-  Screen from_file;
-  EXPECT_EQ(DrawPcxFile(f, from_file.pixels.data(), 0, 0), kPictureOk);
-  const long read_to = std::ftell(f);
-  std::fclose(f);
-  EXPECT_LE(read_to, static_cast<long>(visible_rows_end) + 16384);
-  EXPECT_TRUE(from_file.pixels == screen.pixels);
+  std::string why;
+  DrawPcx(cut, short_screen.pixels.data(), 0, 0, &why);
+  EXPECT_EQ(why, "cut short after row 479");
+
+  // Followed by a megabyte more that no row needs (runs that would overrun
+  // every line): what lies below the screen's last row is never decoded.
+  file.resize(visible_rows_end + (1 << 20), 0xC1);
+  Screen with_more;
+  EXPECT_EQ(DrawPcx(file, with_more.pixels.data(), 0, 0), kPictureOk);
+  EXPECT_TRUE(with_more.pixels == screen.pixels);
 }
 
 }  // namespace

@@ -61,6 +61,42 @@ TEST_F(PictureTest, ResultsFollowTheToolkitsOrderOfChecks) {
   for (int x = 0; x < 16; ++x) EXPECT_EQ(machine_->PixelAt(x, 7), 12);
 }
 
+TEST_F(PictureTest, ANameIsFoundWhateverTheCaseOfItsLetters) {
+  // As DOS wrote them, and as a teacher's copy may keep them.
+  WriteFile(dir_ / "MUNECO0.PCX", PcxFixture::Make(16, 8, [](int, int) { return 10; }).Encode());
+  WriteFile(dir_ / "Bien.Pcx", PcxFixture::Make(16, 8, [](int, int) { return 11; }).Encode());
+  StartScreen();
+  EXPECT_EQ(ShowPicture("muneco0.pcx", 0, 0), kPictureOk);
+  EXPECT_EQ(machine_->PixelAt(3, 3), 10);
+  EXPECT_EQ(ShowPicture("bien.pcx", 0, 0), kPictureOk);
+  EXPECT_EQ(machine_->PixelAt(3, 3), 11);
+  EXPECT_TRUE(machine_->Notices().empty());
+}
+
+TEST_F(PictureTest, EachRefusedPictureIsToldOncePerRunAndTheGameGoesOn) {
+  std::vector<uint8_t> cut = PcxFixture::Make(16, 300, [](int, int) { return 9; }).Encode();
+  cut.resize(cut.size() / 2);
+  WriteFile(dir_ / "cut.pcx", cut);
+  StartScreen();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(ShowPicture("text.pcx", 0, 0), kPictureNotPcx);
+    EXPECT_EQ(ShowPicture("empty.pcx", 0, 0), kPictureReadError);
+    EXPECT_EQ(ShowPicture("cut.pcx", 0, 0), kPictureReadError);
+    EXPECT_EQ(ShowPicture("red.pcx", 0, 0), kPictureOk);
+    EXPECT_EQ(ShowPicture("missing.pcx", 0, 0), kPictureCannotOpen);
+  }
+  ASSERT_EQ(machine_->Notices().size(), 3u);
+  EXPECT_EQ(machine_->Notices()[0], "text.pcx: not a PCX picture");
+  EXPECT_EQ(machine_->Notices()[1], "empty.pcx: an empty file");
+  EXPECT_EQ(machine_->Notices()[2].rfind("cut.pcx: cut short after row ", 0), 0u)
+      << machine_->Notices()[2];
+  // A new run tells them again.
+  ResetGameState();
+  StartScreen();
+  EXPECT_EQ(ShowPicture("text.pcx", 0, 0), kPictureNotPcx);
+  EXPECT_EQ(machine_->Notices().size(), 4u);
+}
+
 TEST_F(PictureTest, DisplayTypeAndModeResults) {
   EXPECT_EQ(SelectDisplayType(-1), kPictureNoDisplayType);
   EXPECT_EQ(SelectDisplayType(22), kPictureNoDisplayType);

@@ -31,14 +31,15 @@ std::vector<Tone> Tones(const host::ScriptMachine& m) {
 
 TEST(Notes, EachSoundsItsFrequencyForItsLengthAndEndsSilent) {
   struct Case {
-    void (*note)(uint16_t);
+    Pitch pitch;
     int hz;
-  } cases[] = {{NoteC3, 130}, {NoteD3, 147}, {NoteE3, 165},     {NoteF3, 175}, {NoteFSharp3, 185},
-               {NoteG3, 196}, {NoteA3, 220}, {NoteBFlat3, 234}, {NoteB3, 247}, {NoteC4, 262},
-               {NoteD4, 294}, {NoteE4, 330}, {NoteRest, 19000}};
+  } cases[] = {{Pitch::kC3, 130},      {Pitch::kD3, 147}, {Pitch::kE3, 165}, {Pitch::kF3, 175},
+               {Pitch::kFSharp3, 185}, {Pitch::kG3, 196}, {Pitch::kA3, 220}, {Pitch::kBFlat3, 234},
+               {Pitch::kB3, 247},      {Pitch::kC4, 262}, {Pitch::kD4, 294}, {Pitch::kE4, 330},
+               {Pitch::kRest, 19000}};
   for (const Case& c : cases) {
     TestMachine m;
-    c.note(15);
+    PlayNote(c.pitch, 15);
     const std::vector<Tone> tones = Tones(*m);
     ASSERT_EQ(tones.size(), 2u);
     EXPECT_EQ(tones[0].hz, c.hz);

@@ -2,17 +2,22 @@
 # The Debian package made by `cpack -G DEB`: its control fields, its
 # contents (the install under /usr, owned by root, with the right modes and
 # a stripped program), and, unpacked, the game showing its pictures.
-#   deb_package_test.sh BUILD_DIR BUILD_PICTURES VERSION
+#   deb_package_test.sh BUILD_DIR BUILD_PICTURES VERSION [DEB]
+# DEB: a package made already (the release's, tests/release/) instead of
+# one made here from BUILD_DIR.
 source "$(dirname "$0")/packaging_lib.sh"
 BUILD=$1
 PICTURES=$2
 VERSION=$3
 need cpack dpkg-deb dpkg readelf
 arch=$(dpkg --print-architecture)
-cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/out" >"$WORK/cpack.log" 2>&1 ||
-  fail "cpack failed: $(cat "$WORK/cpack.log")"
-deb=$WORK/out/cuerpo_${VERSION}_${arch}.deb
-[ -f "$deb" ] || fail "no $(basename "$deb"); cpack made: $(ls "$WORK/out")"
+deb=${4:-}
+if [ -z "$deb" ]; then
+  cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/out" >"$WORK/cpack.log" 2>&1 ||
+    fail "cpack failed: $(cat "$WORK/cpack.log")"
+  deb=$WORK/out/cuerpo_${VERSION}_${arch}.deb
+  [ -f "$deb" ] || fail "no $(basename "$deb"); cpack made: $(ls "$WORK/out")"
+fi
 
 # --- Control fields (dpkg-deb -I). ---
 dpkg-deb -I "$deb" >"$WORK/info" || fail "dpkg-deb -I cannot read the package"

@@ -187,6 +187,16 @@ export async function pictureFile(page, name) {
   return Buffer.from(await page.evaluate((n) => window.cuerpo.pictureFile(n), name));
 }
 
+// Puts `bytes` in place of a picture the program has not read yet.
+export async function replacePicture(page, name, bytes) {
+  await page.evaluate((n, b) => window.cuerpo.replacePicture(n, b), name, Array.from(bytes));
+}
+
+// The console warnings the page has written (the program's standard error).
+export async function consoleWarnings(page) {
+  return page.evaluate(() => window.cuerpo.warnings.slice());
+}
+
 // The page's speaker graph rendered offline (OfflineAudioContext) for the
 // speaker changes `changes` ({hz, ms}), as a Float32Array.
 export async function renderSpeaker(page, changes, sampleRate, seconds) {

@@ -18,10 +18,12 @@ import {existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSyn
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 
-import {Unsupported, collectErrors, injectionsFor, kEngines, launch, missingPrograms, pictureFile, renderSpeaker, traceOf,
+import {Unsupported, collectErrors, consoleWarnings, injectionsFor, kEngines, launch, missingPrograms, pictureFile,
+  renderSpeaker, replacePicture, traceOf,
         waitForTrace} from './browser.mjs';
 import {adultCases} from './adult_cases.mjs';
 import * as game from './game_page.mjs';
+import {oneFileCases, siteOnDisk} from './one_file_cases.mjs';
 import {ownVoiceCases} from './own_voice_cases.mjs';
 import {pageCases} from './page_cases.mjs';
 import {serve} from './serve.mjs';
@@ -232,6 +234,32 @@ const kCases = [
       const box = await page.$eval('#screen', (e) => e.getBoundingClientRect().toJSON());
       check(box.width === 1280 && box.height === 960 && box.left === 320 && box.top === 60,
             `the screen is at ${JSON.stringify(box)}`);
+    },
+  },
+  {
+    name: 'a picture saved by ImageMagick shows as the stock one; a refused one is told in the console',
+    viewport: {width: 1024, height: 768},
+    async run(page, url) {
+      if (!args.desktop || !existsSync('/usr/bin/convert')) {
+        throw new Unsupported('needs a desktop build (--desktop) and ImageMagick');
+      }
+      await game.openStartScreen(page, url);
+      // The second opening picture as ImageMagick writes it (one plane of 8
+      // bits and a palette), and a palette that is no picture at all.
+      const eightBit = join(work, 'muneco1-imagemagick.pcx');
+      execFileSync('/usr/bin/convert', [join(args.desktop, 'pictures', 'muneco1.pcx'), eightBit]);
+      check(readFileSync(eightBit)[65] === 1, 'ImageMagick wrote another layout than one plane');
+      await replacePicture(page, 'muneco1.pcx', readFileSync(eightBit));
+      await replacePicture(page, 'partes.pcx', Buffer.from('not a picture'));
+      await game.startGame(page);
+      const drawn = await game.waitForPicture(page, 'muneco1.pcx');
+      await waitForTrace(page, (l) => /^frame \d+ screen$/.test(l.what) && l.ns >= drawn.ns, 5000);
+      const wrong = differingPixels(await game.screenPixels(page), desktopPicture('muneco1.pcx'));
+      check(wrong === 0, `muneco1.pcx from ImageMagick: ${wrong} pixels differ from the stock picture's`);
+      await waitForTrace(page, (l) => l.what === 'notice partes.pcx: not a PCX picture', 10000);
+      const warned = (await consoleWarnings(page)).filter((w) => w.includes('partes.pcx'));
+      check(JSON.stringify(warned) === JSON.stringify(['cuerpo: partes.pcx: not a PCX picture']),
+            `the console said ${JSON.stringify(warned)}`);
     },
   },
   // A wrong and a right answer in each way a child answers; the touch
@@ -472,6 +500,7 @@ const kCases = [
     },
   },
   ...pageCases({check, sleep, lines, work, site: resolve(args.site)}),
+  ...oneFileCases({check, sleep, lines, engine}),
   ...adultCases({check, sleep, work, kVoices}),
   ...voiceCases({check, sleep, work, site: resolve(args.site), kVoices}),
   ...ownVoiceCases({check}),
@@ -659,20 +688,23 @@ async function runCase(sharedBrowser, c) {
   const inject = [game.kHook, ...injectionsFor(engine, {pointer}), ...(c.speed ? [game.fastClock(c.speed)] : []),
                   ...(c.inject || [])];
   const options = typeof c.server === 'object' ? c.server : {};
-  const server = await serve(resolve(args.site), 0, {inject, ...options});
+  // A case on disk has no server: the site's folder is copied, the tests'
+  // scripts beside its one file.
+  const server = c.onDisk ? null : await serve(resolve(args.site), 0, {inject, ...options});
+  const url = c.onDisk ? siteOnDisk(resolve(args.site), mkdtempSync(join(work, 'disk-')), inject) : server.url;
   const browser = c.browser ? await launch({engine, ...c.browser}) : sharedBrowser;
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
     const errors = collectErrors(page);
     await page.setViewport(c.viewport);
-    await c.run(page, server.url, server);
+    await c.run(page, url, server);
     const seen = await errors();
     check(seen.length === 0, `page errors: ${seen.join('; ')}`);
   } finally {
     await context.close();
     if (browser !== sharedBrowser) await browser.close();
-    if (!server.offline) await server.close();
+    if (server && !server.offline) await server.close();
   }
 }
 

@@ -1,6 +1,6 @@
 // The JavaScript lint (scripts/lint.sh, in scripts/test.sh beside
-// clang-format): the page and its service worker, the emscripten library
-// and the tests, each with the globals of where it runs. Run from the top
+// clang-format): the page and its service worker, the build scripts and the
+// tests, each with the globals of where it runs. Run from the top
 // of the tree: tests/web/node_modules/.bin/eslint -c tests/web/eslint.config.mjs
 import js from '@eslint/js';
 import globals from 'globals';
@@ -16,9 +16,7 @@ const rules = {
 };
 
 export default [
-  // An emscripten library is not JavaScript until the compiler fills in its
-  // {{{ }}} macros.
-  {ignores: ['build*/**', '**/node_modules/**', 'host/web/picture_files.js']},
+  {ignores: ['build*/**', '**/node_modules/**']},
   {
     // The page: ES modules in a browser, which define no globals.
     files: ['host/web/page/*.js'],
@@ -33,6 +31,12 @@ export default [
       ecmaVersion: 2022,
       globals: {AudioWorkletProcessor: 'readonly', registerProcessor: 'readonly', sampleRate: 'readonly'},
     },
+    rules,
+  },
+  {
+    // The page's classic script, which runs where its modules cannot.
+    files: ['host/web/page/from_disk.js'],
+    languageOptions: {sourceType: 'script', ecmaVersion: 2022, globals: globals.browser},
     rules,
   },
   {
@@ -54,8 +58,8 @@ export default [
     rules,
   },
   {
-    // The tests' script in the page, and what the tests run there.
-    files: ['tests/web/page_hook.js'],
+    // The tests' scripts in the page, and what the tests run there.
+    files: ['tests/web/inject/*.js'],
     languageOptions: {sourceType: 'script', ecmaVersion: 2022, globals: globals.browser},
     rules: {...rules, 'no-implicit-globals': 'off'},
   },

@@ -138,7 +138,7 @@ function createProgram() {
     loaded.createCuerpo({
       noInitialRun: true,
       page,
-      pictureFiles: loaded.pictures,  // host/web/picture_files.js
+      pictureFiles: loaded.pictures,  // read by the machine (host/web/page.cpp)
       instantiateWasm(imports, done) {
         WebAssembly.instantiate(loaded.wasm, imports).then((i) => done(i, loaded.wasm), reject);
         return {};

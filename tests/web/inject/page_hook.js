@@ -6,6 +6,9 @@
 //   trace       "<nanoseconds> <what>" lines
 //   running     a run is on (from its start to its end)
 //   pictureFile(name)  a picture's bytes as the program reads them
+//   replacePicture(name, bytes)  puts other bytes in its place, as a
+//               teacher's own picture (for the pictures the game reads later)
+//   warnings    the lines the page wrote as console warnings
 //   renderSpeaker(changes, sampleRate, seconds)  the speaker's graph offline
 // and on window.cuerpoTestHook, which the page never replaces:
 //   tones       each tone the page started: {asked, at, heard} (page ms, audio s,
@@ -16,6 +19,7 @@
   const trace = [];
   let program = null;
   let running = false;
+  const warnings = [];
 
   const tones = [];
   const paints = [];
@@ -41,6 +45,10 @@
     pictureFile(name) {
       return Array.from(program.pictureFiles.get(name));
     },
+    replacePicture(name, bytes) {
+      program.pictureFiles.set(name, Uint8Array.from(bytes));
+    },
+    warnings,
     async renderSpeaker(changes, sampleRate, seconds) {
       const {Speaker, speakerSettings} = await import(new URL('speaker.js', document.baseURI).href);
       return Speaker.renderOffline((rate) => speakerSettings(program, rate), changes, sampleRate, seconds);
@@ -75,6 +83,12 @@
       look();
     }
     return start.call(this, when, ...rest);
+  };
+
+  const warn = console.warn;
+  console.warn = (...args) => {
+    warnings.push(args.join(' '));
+    warn.apply(console, args);
   };
 
   const put = CanvasRenderingContext2D.prototype.putImageData;
