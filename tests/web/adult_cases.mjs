@@ -2,7 +2,7 @@
 // settings every page shares: the held press that opens it, its sections,
 // and a browser that refuses to keep anything. Part of browser_test.mjs's
 // table.
-import {mkdtempSync, writeFileSync} from 'node:fs';
+import {existsSync, mkdtempSync, readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
 import {traceOf, waitForTrace} from './browser.mjs';
@@ -64,7 +64,7 @@ const db = (x) => 20 * Math.log10(Math.max(x, 1e-9));
 const peakOf = (samples) => samples.reduce((m, s) => Math.max(m, Math.abs(s)), 0);
 const rmsOf = (samples) => Math.sqrt(samples.reduce((sum, s) => sum + s * s, 0) / samples.length);
 
-// `t`: {check, sleep, work, kVoices}.
+// `t`: {check, sleep, work, site, kVoices}.
 export function adultCases(t) {
   const {check, sleep} = t;
   const microphone = microphoneFile(mkdtempSync(join(t.work, 'mic-')));
@@ -184,6 +184,92 @@ export function adultCases(t) {
         await waitForTrace(page, (l) => l.what.startsWith('voice sources'), 10000);
         await game.startGame(page);
         await waitForTrace(page, (l) => l.what === 'voice falta grabacion', 15000);
+      },
+    },
+    {
+      name: 'a voice pack saved on one profile opens on another; a broken pack is refused, losing nothing',
+      viewport: {width: 1024, height: 768},
+      speed: 4,
+      browser: {microphone},
+      inject: [speechStandIn(t.kVoices)],
+      notIn: {firefox: 'its downloads cannot be sent to a folder of the test\'s through WebDriver BiDi here',
+              webkit: 'WebKitGTK\'s driver has no fake microphone'},
+      async run(page, url) {
+        await openAdultPage(page, url);
+        const ids = Object.keys(await states(page));
+        check((await page.$eval('#voz-guardar', (e) => e.disabled)), 'a voice with no line recorded can be saved');
+        for (const id of ids) await recordLine(page, id, 1300);
+        check(!(await page.$eval('#voz-guardar', (e) => e.disabled)), 'the whole voice cannot be saved');
+        const downloads = mkdtempSync(join(t.work, 'downloads-'));
+        const cdp = await page.createCDPSession();
+        await cdp.send('Browser.setDownloadBehavior',
+                       {behavior: 'allow', downloadPath: downloads, browserContextId: page.browserContext().id});
+        await page.click('#voz-guardar');
+        const saved = join(downloads, 'voz-cuerpo-es.zip');
+        const end = Date.now() + 10000;
+        while (!existsSync(saved)) {
+          check(Date.now() < end, 'no file was saved');
+          await sleep(100);
+        }
+        await sleep(300);
+        // The file is a pack of docs/voice.md's form: voz.json and nine WAV clips.
+        const {readZip} = await import(join(t.site, 'zip.js'));
+        const {wavFormat} = await import(join(t.site, 'wav.js'));
+        const bytes = new Uint8Array(readFileSync(saved));
+        const entries = readZip(bytes);
+        const description = JSON.parse(new TextDecoder().decode(await entries.get('voz.json').read()));
+        check(description.formato === 'cuerpo-voz' && description.version === 1 && description.lengua === 'es',
+              `voz.json says ${JSON.stringify(description)}`);
+        for (const id of ids) {
+          const name = description.clips[id];
+          check(name === `${id}.wav` && entries.has(name), `the pack names ${name} for ${id}`);
+          const format = wavFormat(await entries.get(name).read());
+          check(format.rate === 24000, `${name}: ${JSON.stringify(format)}`);
+        }
+        // A broken copy of it, and one that lacks a line.
+        const broken = join(downloads, 'roto.zip');
+        writeFileSync(broken, bytes.subarray(0, bytes.length - 300));
+        const {writePack} = await import(join(t.site, 'voice_pack.js'));
+        const clips = new Map();
+        for (const id of ids.slice(1)) clips.set(id, await entries.get(`${id}.wav`).read());
+        const lacking = join(downloads, 'incompleto.zip');
+        writeFileSync(lacking, writePack(clips, 'es'));
+
+        // Another profile: nothing of the first one's.
+        const other = await page.browser().createBrowserContext();
+        try {
+          const second = await other.newPage();
+          await second.setViewport({width: 1024, height: 768});
+          await openAdultPage(second, url);
+          check(Object.values(await states(second)).every((s) => s === 'Sin grabar'), 'the profiles share recordings');
+          const open = async (file) => {
+            const before = await noticeOf(second);
+            await (await second.$('#voz-abrir')).uploadFile(file);
+            const until = Date.now() + 10000;
+            for (;;) {
+              const notice = await noticeOf(second);
+              if (notice && notice !== before && !/Abriendo/.test(notice)) return notice;
+              check(Date.now() < until, `opening ${file} said nothing`);
+              await sleep(100);
+            }
+          };
+          let notice = await open(broken);
+          check(/no es un paquete de voz válido/.test(notice), `a broken pack got: ${notice}`);
+          check(Object.values(await states(second)).every((s) => s === 'Sin grabar'), 'a broken pack was taken');
+          notice = await open(saved);
+          check(/Se ha abierto/.test(notice), `the saved pack got: ${notice}`);
+          check(Object.values(await states(second)).every((s) => s === 'Grabada'), 'the pack did not give every line');
+          notice = await open(lacking);
+          check(/le falta la frase «¿Qué le falta al muñeco\?»/.test(notice), `a pack lacking a line got: ${notice}`);
+          await openAdultPage(second, url);
+          check(Object.values(await states(second)).every((s) => s === 'Grabada'), 'a refused pack lost what was kept');
+          await game.openStartScreen(second, url);
+          await waitForTrace(second, (l) => l.what.startsWith('voice sources'), 10000);
+          await game.startGame(second);
+          await waitForTrace(second, (l) => l.what === 'voice falta grabacion', 15000);
+        } finally {
+          await other.close();
+        }
       },
     },
     {

@@ -501,7 +501,7 @@ const kCases = [
   },
   ...pageCases({check, sleep, lines, work, site: resolve(args.site)}),
   ...oneFileCases({check, sleep, lines, engine}),
-  ...adultCases({check, sleep, work, kVoices}),
+  ...adultCases({check, sleep, work, site: resolve(args.site), kVoices}),
   ...voiceCases({check, sleep, work, site: resolve(args.site), kVoices}),
   ...ownVoiceCases({check}),
   {

@@ -59,7 +59,8 @@ function placeButtons() {
   const playing = state === 'playing';
   fullScreen.place(screen.place, playing);
   // The way to the adult page only on the start and end screens.
-  adultDoor.hidden = !(state === 'ready' || state === 'ended');
+  // (The one-file game opened from disk has none beside it.)
+  adultDoor.hidden = !(state === 'ready' || state === 'ended') || window.location.protocol === 'file:';
   if (!voice) return;  // still being made
   speechButton.setAttribute('aria-pressed', voice.on ? 'true' : 'false');
   speechButton.hidden = !voice.speaks;

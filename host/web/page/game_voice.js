@@ -57,7 +57,9 @@ export class GameVoice {
         console.warn(`${name}: ${e instanceof PackError ? e.message : e}`);
       }
     };
-    await Promise.all([this.loadRecordings(language, decode), loadPack('paquete', kSitePack),
+    // The one-file game opened from disk has no site folder to look in.
+    const onSite = window.location.protocol !== 'file:';
+    await Promise.all([this.loadRecordings(language, decode), onSite ? loadPack('paquete', kSitePack) : null,
                        loadPack('propia', kOwnPack)]);
     this.trace(`voice sources ${Object.entries(this.clips).map(([s, m]) => `${s}=${m.size}`).join(' ')}`);
   }
