@@ -187,11 +187,11 @@ Figure Trunk() {
 // arrow box (x 358 on).
 
 constexpr Vec2 kShoulder{418, 156};
-constexpr Vec2 kElbow{338, 166};
+constexpr Vec2 kElbow{338, 164};
 constexpr Vec2 kWrist{325, 249};
 
 Shape ArmShape(Vec2 shoulder, Vec2 elbow, Vec2 wrist) {
-  return Union({Capsule(shoulder, elbow, 17, 15.5), Capsule(elbow, wrist, 15.5, 13)});
+  return Union({Capsule(shoulder, elbow, 17, 14.5), Capsule(elbow, wrist, 14.5, 13)});
 }
 
 Figure Arm(Vec2 shoulder, Vec2 elbow, Vec2 wrist) {
@@ -227,9 +227,10 @@ double R(double r) { return r * kHandSize; }
 
 Shape Palm() { return Ellipse({0, 0}, R(22), R(20)); }
 std::vector<Shape> Fingers() {
-  return {
-      Capsule(H(-13, 8), H(-17, 30), R(6), R(5.5)), Capsule(H(-4.5, 10), H(-5.5, 35), R(6), R(5.8)),
-      Capsule(H(4.5, 10), H(5.5, 34), R(6), R(5.8)), Capsule(H(13, 8), H(16, 27), R(5.6), R(5.2))};
+  return {Capsule(H(-13, 8), H(-17, 30), R(6), R(5.5)),
+          Capsule(H(-4.5, 10), H(-5.5, 33.5), R(6), R(5.8)),
+          Capsule(H(4.5, 10), H(5.5, 32.5), R(6), R(5.8)),
+          Capsule(H(13, 8), H(16, 27), R(5.6), R(5.2))};
 }
 Shape Thumb() { return Capsule(H(-12, -6), H(-21.5, 7.5), R(7.5), R(6.2)); }
 
@@ -343,7 +344,7 @@ std::vector<Piece> MakeDoll(Pose pose) {
   const Figure leg = Leg();
   const Figure foot = Foot();
   const Figure right_arm = Arm(kShoulder, kElbow, kWrist);
-  const Figure right_hand = Hand({320, 272}, {-0.15, 1});
+  const Figure right_hand = Hand({320, 274}, {-0.15, 1});
 
   Figure left_arm = Mirrored(right_arm);
   Figure left_hand = Mirrored(right_hand);

@@ -11,15 +11,19 @@
 //
 // Prints "ready DIGIT ROW" when a turn is on screen and waiting (the
 // answer's digit key and the middle row of its band), "wrong" for a wrong
-// answer. Ends after `turns` right answers.
-//   cuerpo_bench_answers TURNS
+// answer. Ends after `turns` right answers. Options after TURNS are the
+// game's own (--pulsador=1 --ritmo=1: answered by the switch, scanning).
+//   cuerpo_bench_answers TURNS [--NAME=VALUE]...
 #include <cstdio>
 #include <cstdlib>
+#include <span>
+#include <string>
 
 #include "display/drawing.h"
 #include "display/picture.h"
 #include "display/video_mode.h"
 #include "games/missing_part_game.h"
+#include "host/common/settings.h"
 #include "host/machine.h"
 #include "host/sdl/sdl_machine.h"
 #include "input/keyboard.h"
@@ -81,7 +85,13 @@ bool Turn(const MissingPartTurn& turn) {
 
 int main(int argc, char** argv) {
   const int turns = argc > 1 ? std::atoi(argv[1]) : 400;
-  host::sdl::SdlMachine machine;
+  host::SettingsRead read;
+  bool help = false;
+  if (argc > 1) host::ApplyOptions(std::span<const char* const>(argv + 1, argc - 1), read, help);
+  for (const std::string& complaint : read.complaints) {
+    std::fprintf(stderr, "cuerpo_bench_answers: %s\n", complaint.c_str());
+  }
+  host::sdl::SdlMachine machine(host::Language::kSpanish, read.settings);
   host::SetMachine(&machine);
   if (!MousePresent()) {
     std::fputs("cuerpo_bench_answers: no display with a pointer\n", stderr);

@@ -1,6 +1,8 @@
 // The figures that come from a host trace (CUERPO_TRACE):
 //
 //   cuerpo_bench_trace latency TRACE      answer latency, clicks and keys
+//   cuerpo_bench_trace latency-switch TRACE  answer latency, the switch
+//                                         (Space) while scanning
 //   cuerpo_bench_trace tones TRACE [HOW]  SpeakerOn to the sounding buffer,
 //                                         HOW naming the sound output
 //   cuerpo_bench_trace startup STAMP TRACE...  exec to "muneco0.pcx" shown;
@@ -59,6 +61,23 @@ int Latency(const char* path) {
                        " until the game looks up the answer's picture, " +
                        Ms(bench::Median(drawing)) + " drawing (decoding its pictures), " +
                        Ms(bench::Median(presenting)) + " presenting the frame");
+  return 0;
+}
+
+// The switch takes the lit band as its digit would: the same goal as a
+// digit key's, over fewer answers (each waits for its band to light).
+int SwitchLatency(const char* path) {
+  std::vector<double> ns;
+  for (const auto& a : bench::AnswerLatencies(Load(path), "muneco0.pcx")) {
+    ns.push_back(static_cast<double>(a.frame_ns - a.input_ns));
+  }
+  const double median = bench::Median(ns), p99 = bench::Percentile(ns, 99);
+  bench::PrintFigure("answer latency, switch presses (Space while its band is lit)",
+                     std::to_string(ns.size()) + " answers, median " + bench::Ms(median) +
+                         ", 99th percentile " + bench::Ms(p99) + ", worst " +
+                         bench::Ms(bench::Largest(ns)),
+                     "at least 40, median under 1 ms, 99th percentile under 2 ms (a digit's)",
+                     ns.size() >= 40 && median < 1e6 && p99 < 2e6);
   return 0;
 }
 
@@ -171,6 +190,7 @@ int Startup(const char* stamps, int count, char** traces) {
 int main(int argc, char** argv) {
   const std::string what = argc > 1 ? argv[1] : "";
   if (what == "latency" && argc == 3) return Latency(argv[2]);
+  if (what == "latency-switch" && argc == 3) return SwitchLatency(argv[2]);
   if (what == "tones" && (argc == 3 || argc == 4)) return Tones(argv[2], argc == 4 ? argv[3] : "");
   if (what == "startup" && argc >= 4) return Startup(argv[2], argc - 3, argv + 3);
   if (what == "first-tones" && (argc == 5 || argc == 6)) {

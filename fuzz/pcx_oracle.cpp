@@ -27,11 +27,13 @@ uint8_t* Screen(int which) {
   return screens[which].data();
 }
 
-// Whether the plain decoder reads this file's layout as the fast one does:
-// four planes of one bit, or a header that refuses or stops before the
-// layout counts.
+// Whether the plain decoder reads this file as the game's does: four
+// planes of one bit run-length encoded, or a header that is refused before
+// its layout counts. Stored lines (encoding 0) and the other layouts are
+// the other decoder's (pcx_layouts.cpp), checked by the rules below only.
 bool PlainReadsLayout(std::span<const uint8_t> file) {
-  if (file.size() < kPcxHeaderSize || file[0] != 10 || file[2] != 1) return true;
+  if (file.size() < kPcxHeaderSize || file[0] != 10) return true;
+  if (file[2] != 1) return file[2] != 0;
   return file[3] == 1 && file[65] == 4;
 }
 

@@ -80,10 +80,14 @@ void DrawPartStrips(BodyPart part) {
 }
 
 void ShowPlacedAnswer(BodyPart part) {
+  constexpr int kPause = 200;
+  // The doll's last part ends the game: its reward follows the pause.
+  PlacedPartFlags others = PlacedParts;
+  others[part] = 1;
   pictureResult = ShowPicture("bien.pcx", kBienPlace.x, kBienPlace.y);
   PlayRightJingle();
-  Say(PartNameSaid(part));
-  WaitHundredths(200);
+  SayPartName(part, kPause, others.AllPlaced());
+  WaitHundredths(kPause);
   SetSolidFill(kFeedbackBackground);
   FillBar(kBienBar.x1, kBienBar.y1, kBienBar.x2, kBienBar.y2);
 }

@@ -40,14 +40,15 @@ namespace {
 // The whole doll, the palette, the frame and "bien.pcx", the jingle, the
 // part's name said and five seconds. "bien.pcx" stays until the next turn's
 // picture covers it.
-void ShowMissingPartFound(BodyPart part) {
+void ShowMissingPartFound(BodyPart part, bool ends_game) {
+  constexpr int kPause = 500;
   pictureResult = ShowPicture("muneco0.pcx", 0, 0);
   ShowPalette();
   DrawFrame();
   pictureResult = ShowPicture("bien.pcx", kBienPlace.x, kBienPlace.y);
   PlayRightJingle();
-  Say(PartNameSaid(part));
-  WaitHundredths(500);
+  SayPartName(part, kPause, ends_game);
+  WaitHundredths(kPause);
 }
 
 }  // namespace
@@ -63,12 +64,12 @@ void ShuffleTurnOrder() {
 void RunMissingPartGame() {
   ShuffleTurnOrder();
   for (int i = 1; i <= kMissingPartTurns; ++i) {
-    PlayMissingPartTurn(turnOrder[i], i == 1 ? kMissingPartQuestion : "");
+    PlayMissingPartTurn(turnOrder[i], i == 1 ? kMissingPartQuestion : "", i == kMissingPartTurns);
     if (quitRequested) return;
   }
 }
 
-void PlayMissingPartTurn(int k, std::string_view question) {
+void PlayMissingPartTurn(int k, std::string_view question, bool last_turn) {
   const MissingPartTurn& turn = missingPartTurns[k];
   const PaletteBand& band = BandOf(turn.answer);
   pictureResult = ShowPicture(turn.picture, 0, 0);
@@ -87,7 +88,7 @@ void PlayMissingPartTurn(int k, std::string_view question) {
     if (IsClick(buttons) && y >= band.top && y <= band.bottom) {
       WaitButtonRelease();
       MouseHide();
-      ShowMissingPartFound(turn.answer);
+      ShowMissingPartFound(turn.answer, last_turn);
       return;
     }
     if (IsClick(buttons)) {
@@ -104,7 +105,7 @@ void PlayMissingPartTurn(int k, std::string_view question) {
     }
     if (choice == static_cast<uint8_t>(band.digit)) {
       // By key the pointer stays shown and no release is awaited.
-      ShowMissingPartFound(turn.answer);
+      ShowMissingPartFound(turn.answer, last_turn);
       return;
     }
     ShowWrongAnswer(kMissingPartQuestion);

@@ -35,5 +35,6 @@ inline constexpr std::string_view kMissingPartQuestion = "¿Qué le falta al mu�
 
 // Plays turn k of the table until the right answer or Esc. Once the turn's
 // picture is shown, `question` is said; none (as in every turn but the
-// first) stops what is still being said.
-void PlayMissingPartTurn(int k, std::string_view question = "");
+// first) stops what is still being said. The game's `last_turn` is
+// followed by its reward, which the part's name must not run into.
+void PlayMissingPartTurn(int k, std::string_view question = "", bool last_turn = false);

@@ -68,6 +68,14 @@ class Machine {
   // (no voice, or speech switched off): the game's timing never depends on
   // it.
   virtual void Speak(std::string_view utf8) = 0;
+  // A line that a tune follows `hundredths` later (the reward at a game's
+  // end): a host whose voice knows how long it says the line starts it
+  // only if it ends by then, so that no tune cuts it off; any other host
+  // says it as Speak does.
+  virtual void SpeakBeforeTune(std::string_view utf8, int hundredths) {
+    (void)hundredths;
+    Speak(utf8);
+  }
 
   // The 640x480 screen of colour indices 0..15, one byte per pixel, row by
   // row. StartGraphics opens it (the window, for the SDL host). Whoever

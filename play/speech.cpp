@@ -1,8 +1,13 @@
 #include "play/speech.h"
 
 #include "host/machine.h"
+#include "sound/sound_switch.h"
 
 void Say(std::string_view line) { host::machine().Speak(line); }
+
+void SayBeforeTune(std::string_view line, int hundredths) {
+  host::machine().SpeakBeforeTune(line, hundredths);
+}
 
 void StopSaying() { host::machine().Speak(""); }
 
@@ -22,4 +27,12 @@ std::string_view PartNameSaid(BodyPart part) {
       break;
   }
   return "¡Los brazos!";
+}
+
+void SayPartName(BodyPart part, int pause, bool ends_game) {
+  if (ends_game && soundSwitch != -1) {
+    SayBeforeTune(PartNameSaid(part), pause);
+  } else {
+    Say(PartNameSaid(part));
+  }
 }

@@ -25,6 +25,7 @@ build="$top/build-bench"
 bench="$build/bench"
 size=${BENCH_SIZE:-1920x1080}
 answers=${BENCH_ANSWERS:-200}  # of each kind: clicks and digit keys
+switch_answers=${BENCH_SWITCH_ANSWERS:-40}  # by the switch, each waiting for its band
 only=${BENCH_ONLY:-}
 # The game measured by the sound figures, and its answer path.
 game_build=${BENCH_GAME:-$build}
@@ -126,6 +127,32 @@ if [ "$only" != sound ]; then
   done
   wait "$answers_pid" 2>/dev/null || true
   "$bench/cuerpo_bench_trace" latency "$WORK/answers.trace"
+
+  # Switch latency: the same answer path played by one switch (Space),
+  # scanning one band a second; each answer is pressed 50 to 150 ms after
+  # the trace says its band is the one lit.
+  coproc SWITCH {
+    cd "$build/pictures" &&
+      CUERPO_TRACE="$WORK/switch.trace" exec "$bench/cuerpo_bench_answers" "$switch_answers" \
+        --pulsador=1 --ritmo=1
+  }
+  switch_pid=$SWITCH_PID
+  STARTED_PIDS+=("$switch_pid")
+  digit=
+  while read -r word lit_digit row <&"${SWITCH[0]}"; do
+    [ "$word" = done ] && break
+    [ "$word" = ready ] && digit=$lit_digit
+    # After a wrong answer (a press that came late) the band comes round again.
+    [ "$word" = ready ] || [ "$word" = wrong ] || continue
+    for i in $(seq 400); do
+      [ "$(grep -o ' light [0-9a-z]*$' "$WORK/switch.trace" | tail -n1)" = " light $digit" ] && break
+      sleep 0.02
+    done
+    sleep "$(printf '0.%03d' $((50 + RANDOM % 100)))"
+    xdotool key space
+  done
+  wait "$switch_pid" 2>/dev/null || true
+  "$bench/cuerpo_bench_trace" latency-switch "$WORK/switch.trace"
 
   # Tone timing: SpeakerOn to the first samples of its tone leaving the audio
   # callback.

@@ -25,6 +25,7 @@
 #include "host/common/anchored_clock.h"
 #include "host/common/key_router.h"
 #include "host/common/pacing.h"
+#include "host/common/scanner.h"
 #include "host/machine.h"
 #include "host/pc/key_buffer.h"
 #include "host/pc/mouse_driver.h"
@@ -56,14 +57,26 @@ class PacedMachine : public Machine {
   // Until when a poll with nothing new to answer rests.
   virtual Pacing::Time PollRestUntil(Pacing::Time now) { return pacing_.PollRest(now); }
 
+  // The light changed (lit, moved, out), and whether a band lit anew (its
+  // word is then to be said): the host presents the light and speaks.
+  virtual void ScanLightChanged(bool newly_lit) { (void)newly_lit; }
+  // The scanner's time for a moment of the game's time.
+  static int64_t ScanMicros(Pacing::Time t) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count();
+  }
+  // Tells the host what the scanner did since it was last asked.
+  void FollowScanner();
+
   MouseDriver mouse_;
   KeyBuffer keys_;
   KeyRouter key_router_{keys_};
+  Scanner scanner_{Settings{}, keys_};
   Pacing pacing_;
   AnchoredClock clock_;
 
  private:
-  void RestPolling() { RestUntil(PollRestUntil(Now())); }
+  void RestPolling();
+  void Asks();
 };
 
 }  // namespace host

@@ -4,12 +4,30 @@
 
 namespace host {
 
-Scanner::Scanner(const Settings& settings, KeyBuffer& keys)
-    : switches_(settings.switches),
-      band_us_(int64_t{settings.band_ms} * 1000),
-      hold_us_(int64_t{settings.hold_ms} * 1000),
-      debounce_us_(int64_t{settings.debounce_ms} * 1000),
-      keys_(keys) {}
+Scanner::Scanner(const Settings& settings, KeyBuffer& keys) : keys_(keys) { Configure(settings); }
+
+void Scanner::Configure(const Settings& settings) {
+  switches_ = settings.switches;
+  band_us_ = int64_t{settings.band_ms} * 1000;
+  hold_us_ = int64_t{settings.hold_ms} * 1000;
+  debounce_us_ = int64_t{settings.debounce_ms} * 1000;
+  lit_.reset();
+  down_ = false;
+  counted_up_us_.reset();
+}
+
+std::optional<Scanner::Switch> SwitchOfKey(const KeyPress& press, int switches) {
+  if (switches == 0 || press.alt || press.ctrl || press.meta) return std::nullopt;
+  if (press.key == Key::kCharacter && press.code == ' ') {
+    return switches == 2 ? Scanner::Switch::kMove : Scanner::Switch::kTake;
+  }
+  if (press.key == Key::kEnter || press.key == Key::kSecondEnter) return Scanner::Switch::kTake;
+  return std::nullopt;
+}
+
+Scanner::Switch SwitchOfButton(bool right_button, int switches) {
+  return right_button && switches == 2 ? Scanner::Switch::kMove : Scanner::Switch::kTake;
+}
 
 void Scanner::Light(int band, int64_t now_us) {
   lit_ = band;
@@ -68,7 +86,10 @@ void Scanner::GameWaits(int64_t now_us) {
 }
 
 void Scanner::SwitchDown(Switch which, int64_t now_us) {
-  if (!On() || down_) return;
+  if (!On()) return;
+  // A press while one is held: the release of the one held was lost (a
+  // browser may drop it), or it is the other switch. The held one ends now.
+  if (down_) SwitchUp(down_switch_, now_us);
   down_ = true;
   counted_ = false;
   down_switch_ = which;

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "host/common/key_translation.h"
 #include "host/common/settings.h"
 #include "host/pc/key_buffer.h"
 
@@ -37,6 +38,9 @@ class Scanner {
   enum class Switch { kTake, kMove };
 
   Scanner(const Settings& settings, KeyBuffer& keys);
+  // The adult's choices read after the machine was made: the scanner
+  // starts again with them.
+  void Configure(const Settings& settings);
 
   bool On() const { return switches_ != 0; }
   int Switches() const { return switches_; }
@@ -46,8 +50,9 @@ class Scanner {
   void GameAsks(int64_t now_us);
   void GameWaits(int64_t now_us);
 
-  // A switch went down or came up. Down again while down (a key's own
-  // repetition) is nothing.
+  // A switch went down or came up (a key's own repetition is no new press:
+  // the host leaves it out). A press while another is held ends the one
+  // held, as if it had been let go then.
   void SwitchDown(Switch which, int64_t now_us);
   void SwitchUp(Switch which, int64_t now_us);
 
@@ -68,8 +73,8 @@ class Scanner {
   void Act(Switch which, int64_t now_us);
   void Catch(int64_t now_us);
 
-  const int switches_;
-  const int64_t band_us_, hold_us_, debounce_us_;
+  int switches_;
+  int64_t band_us_, hold_us_, debounce_us_;
   KeyBuffer& keys_;
   std::optional<int> lit_;
   int64_t lit_since_us_ = 0;
@@ -84,5 +89,13 @@ class Scanner {
   // The end of the last press that counted, for the debounce.
   std::optional<int64_t> counted_up_us_;
 };
+
+// What a key press is with scanning on: Space is the switch (with two, the
+// one that moves the light), Enter the switch that takes it; any other key
+// is none and goes to the game as it always does.
+std::optional<Scanner::Switch> SwitchOfKey(const KeyPress& press, int switches);
+// What a mouse button is: the right one moves the light with two switches;
+// every button (and a touch) takes it otherwise.
+Scanner::Switch SwitchOfButton(bool right_button, int switches);
 
 }  // namespace host

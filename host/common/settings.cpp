@@ -1,9 +1,6 @@
 #include "host/common/settings.h"
 
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace host {
 namespace {
@@ -183,23 +180,6 @@ void ApplyPair(std::string_view where, std::string_view pair, SettingsRead& read
   ApplySetting(where, Trim(pair.substr(0, equals)), Trim(pair.substr(equals + 1)), read);
 }
 
-// The settings file's lines, if it is there: a missing file is the usual
-// case and no complaint; one that is there but cannot be read is.
-void ApplySettingsFile(const std::string& path, SettingsRead& read) {
-  std::error_code error;
-  const auto status = std::filesystem::status(path, error);
-  if (status.type() == std::filesystem::file_type::not_found) return;
-  std::ifstream file;
-  if (status.type() == std::filesystem::file_type::regular) file.open(path, std::ios::binary);
-  std::string text;
-  if (file) text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  if (!file.is_open() || file.bad()) {
-    read.complaints.push_back(path + " cannot be read; its settings are not used");
-    return;
-  }
-  ApplySettingsText(path, text, read);
-}
-
 }  // namespace
 
 std::span<const SettingRow> SettingRows() { return kRows; }
@@ -281,14 +261,6 @@ std::optional<std::string> SettingsFilePath(const char* xdg_config_home, const c
   }
   if (home != nullptr && home[0] != '\0') return std::string(home) + "/.config/cuerpo/ajustes";
   return std::nullopt;
-}
-
-SettingsRead ReadDesktopSettings(const std::optional<std::string>& path,
-                                 std::span<const char* const> argv, bool& wants_help) {
-  SettingsRead read;
-  if (path) ApplySettingsFile(*path, read);
-  ApplyOptions(argv, read, wants_help);
-  return read;
 }
 
 std::string SettingsHelp() {

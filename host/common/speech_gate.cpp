@@ -28,6 +28,20 @@ void SpeechGate::Speak(std::string_view utf8) {
   may_be_speaking_ = true;
 }
 
+void SpeechGate::SpeakBeforeTune(std::string_view utf8, int64_t room_us) {
+  const auto text = LineTextIn(utf8, language_);
+  if (on_ && text) {
+    const std::optional<int64_t> length = voice_.LineMicroseconds(*text);
+    if (length && *length > room_us) {
+      // Not started: what was being said stops, as for any new line.
+      asked_again_ = false;
+      Hush();
+      return;
+    }
+  }
+  Speak(utf8);
+}
+
 void SpeechGate::Hush() {
   asked_again_ = false;
   if (!may_be_speaking_) return;

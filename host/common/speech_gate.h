@@ -6,6 +6,8 @@
 // the line in the language being played (host/common/voice_lines.h).
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,12 @@ class Voice {
   virtual void Say(std::string_view utf8) = 0;
   // Stops whatever is being said.
   virtual void Stop() = 0;
+  // How long the voice would say the line, where it knows: a recorded
+  // clip's length. None for a voice that speaks it as it goes.
+  virtual std::optional<int64_t> LineMicroseconds(std::string_view utf8) const {
+    (void)utf8;
+    return std::nullopt;
+  }
 };
 
 class SpeechGate {
@@ -34,6 +42,10 @@ class SpeechGate {
   // gate's language; an empty line stops speech, and so does a text that
   // the language has no line for.
   void Speak(std::string_view utf8);
+  // A line that a tune follows `room_us` later (Machine::SpeakBeforeTune):
+  // not started when the voice knows it would still be saying it then;
+  // else as Speak.
+  void SpeakBeforeTune(std::string_view utf8, int64_t room_us);
   // A speaker tone starts, or the program leaves: speech stops. A tone is
   // the feedback of an answer, so the question may be asked again after it.
   void Hush();

@@ -204,6 +204,12 @@ void ScriptMachine::Speak(std::string_view utf8) {
   speech_.Speak(utf8);
 }
 
+void ScriptMachine::SpeakBeforeTune(std::string_view utf8, int hundredths) {
+  lines_asked_.push_back(LineNow(utf8));
+  scan_words_.GameSaid(utf8, now_us_);
+  speech_.SpeakBeforeTune(utf8, int64_t{hundredths} * 10000);
+}
+
 ScriptMachine::SpeechLine ScriptMachine::LineNow(std::string_view text) const {
   return {now_us_, events_.size(), std::string(text)};
 }

@@ -15,7 +15,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/common/key_router.h"
@@ -59,6 +61,9 @@ class ScriptMachine : public Machine {
     // A Spanish voice: speech starts switched on. Without one the game's
     // lines reach no voice.
     bool voice = true;
+    // How long the voice says each line it knows (a recorded voice's
+    // clips), by the text it is told; a line not here is of no known length.
+    std::map<std::string, int64_t, std::less<>> voice_line_us;
     // The adult's choices (host/common/settings.h): scanning, Esc kept,
     // the tunes at the start. The defaults change nothing.
     Settings settings;
@@ -200,6 +205,7 @@ class ScriptMachine : public Machine {
   void SpeakerOn(uint16_t hz) override;
   void SpeakerOff() override;
   void Speak(std::string_view utf8) override;
+  void SpeakBeforeTune(std::string_view utf8, int hundredths) override;
   void StartGraphics() override;
   uint8_t* ScreenMemory() override { return screen_.data(); }
   void ScreenChanged() override { ++screen_changes_; }
@@ -228,6 +234,11 @@ class ScriptMachine : public Machine {
     explicit RecordingVoice(const ScriptMachine& machine) : machine_(machine) {}
     void Say(std::string_view utf8) override { told.push_back(machine_.LineNow(utf8)); }
     void Stop() override { told.push_back(machine_.LineNow("")); }
+    std::optional<int64_t> LineMicroseconds(std::string_view utf8) const override {
+      const auto it = machine_.options_.voice_line_us.find(utf8);
+      if (it == machine_.options_.voice_line_us.end()) return std::nullopt;
+      return it->second;
+    }
     std::vector<SpeechLine> told;
 
    private:

@@ -26,6 +26,7 @@ bool IsInput(Uint32 type) {
 
 void EventDispatch::Dispatch(const SDL_Event& event) {
   if (IsInput(event.type)) parts_.pacing.InputCame(Pacing::Clock::now());
+  if (parts_.scanner.On() && OnSwitch(event)) return;
   switch (event.type) {
     case SDL_QUIT:
       return parts_.leave.Ask();
@@ -55,6 +56,53 @@ void EventDispatch::Dispatch(const SDL_Event& event) {
       return OnAudioDevice(event.adevice, event.type == SDL_AUDIODEVICEADDED);
     default:
       return;
+  }
+}
+
+bool EventDispatch::OnSwitch(const SDL_Event& event) {
+  Scanner& scanner = parts_.scanner;
+  const int switches = scanner.Switches();
+  const auto now_us =
+      std::chrono::duration_cast<std::chrono::microseconds>(Pacing::Clock::now().time_since_epoch())
+          .count();
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const auto which =
+          SwitchOfKey(KeyPressOf(event.key.keysym.sym, event.key.keysym.mod), switches);
+      if (!which) return false;
+      if (event.type == SDL_KEYUP) {
+        scanner.SwitchUp(*which, now_us);
+      } else if (event.key.repeat == 0) {
+        scanner.SwitchDown(*which, now_us);
+      }
+      return true;
+    }
+    case SDL_TEXTINPUT:
+      // The space the switch typed is no key for the game.
+      return event.text.text[0] == ' ' && event.text.text[1] == '\0';
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const auto which = SwitchOfButton(event.button.button == SDL_BUTTON_RIGHT, switches);
+      if (event.button.which == SDL_TOUCH_MOUSEID) return true;  // the finger's own events
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        scanner.SwitchDown(which, now_us);
+      } else {
+        scanner.SwitchUp(which, now_us);
+      }
+      return true;
+    }
+    case SDL_FINGERDOWN:
+      scanner.SwitchDown(Scanner::Switch::kTake, now_us);
+      return true;
+    case SDL_FINGERUP:
+      scanner.SwitchUp(Scanner::Switch::kTake, now_us);
+      return true;
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERMOTION:
+      return true;
+    default:
+      return false;
   }
 }
 

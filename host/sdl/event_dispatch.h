@@ -11,6 +11,7 @@
 #include "host/common/event_trace.h"
 #include "host/common/key_router.h"
 #include "host/common/pacing.h"
+#include "host/common/scanner.h"
 #include "host/common/speech_gate.h"
 #include "host/sdl/frame_presenter.h"
 #include "host/sdl/leave_signals.h"
@@ -30,6 +31,7 @@ struct MachineParts {
   Speaker& speaker;
   SpeechGate& speech;
   EventTrace& trace;
+  Scanner& scanner;
 };
 
 class EventDispatch {
@@ -41,6 +43,9 @@ class EventDispatch {
  private:
   void OnWindowEvent(const SDL_WindowEvent& window);
   void OnKeyDown(const SDL_KeyboardEvent& key);
+  // With scanning on: a key, a button or a touch that is the switch goes
+  // to the scanner, and the pointer plays no part. True when taken.
+  bool OnSwitch(const SDL_Event& event);
   void OnAudioDevice(const SDL_AudioDeviceEvent& device, bool added);
   // The window's size or mode changed: the picture's place with it.
   void OnOutputChanged();

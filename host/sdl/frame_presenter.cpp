@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/common/scan_light.h"
 #include "host/common/trace_lines.h"
 #include "host/machine.h"
 
@@ -15,13 +16,26 @@ void FramePresenter::Clear() {
   screen_changed_ = true;
 }
 
+void FramePresenter::SetLight(std::optional<int> band) {
+  if (band == light_) return;
+  light_ = band;
+  light_changed_ = true;
+}
+
 bool FramePresenter::PresentIfChanged() {
   if (!window_.IsOpen()) return false;
   PointerView pointer;
-  if (mouse_.Visible()) pointer = {true, mouse_.X(), mouse_.Y()};
-  if (!screen_changed_ && !redraw_ && pointer == shown_pointer_) return false;
+  if (mouse_.Visible() && !pointer_hidden_) pointer = {true, mouse_.X(), mouse_.Y()};
+  if (!screen_changed_ && !redraw_ && !light_changed_ && pointer == shown_pointer_) return false;
   if (trace_.On()) trace_.Line("presenting");
-  window_.Present(screen_.data(), screen_changed_, pointer);
+  const uint8_t* shown = screen_.data();
+  if (light_) {
+    lit_screen_ = screen_;
+    DrawScanLight(lit_screen_.data(), *light_);
+    shown = lit_screen_.data();
+  }
+  window_.Present(shown, screen_changed_ || light_changed_, pointer);
+  light_changed_ = false;
   ++frames_presented_;
   if (trace_.On()) {
     const FrameCause cause = screen_changed_ ? FrameCause::kScreen

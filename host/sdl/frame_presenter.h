@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "host/common/event_trace.h"
@@ -22,6 +23,11 @@ class FramePresenter {
   void Redraw() { redraw_ = true; }
   // Setting the graphics mode clears the screen.
   void Clear();
+  // The scanning light on band `band` (none: out), drawn over the frames
+  // presented; screen memory stays the game's.
+  void SetLight(std::optional<int> band);
+  // With scanning on the pointer is not drawn: the switch needs none.
+  void HidePointer() { pointer_hidden_ = true; }
 
   // Presents a frame when anything shown changed; true when it did.
   bool PresentIfChanged();
@@ -33,6 +39,10 @@ class FramePresenter {
   std::vector<uint8_t> screen_;
   bool screen_changed_ = false;
   bool redraw_ = false;
+  std::optional<int> light_;
+  bool light_changed_ = false;
+  bool pointer_hidden_ = false;
+  std::vector<uint8_t> lit_screen_;  // screen memory with the light over it
   PointerView shown_pointer_;
   long long frames_presented_ = 0;
 };

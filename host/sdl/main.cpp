@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
   const host::Language language = settings.language.value_or(
       host::LanguageOfEnvironment(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
                                   std::getenv("LC_MESSAGES"), std::getenv("LANG")));
-  host::sdl::SdlMachine machine(language, settings.voice_folder);
+  host::sdl::SdlMachine machine(language, settings);
   host::SetMachine(&machine);
   RunProgram();
 }

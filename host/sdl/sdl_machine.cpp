@@ -52,7 +52,7 @@ std::vector<std::string> PicturePrefixes(Language language) {
 
 }  // namespace
 
-SdlMachine::SdlMachine(Language language, std::string_view voice_folder)
+SdlMachine::SdlMachine(Language language, const Settings& settings)
     : PacedMachine(Pacing::Clock::now()),
       terminal_(WriteToStdout, isatty(1) != 0),
       language_(language),
@@ -68,11 +68,15 @@ SdlMachine::SdlMachine(Language language, std::string_view voice_folder)
   // needed and would press the button twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   InstallLeaveSignals();
+  key_router_.KeepEscape(settings.esc_kept);
+  scanner_.Configure(settings);
+  if (scanner_.On()) presenter_.HidePointer();
+  tunes_at_start_ = settings.tunes;
   trace_.OpenFromEnvironment();
   speaker_.SetTrace(&trace_);
   ListenForDollTaps(pointer_.Policy(), mouse_, speech_);
   if (trace_.On()) trace_.Line("start " + std::to_string(getpid()));
-  LoadVoices(voice_folder);
+  LoadVoices(settings.voice_folder);
 }
 
 void SdlMachine::LoadVoices(std::string_view voice_folder) {
@@ -85,6 +89,15 @@ void SdlMachine::LoadVoices(std::string_view voice_folder) {
 }
 
 SdlMachine::~SdlMachine() { CleanUp(); }
+
+void SdlMachine::ScanLightChanged(bool newly_lit) {
+  const std::optional<int> lit = scanner_.Lit();
+  presenter_.SetLight(lit);
+  if (trace_.On()) trace_.Line(lit ? "light " + std::to_string(*lit + 1) : "light out");
+  if (!newly_lit || !lit) return;
+  const std::string_view word = scan_words_.BandLit(*lit, tone_on_, ScanMicros(Now()));
+  if (!word.empty() && trace_.On()) trace_.Line("light word " + std::string(word));
+}
 
 void SdlMachine::LeaveIfAsked() {
   if (leave_.Asked()) EndProgram(1);
@@ -132,6 +145,9 @@ bool SdlMachine::MouseReset() {
   pointer_.Policy().Forget();
   bool present = display_.WithPointer();
   pointer_.Update();
+  // Tunes off from the start: the "m" the adult would type, read by the
+  // game's first drain of the keyboard.
+  if (present && !tunes_at_start_) keys_.PushChar('m');
   return present;
 }
 
@@ -166,18 +182,27 @@ void SdlMachine::SpeakerOn(uint16_t hz) {
   speaker_.OpenOnce();
   if (trace_.On()) trace_.Line(SpeakerTraceLine(hz));
   speaker_.Sound(hz);
+  tone_on_ = true;
 }
 
 void SdlMachine::SpeakerOff() {
   LeaveIfAsked();
   if (trace_.On()) trace_.Line(SpeakerTraceLine(0));
   speaker_.Sound(0);
+  tone_on_ = false;
 }
 
 void SdlMachine::Speak(std::string_view utf8) {
   LeaveIfAsked();
   if (trace_.On()) trace_.Line(SayTraceLine(utf8));
+  scan_words_.GameSaid(utf8, ScanMicros(Now()));
   speech_.Speak(utf8);
+}
+
+void SdlMachine::SpeakBeforeTune(std::string_view utf8, int hundredths) {
+  LeaveIfAsked();
+  if (trace_.On()) trace_.Line(SayTraceLine(utf8));
+  speech_.SpeakBeforeTune(utf8, int64_t{hundredths} * 10000);
 }
 
 void SdlMachine::OpenWindow() {

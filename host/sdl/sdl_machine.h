@@ -27,6 +27,8 @@
 #include "host/common/event_trace.h"
 #include "host/common/paced_machine.h"
 #include "host/common/picture_lookup.h"
+#include "host/common/scan_words.h"
+#include "host/common/settings.h"
 #include "host/common/speech_gate.h"
 #include "host/pc/text_terminal.h"
 #include "host/sdl/desktop_voice.h"
@@ -45,9 +47,9 @@ namespace host::sdl {
 class SdlMachine final : public PacedMachine {
  public:
   // Played in `language`: its pictures with words, its lines, its voices.
-  // `voice_folder`: a folder named by the adult (--voz) that may hold a
-  // voice pack.
-  explicit SdlMachine(Language language = Language::kSpanish, std::string_view voice_folder = {});
+  // `settings`: the adult's choices (host/common/settings.h), among them a
+  // folder that may hold a voice pack (--voz).
+  explicit SdlMachine(Language language = Language::kSpanish, const Settings& settings = {});
   ~SdlMachine() override;
   SdlMachine(const SdlMachine&) = delete;
   SdlMachine& operator=(const SdlMachine&) = delete;
@@ -62,6 +64,7 @@ class SdlMachine final : public PacedMachine {
   void SpeakerOff() override;
 
   void Speak(std::string_view utf8) override;
+  void SpeakBeforeTune(std::string_view utf8, int hundredths) override;
 
   void StartGraphics() override;
   uint8_t* ScreenMemory() override { return presenter_.Memory(); }
@@ -91,6 +94,7 @@ class SdlMachine final : public PacedMachine {
   void LeaveIfAsked();
   void OpenWindow();
   void CleanUp();
+  void ScanLightChanged(bool newly_lit) override;
 
   EventTrace trace_;
   TextTerminal terminal_;
@@ -106,11 +110,14 @@ class SdlMachine final : public PacedMachine {
   // On from the start: the voice itself stays silent where the computer
   // has no voice of the language at all.
   SpeechGate speech_{voices_, true, language_};
+  ScanWords scan_words_{speech_};
+  bool tunes_at_start_ = true;
+  bool tone_on_ = false;
   DisplayPresence display_{trace_};
   DisplaySocket display_socket_;
   LeaveRequest leave_;
-  EventDispatch dispatch_{
-      {pacing_, leave_, window_, pointer_, presenter_, key_router_, speaker_, speech_, trace_}};
+  EventDispatch dispatch_{{pacing_, leave_, window_, pointer_, presenter_, key_router_, speaker_,
+                           speech_, trace_, scanner_}};
   std::vector<std::string> picture_folders_;
   std::vector<PictureSource> picture_sources_;  // the current directory, then those folders
   std::vector<std::string> picture_prefixes_;   // none yet: the plain names

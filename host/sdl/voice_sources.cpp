@@ -52,6 +52,22 @@ bool VoiceSources::PlayFrom(const std::optional<Clips>& clips, std::string_view 
   return false;
 }
 
+const VoiceClip* VoiceSources::ClipOf(const std::optional<Clips>& clips, std::string_view utf8) {
+  const auto line = VoiceLineSaid(utf8);
+  if (!clips || !line) return nullptr;
+  for (size_t n = 0; n < kVoiceLines.size(); ++n) {
+    if (kVoiceLines[n].id == line->id) return (*clips)[n].get();
+  }
+  return nullptr;
+}
+
+std::optional<int64_t> VoiceSources::LineMicroseconds(std::string_view utf8) const {
+  const VoiceClip* clip = ClipOf(recorded_, utf8);
+  if (!clip && device_voice_.Absent()) clip = ClipOf(own_, utf8);
+  if (!clip || clip->rate <= 0) return std::nullopt;
+  return static_cast<int64_t>(clip->samples.size()) * 1000000 / clip->rate;
+}
+
 void VoiceSources::Say(std::string_view utf8) {
   if (PlayFrom(recorded_, utf8)) return;
   if (!device_voice_.Absent()) {

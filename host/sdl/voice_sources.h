@@ -38,6 +38,9 @@ class VoiceSources final : public Voice {
 
   void Say(std::string_view utf8) override;
   void Stop() override;
+  // The clip's length where Say would play a clip; none where
+  // speech-dispatcher would say it.
+  std::optional<int64_t> LineMicroseconds(std::string_view utf8) const override;
 
   // The game thread, at every read: a line that speech-dispatcher was
   // asked for while it was connecting and that it turned out not to say is
@@ -55,6 +58,8 @@ class VoiceSources final : public Voice {
   std::optional<Clips> FirstPack(const std::vector<std::string>& paths, std::string& found) const;
   // The line's clip from `clips`, when there are clips and it is a line.
   bool PlayFrom(const std::optional<Clips>& clips, std::string_view utf8);
+  // The line's clip in `clips`, or null.
+  static const VoiceClip* ClipOf(const std::optional<Clips>& clips, std::string_view utf8);
 
   Speaker& speaker_;
   DesktopVoice& device_voice_;

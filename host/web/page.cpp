@@ -35,6 +35,12 @@ EM_JS(int, cuerpo_speech_on, (), {
 EM_JS(void, cuerpo_speech_switched, (int on), {
   Module.page.speechSwitched(on != 0);
 });
+EM_JS(int, cuerpo_page_settings, (char* buffer, int size), {
+  const bytes = new TextEncoder().encode(Module.page.settings ? Module.page.settings() : "");
+  const length = Math.min(bytes.length, size);
+  HEAPU8.set(bytes.subarray(0, length), buffer);
+  return length;
+});
 EM_JS(void, cuerpo_trace, (const char* text, int length), {
   Module.page.trace(UTF8ToString(text, length));
 });
@@ -97,6 +103,12 @@ void PageShowPointer(bool visible, int x, int y, int w, int h) {
   cuerpo_show_pointer(visible ? 1 : 0, x, y, w, h);
 }
 void PageSound(int hz, double game_ms) { cuerpo_sound(hz, game_ms); }
+std::string PageSettings() {
+  // Longer than any address a school would write; the rest is cut off.
+  std::string settings(4096, '\0');
+  settings.resize(cuerpo_page_settings(settings.data(), static_cast<int>(settings.size())));
+  return settings;
+}
 void PageSay(std::string_view utf8) { cuerpo_say(utf8.data(), static_cast<int>(utf8.size())); }
 void PageStopSaying() { cuerpo_stop_saying(); }
 bool PageSpeechOn() { return cuerpo_speech_on() != 0; }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,11 @@ void PageStopSaying();
 // visit), and a change of it to keep.
 bool PageSpeechOn();
 void PageSpeechSwitched(bool on);
+
+// The adult's choices the page holds, as an address's query
+// ("pulsador=1&ritmo=2"): those kept on the device, then the address's own
+// over them (host/common/settings.h reads it).
+std::string PageSettings();
 
 // The bytes of one of the site's pictures, named whatever the case of its
 // letters; false when the pack holds none of that name.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "host/common/screen_fit.h"
+#include "host/common/settings.h"
 #include "host/web/page.h"
 #include "host/web/web_machine.h"
 
@@ -55,6 +56,30 @@ EMSCRIPTEN_KEEPALIVE int cuerpo_key_down(const char* key, const char* code, int 
                                 (modifiers & 8) != 0,
                                 (modifiers & 32) != 0};
   return static_cast<int>(m->OnKeyDown(browser, (modifiers & 16) != 0));
+}
+
+// A key came up (its names as for cuerpo_key_down): 1 when it was the
+// switch, which the page then keeps from the browser.
+EMSCRIPTEN_KEEPALIVE int cuerpo_key_up(const char* key, const char* code, int modifiers) {
+  WebMachine* m = CurrentWebMachine();
+  if (m == nullptr) return 0;
+  host::web::BrowserKey browser{key,
+                                code,
+                                (modifiers & 1) != 0,
+                                (modifiers & 2) != 0,
+                                (modifiers & 4) != 0,
+                                (modifiers & 8) != 0,
+                                (modifiers & 32) != 0};
+  return m->OnKeyUp(browser) ? 1 : 0;
+}
+
+// How many switches the page's choices name (0: no scanning), read with
+// the same table as the machine's, before any run: the start and end
+// screens take the switch too.
+EMSCRIPTEN_KEEPALIVE int cuerpo_scan_switches() {
+  host::SettingsRead read;
+  host::ApplyAddressQuery(host::web::PageSettings(), read);
+  return read.settings.switches;
 }
 
 // The page's drawing area in CSS pixels: the screen's place in it, for

@@ -7,6 +7,7 @@
 #include "host/common/picture_lookup.h"
 #include "host/common/pointer_arrow.h"
 #include "host/common/pointer_policy.h"
+#include "host/common/scan_light.h"
 #include "host/common/trace_lines.h"
 #include "host/web/page.h"
 
@@ -36,6 +37,7 @@ WebMachine::WebMachine()
       screen_(kScreenPixels, 0),
       speech_(voice_, PageSpeechOn()) {
   current = this;
+  UseSettings();
   ListenForDollTaps(pointer_policy_, mouse_, speech_);
   const std::vector<uint8_t> arrow = ArrowRgba();
   PageSetPointerPicture(arrow.data(), kArrowWidth, kArrowHeight);
@@ -44,6 +46,29 @@ WebMachine::WebMachine()
 }
 
 void WebMachine::PageTraceLine(std::string_view what) { PageTrace(what); }
+
+void WebMachine::UseSettings() {
+  SettingsRead read;
+  ApplyAddressQuery(PageSettings(), read);
+  // A choice that is not one: one line on the console, and its default.
+  for (const std::string& complaint : read.complaints) {
+    std::fprintf(stderr, "cuerpo: %s\n", complaint.c_str());
+    PageTraceLine("setting refused: " + complaint);
+  }
+  key_router_.KeepEscape(read.settings.esc_kept);
+  scanner_.Configure(read.settings);
+  tunes_at_start_ = read.settings.tunes;
+  if (scanner_.On()) PageTraceLine("scanning " + std::to_string(scanner_.Switches()));
+}
+
+void WebMachine::ScanLightChanged(bool newly_lit) {
+  light_ = scanner_.Lit();
+  screen_changed_ = true;
+  PageTraceLine(light_ ? "light " + std::to_string(*light_ + 1) : "light out");
+  if (!newly_lit || !light_) return;
+  const std::string_view word = scan_words_.BandLit(*light_, tone_on_, NowMicros());
+  if (!word.empty()) PageTraceLine("light word " + std::string(word));
+}
 
 WebMachine::Steady::time_point WebMachine::Now() const {
   return (stopped_ != 0 ? stopped_since_ : Steady::now()) - stopped_total_;
@@ -71,7 +96,14 @@ bool WebMachine::PresentIfChanged() {
   bool presented = false;
   if (screen_changed_) {
     screen_changed_ = false;
-    const FrameRows::Rows rows = frame_rows_.Update(screen_.data());
+    // The scanning light goes over a copy: screen memory stays the game's.
+    const uint8_t* shown = screen_.data();
+    if (light_) {
+      lit_screen_ = screen_;
+      DrawScanLight(lit_screen_.data(), *light_);
+      shown = lit_screen_.data();
+    }
+    const FrameRows::Rows rows = frame_rows_.Update(shown);
     if (!rows.Empty()) {
       PagePutRows(frame_rows_.Rgba(), rows.begin, rows.end);
       ++frames_;
@@ -79,7 +111,9 @@ bool WebMachine::PresentIfChanged() {
       PageTraceLine(FrameTraceLine(frames_, FrameCause::kScreen));
     }
   }
-  PointerShown pointer{mouse_.Visible() && !by_touch_, mouse_.X(), mouse_.Y(), picture_};
+  // The arrow is a mouse's, and no switch's.
+  PointerShown pointer{mouse_.Visible() && !by_touch_ && !scanner_.On(), mouse_.X(), mouse_.Y(),
+                       picture_};
   if (!pointer.visible) pointer.x = pointer.y = -1;
   if (pointer != pointer_shown_) {
     const PixelRect place = ArrowPlace(picture_, pointer.x, pointer.y);
@@ -113,7 +147,12 @@ WebMachine::Steady::time_point WebMachine::PollRestUntil(Steady::time_point now)
 bool WebMachine::MouseReset() {
   mouse_.Reset();
   pointer_policy_.Forget();
-  return PageHasPointingDevice();
+  // Scanning needs no pointing device: the switch is enough.
+  const bool present = PageHasPointingDevice() || scanner_.On();
+  // Tunes off from the start: the "m" the adult would type, read by the
+  // game's first drain of the keyboard.
+  if (present && !tunes_at_start_) keys_.PushChar('m');
+  return present;
 }
 
 void WebMachine::MouseShow() { mouse_.Show(); }
@@ -128,17 +167,25 @@ void WebMachine::SpeakerOn(uint16_t hz) {
   const double at = GameMilliseconds();
   PageTraceLine(SpeakerTraceLine(hz) + " at " + std::to_string(at));
   PageSound(hz, at);
+  tone_on_ = true;
 }
 
 void WebMachine::SpeakerOff() {
   const double at = GameMilliseconds();
   PageTraceLine(SpeakerTraceLine(0) + " at " + std::to_string(at));
   PageSound(0, at);
+  tone_on_ = false;
 }
 
 void WebMachine::Speak(std::string_view utf8) {
   PageTraceLine(SayTraceLine(utf8));
+  scan_words_.GameSaid(utf8, NowMicros());
   speech_.Speak(utf8);
+}
+
+void WebMachine::SpeakBeforeTune(std::string_view utf8, int hundredths) {
+  PageTraceLine(SayTraceLine(utf8));
+  speech_.SpeakBeforeTune(utf8, int64_t{hundredths} * 10000);
 }
 
 void WebMachine::PageVoice::Say(std::string_view utf8) { PageSay(utf8); }
@@ -229,6 +276,13 @@ void WebMachine::OnPointer(PointerChange change, double px, double py, uint16_t 
   TracePointer(change, px, py, bit, touch);
   // The arrow is a mouse's: drawn while the mouse plays, not under a finger.
   by_touch_ = touch;
+  if (scanner_.On()) {
+    // A press anywhere is the switch; where the pointer is plays no part.
+    const auto which = SwitchOfButton(bit == 2 && !touch, scanner_.Switches());
+    if (change == PointerChange::kDown) scanner_.SwitchDown(which, NowMicros());
+    if (change == PointerChange::kUp) scanner_.SwitchUp(which, NowMicros());
+    return;
+  }
   const ScreenPoint p = ScreenPointAt(picture_, px, py);
   if (touch) {
     OnFinger(change, p, id);
@@ -291,6 +345,11 @@ PageKey WebMachine::OnKeyDown(const BrowserKey& key, bool repeat) {
   PageTraceLine(KeyTraceLine(true, static_cast<int>(press.key) * 256 + press.code,
                              (press.shift ? 1 : 0) | (press.ctrl ? 2 : 0) | (press.alt ? 4 : 0),
                              repeat));
+  if (const auto which = SwitchOfKey(press, scanner_.Switches())) {
+    if (!repeat) scanner_.SwitchDown(*which, NowMicros());
+    PageTraceLine("key to the switch");
+    return PageKey::kGames;
+  }
   // The shared table decides; the page only acts on its answer.
   PageKey answer = PageKeyFor(TranslateKeyDown(press), key);
   if (answer != PageKey::kBrowsers) {
@@ -306,6 +365,14 @@ PageKey WebMachine::OnKeyDown(const BrowserKey& key, bool repeat) {
                 : answer == PageKey::kGames  ? "key to the game"
                                              : "key to the full-screen switch");
   return answer;
+}
+
+bool WebMachine::OnKeyUp(const BrowserKey& key) {
+  const auto which = SwitchOfKey(KeyPressOf(key), scanner_.Switches());
+  if (!which) return false;
+  Input();
+  scanner_.SwitchUp(*which, NowMicros());
+  return true;
 }
 
 void WebMachine::OnText(std::string_view utf8) {

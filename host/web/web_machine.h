@@ -16,12 +16,15 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/common/paced_machine.h"
 #include "host/common/pointer_policy.h"
+#include "host/common/scan_words.h"
 #include "host/common/screen_fit.h"
+#include "host/common/settings.h"
 #include "host/common/speech_gate.h"
 #include "host/pc/text_terminal.h"
 #include "host/web/frame_rows.h"
@@ -45,6 +48,7 @@ class WebMachine final : public PacedMachine {
   void SpeakerOff() override;
 
   void Speak(std::string_view utf8) override;
+  void SpeakBeforeTune(std::string_view utf8, int hundredths) override;
 
   void StartGraphics() override;
   uint8_t* ScreenMemory() override { return screen_.data(); }
@@ -74,6 +78,8 @@ class WebMachine final : public PacedMachine {
   // A key went down: the game's keys go into its buffer, with the text the
   // key types; the answer tells the page what to do with the key.
   PageKey OnKeyDown(const BrowserKey& key, bool repeat);
+  // A key came up: true when it was the switch (with scanning on).
+  bool OnKeyUp(const BrowserKey& key);
   void OnResize(int width, int height);
   void OnVisibility(bool hidden) { Stop(kHidden, hidden); }
   // The page's speech switch was pressed (its own button, not "v").
@@ -101,12 +107,20 @@ class WebMachine final : public PacedMachine {
   void OnFinger(PointerChange change, ScreenPoint p, int id);
   // Text typed with a key, UTF-8.
   void OnText(std::string_view utf8);
+  // The adult's choices from the page (the device's, then the address's).
+  void UseSettings();
+  void ScanLightChanged(bool newly_lit) override;
+  int64_t NowMicros() const { return ScanMicros(Now()); }
 
   TextTerminal terminal_;
   std::vector<uint8_t> screen_;
   FrameRows frame_rows_;
   bool screen_changed_ = false;
   bool graphics_ = false;
+  std::optional<int> light_;         // the scanning light's band, drawn over
+  std::vector<uint8_t> lit_screen_;  // screen memory with the light over it
+  bool tunes_at_start_ = true;
+  bool tone_on_ = false;
   struct PointerShown {
     bool visible = false;
     int x = -1, y = -1;
@@ -139,6 +153,7 @@ class WebMachine final : public PacedMachine {
   void SwitchSpeech(bool on);
   PageVoice voice_;
   SpeechGate speech_;
+  ScanWords scan_words_{speech_};
 };
 
 // The one machine of this page, for the page's calls.

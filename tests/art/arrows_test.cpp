@@ -3,6 +3,8 @@
 // that placing that part draws cover it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "art/picture_set.h"
 #include "tests/art/doll_measures.h"
 #include "tests/art/generated_pictures.h"
@@ -83,6 +85,7 @@ TEST_P(EachArrow, TipTouchesItsOwnPart) {
   const Target& t = GetParam();
   const double gap =
       art_test::DistanceToBox(art_test::PartPixels(t.part), t.tip_x, t.tip_y, t.tip_x, t.tip_y);
+  RecordProperty("tip_to_own_part_px", std::to_string(gap));
   EXPECT_LE(gap, 5.0) << "from the tip to the " << art::PartWord(t.part);
 }
 
@@ -90,12 +93,15 @@ TEST_P(EachArrow, TipTouchesItsOwnPart) {
 // cannot be taken to point at a neighbour.
 TEST_P(EachArrow, KeepsClearOfEveryOtherPart) {
   const Target& t = GetParam();
+  double nearest = 1e9;
   for (BodyPart other : art::kAllParts) {
     if (other == t.part) continue;
     const double gap = art_test::DistanceToBox(art_test::PartPixels(other), t.tip_x - 56,
                                                t.tip_y - 12, t.tip_x, t.tip_y + 12);
     EXPECT_GE(gap, 10.0) << "from the arrow's box to the " << art::PartWord(other);
+    nearest = std::min(nearest, gap);
   }
+  RecordProperty("box_to_nearest_other_part_px", std::to_string(nearest));
 }
 
 INSTANTIATE_TEST_SUITE_P(SixTargets, EachArrow, testing::ValuesIn(Targets()), [](const auto& info) {

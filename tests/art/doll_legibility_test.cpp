@@ -48,6 +48,8 @@ TEST(Legibility, EveryShadowColourStandsOutFromTheSky) {
   }
   ASSERT_FALSE(colours.empty());
   for (uint8_t c : colours) {
+    RecordProperty("colour_" + std::to_string(c) + "_contrast",
+                   std::to_string(ContrastRatio(c, art::kBackground)));
     EXPECT_GE(ContrastRatio(c, art::kBackground), 3.0)
         << "colour " << int(c) << " against the sky: " << ContrastRatio(c, art::kBackground);
   }

@@ -226,6 +226,8 @@ TEST(PaletteDrawings, TheLowBandsDrawingsAndWordsFillTheirRows) {
   for (BodyPart part : {BodyPart::Hands, BodyPart::Feet}) {
     const BandParts& b = PartsOf(part);
     const int rows = b.bottom - b.top + 1;
+    RecordProperty(Word(part) + "_drawing_rows", b.drawing_box.height());
+    RecordProperty(Word(part) + "_small_letters_px", SmallLetterHeight(b));
     EXPECT_GE(b.drawing_box.height(), rows - 4) << Word(part);
     EXPECT_GE(SmallLetterHeight(b), 14) << Word(part) << " lettered too small";
   }
@@ -265,6 +267,9 @@ TEST(PaletteDrawings, EachBandsDigitDrawingAndWordStandApart) {
 TEST(PaletteDrawings, ArmsAndLegsAreToldApartByShape) {
   const BandParts& arms = PartsOf(BodyPart::Arms);
   const BandParts& legs = PartsOf(BodyPart::Legs);
+  RecordProperty("arms_end_over_wrist", std::to_string(EndOverLimb(arms)));
+  RecordProperty("legs_end_over_ankle", std::to_string(EndOverLimb(legs)));
+  RecordProperty("outlines_shared", std::to_string(OverlapAtOneHeight(arms, legs)));
   EXPECT_GE(EndOverLimb(arms), 1.4) << "the arms end in no hands";
   EXPECT_GE(EndOverLimb(legs), 1.4) << "the legs end in no feet";
   EXPECT_LE(OverlapAtOneHeight(arms, legs), 0.25);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,58 @@ TEST(SpeechGate, ATapOnTheDollAsksTheCurrentQuestionOnceUntilAnAnswer) {
   gate.Speak("¿Qué es esto?");
   gate.AskAgain();
   EXPECT_EQ(voice.told, (std::vector<std::string>{"say Què és això?", "say Què és això?"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A recorded voice: it knows how long it says each of its lines.
+class ClipVoice : public RecordingVoice {
+ public:
+  std::optional<int64_t> LineMicroseconds(std::string_view utf8) const override {
+    if (utf8 == "¡Los pies!") return 1'800'000;
+    if (utf8 == "Els peus!") return 2'400'000;
+    return std::nullopt;
+  }
+};
+
+TEST(SpeechGate, ALineBeforeATuneIsStartedOnlyWhenItEndsBeforeIt) {
+  struct Case {
+    const char* what;
+    host::Language language;
+    int64_t room_us;
+    std::vector<std::string> told;
+  } cases[] = {
+      {"it ends before the tune: said",
+       host::Language::kSpanish,
+       2'000'000,
+       {"say ¿Qué es esto?", "say ¡Los pies!"}},
+      {"just ends at it: said",
+       host::Language::kSpanish,
+       1'800'000,
+       {"say ¿Qué es esto?", "say ¡Los pies!"}},
+      {"it would run into the tune: not started, the line before stopped",
+       host::Language::kSpanish,
+       1'799'999,
+       {"say ¿Qué es esto?", "stop"}},
+      {"the length of the language's clip counts",
+       host::Language::kCatalan,
+       2'000'000,
+       {"say Què és això?", "stop"}},
+  };
+  for (const Case& c : cases) {
+    ClipVoice voice;
+    host::SpeechGate gate(voice, true, c.language);
+    gate.Speak("¿Qué es esto?");
+    gate.SpeakBeforeTune("¡Los pies!", c.room_us);
+    EXPECT_EQ(voice.told, c.told) << c.what;
+  }
+  // A line of no known length (a device's voice) is said as ever.
+  ClipVoice voice;
+  host::SpeechGate gate(voice, true);
+  gate.SpeakBeforeTune("¡La cabeza!", 1);
+  EXPECT_EQ(voice.told, std::vector<std::string>{"say ¡La cabeza!"});
 }
 
 }  // namespace

@@ -420,4 +420,97 @@ TEST(Speech, ATapOnTheDollWhileTheGameShowsAFeedbackSaysNothing) {
   EXPECT_EQ(ToldTexts(*m), asked);
 }
 
+// The first tone of each reward's tune: the first tone after the last line
+// the game asked for before the next game began (or the run ended), when
+// the game's last answer has had its part's name and pause.
+std::vector<int64_t> TuneStarts(const ScriptMachine& m) {
+  std::vector<size_t> ends = PictureIndices(m, "silueta.pcx");
+  ends.push_back(m.Events().size());
+  std::vector<int64_t> starts;
+  for (size_t end : ends) {
+    size_t last_line = 0;
+    for (const Line& line : m.LinesAsked()) {
+      if (line.events_before <= end && !line.text.empty()) last_line = line.events_before;
+    }
+    for (size_t i = last_line; i < end; ++i) {
+      if (m.Events()[i].kind == EventKind::kSpeakerOn) {
+        starts.push_back(m.Events()[i].time_us);
+        break;
+      }
+    }
+  }
+  return starts;
+}
+
+// The first tone at or after `us`, or the end of the run.
+int64_t NextToneAfter(const ScriptMachine& m, int64_t us) {
+  for (const Event& e : m.Events()) {
+    if (e.kind == EventKind::kSpeakerOn && e.time_us >= us) return e.time_us;
+  }
+  return INT64_MAX;
+}
+
+TEST(Speech, ALineBeforeATuneIsHeardWholeOrNotStarted) {
+  // A recorded voice whose parts' names are long, as an adult's may be:
+  // longer than the two seconds before the tunes of games 2 and 3, shorter
+  // than game 1's five.
+  ScriptMachine::Options options = NoPictures(13u * 360000u + 21u);
+  for (BodyPart part : kAllParts)
+    options.voice_line_us[std::string(SaidForPart(part))] = 2500 * kMs;
+  options.voice_line_us[std::string(kMissingPartQuestionSaid)] = 1500 * kMs;
+  GameMachine m(options);
+  m->SetChild(RightByDigits());
+  EXPECT_EQ(ExitCodeOf(RunProgram), 0);
+  const std::vector<int64_t> tunes = TuneStarts(*m);
+  ASSERT_EQ(tunes.size(), 3u);
+  for (const Line& line : m->VoiceTold()) {
+    const auto known = options.voice_line_us.find(line.text);
+    if (known == options.voice_line_us.end()) continue;
+    const int64_t tone = NextToneAfter(*m, line.time_us);
+    const bool before_a_tune = std::find(tunes.begin(), tunes.end(), tone) != tunes.end();
+    EXPECT_FALSE(before_a_tune && line.time_us + known->second > tone)
+        << "\"" << line.text << "\" at " << line.time_us << " is cut by the tune at " << tone;
+  }
+  // Game 1's last part is heard whole; the last of games 2 and 3 is asked
+  // but not started.
+  size_t asked_parts = 0, told_parts = 0;
+  for (const Line& line : m->LinesAsked())
+    asked_parts += line.text.starts_with("¡L") || line.text.starts_with("¡E");
+  for (const Line& line : m->VoiceTold())
+    told_parts += line.text.starts_with("¡L") || line.text.starts_with("¡E");
+  EXPECT_EQ(asked_parts, 14u + 6u + 6u);
+  EXPECT_EQ(told_parts, asked_parts - 2);
+  // And the run is the run without a voice, to the microsecond.
+  ScriptMachine::Options without = NoPictures(13u * 360000u + 21u);
+  without.voice = false;
+  GameMachine silent(without);
+  silent->SetChild(RightByDigits());
+  ExitCodeOf(RunProgram);
+  EXPECT_EQ(m->Now(), silent->Now());
+  ASSERT_EQ(m->Events().size(), silent->Events().size());
+  for (size_t i = 0; i < m->Events().size(); ++i) {
+    ASSERT_EQ(m->Events()[i].time_us, silent->Events()[i].time_us) << "event " << i;
+  }
+}
+
+TEST(Speech, WithTheTunesOffTheLastPartIsSaidWhateverItsLength) {
+  // No tune follows: the line has the four silent seconds too, and no tone
+  // to cut it.
+  ScriptMachine::Options options = NoPictures(13u * 360000u + 21u);
+  for (BodyPart part : kAllParts)
+    options.voice_line_us[std::string(SaidForPart(part))] = 2500 * kMs;
+  GameMachine m(options);
+  m->SetChild([child = RightByDigits(), off = false](ScriptMachine& s) mutable {
+    if (!off) s.TypeText("m");  // read at the first question: the tunes off
+    off = true;
+    child(s);
+  });
+  EXPECT_EQ(ExitCodeOf(RunProgram), 0);
+  std::vector<std::string> asked, told;
+  for (const Line& line : m->LinesAsked()) {
+    if (!line.text.empty()) asked.push_back(line.text);
+  }
+  EXPECT_EQ(ToldTexts(*m), asked);
+}
+
 }  // namespace

@@ -28,6 +28,7 @@ import {ownVoiceCases} from './own_voice_cases.mjs';
 import {pageCases} from './page_cases.mjs';
 import {serve} from './serve.mjs';
 import {startSoundServer} from './sound_server.mjs';
+import {switchCases} from './switch_cases.mjs';
 import {voiceCases} from './voice_cases.mjs';
 import {saysSomething, speechLog, speechStandIn, spoken} from './speech_stand_in.mjs';
 
@@ -500,6 +501,7 @@ const kCases = [
     },
   },
   ...pageCases({check, sleep, lines, work, site: resolve(args.site)}),
+  ...switchCases({check, sleep, lines}),
   ...oneFileCases({check, sleep, lines, engine}),
   ...adultCases({check, sleep, work, site: resolve(args.site), kVoices}),
   ...voiceCases({check, sleep, work, site: resolve(args.site), kVoices}),

@@ -4,6 +4,7 @@
 // it is given; `context` holds `settings` (settings.js) and `kept`
 // (whether this device keeps anything). A new section is one module and one
 // line here.
+import * as scanning from './adult_switch.js';
 import * as voice from './adult_voice.js';
 
-export const sections = [voice];
+export const sections = [voice, scanning];

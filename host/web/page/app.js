@@ -30,6 +30,8 @@ const adultDoor = $('adults');
 // for this visit where it refuses (site data blocked), and the address's
 // values first.
 const settings = openSettings();
+// The choices the machine itself reads (host/common/settings.cpp).
+const kMachineChoices = ['pulsador', 'ritmo', 'sostener', 'rebote', 'esc', 'melodias'];
 new AdultDoor(adultDoor);
 
 // loading → ready (the start screen holds the run on its first picture) →
@@ -44,6 +46,7 @@ let touching = false;    // the player taps rather than clicks
 let audio = null;
 let speaker = null;
 let attempt = 0;
+let scanSwitches = 0;  // the switches the adult's choices name (0: no scanning)
 
 const rests = new Rests(() => document.hidden || held || upright());
 const updates = new Updates(() => {
@@ -115,12 +118,23 @@ const page = {
   text: (s) => screen.addText(s),
   clearText: () => screen.clearText(),
   hasPointingDevice,
+  // The adult's choices of scanning, Esc and the tunes (host/common/
+  // settings.cpp reads them), as an address's query: this device's, the
+  // address's over them.
+  settings: () => {
+    const query = new URLSearchParams();
+    for (const name of kMachineChoices) {
+      const value = settings.get(name);
+      if (value !== null) query.set(name, value);
+    }
+    return query.toString();
+  },
   holdsAtStart: () => held,
   ended(code) {
     state = 'ended';
     trace(`ended ${code}`);
     updates.check();
-    if (!hasPointingDevice()) {
+    if (!hasPointingDevice() && !scanSwitches) {
       covers.noPointer.hidden = false;
       return;
     }
@@ -259,8 +273,9 @@ async function load() {
     // The voice's clips, after the game's own files.
     voice.load().then(placeButtons);
     program = await createProgram();
+    scanSwitches = program._cuerpo_scan_switches();
     layout();
-    if (!hasPointingDevice()) {
+    if (!hasPointingDevice() && !scanSwitches) {
       // The game says so itself on its text screen, in Spanish.
       covers.start.hidden = true;
       state = 'playing';
@@ -308,6 +323,18 @@ covers.end.addEventListener('pointerdown', (event) => {
 });
 covers.start.addEventListener('click', begin);
 covers.end.addEventListener('click', again);
+// While scanning, the switch (Space or Enter) starts a run on the start
+// screen and on the end screen ("Jugar otra vez"), as a tap does.
+window.addEventListener('keydown', (event) => {
+  if (!scanSwitches || event.repeat || (event.key !== ' ' && event.key !== 'Enter')) return;
+  if (state !== 'ready' && state !== 'loading' && state !== 'ended') return;
+  event.preventDefault();
+  if (state === 'ended') {
+    again();
+  } else {
+    begin();
+  }
+});
 // The speech button: the setting is kept, and the run's machine told.
 speechButton.addEventListener('click', () => {
   const on = !voice.on;

@@ -13,8 +13,9 @@ const kKeyAnswer = {browsers: 0, games: 1, fullScreen: 2};  // host::web::PageKe
 const kKeyNameBytes = 64;  // web_input.cpp
 const encoder = new TextEncoder();
 
-// Hands a key press to the key table (cuerpo_key_down); gives its answer.
-function askKeyTable(program, event) {
+// Hands a key press to the key table (cuerpo_key_down, or cuerpo_key_up
+// for its release); gives its answer.
+function askKeyTable(program, event, up = false) {
   const names = program._cuerpo_key_names();
   [event.key, event.code].forEach((name, i) => {
     const at = names + i * kKeyNameBytes;
@@ -24,6 +25,7 @@ function askKeyTable(program, event) {
   const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
                     (event.getModifierState('NumLock') ? 8 : 0) | (event.repeat ? 16 : 0) |
                     (event.metaKey ? 32 : 0);
+  if (up) return program._cuerpo_key_up(names, names + kKeyNameBytes, modifiers);
   return program._cuerpo_key_down(names, names + kKeyNameBytes, modifiers);
 }
 
@@ -61,6 +63,14 @@ export function listenToInput(stage, game) {
     game.pressed();
     event.preventDefault();
     if (answer === kKeyAnswer.fullScreen) game.toggleFullScreen();
+    game.wake();
+  });
+  // Only the switch (Space or Enter while scanning) cares for a release.
+  window.addEventListener('keyup', (event) => {
+    const program = game.program();
+    if (!program || event.isComposing) return;
+    if (askKeyTable(program, event, true) === kKeyAnswer.browsers) return;
+    event.preventDefault();
     game.wake();
   });
 }
