@@ -33,8 +33,18 @@ fail() {
 # twice the usual range says the lines at about 270 Hz over 5-9 semitones
 # (espeak-ng's own: about 110 Hz over 3-5), and 130 words a minute instead
 # of 175 gives a small child the time to hear each word.
+# Catalan, Basque and English (espeak-ng's "en" is Britain's, as Spain's
+# schools teach it) take the same variant and tuning in espeak-ng's voice
+# of their language; Basque takes the variant f3, as f5 says its lines
+# over less than 4 semitones whatever the range asked (f3: 5-6).
+# Galician has no voice in espeak-ng (nor in Debian's Festival): a Spanish
+# or Portuguese voice would say it wrong, so it has no own voice and is
+# said by a recorded pack or the device's Galician voice, else not at all.
 case $lang in
   es) voice=es+f5 pitch=60 speed=130 range=200% ;;
+  ca) voice=ca+f5 pitch=60 speed=130 range=200% ;;
+  eu) voice=eu+f3 pitch=60 speed=130 range=200% ;;
+  en) voice=en+f5 pitch=60 speed=130 range=200% ;;
   *) fail "no voice tuned for the language '$lang'" ;;
 esac
 

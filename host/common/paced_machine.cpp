@@ -69,7 +69,9 @@ uint8_t PacedMachine::ReadKeyChar() {
     if (!Serve()) RestPolling();
   }
   pacing_.KeyRead();
-  return keys_.Read();
+  const uint8_t c = keys_.Read();
+  CharacterRead(c);
+  return c;
 }
 
 }  // namespace host

@@ -60,6 +60,9 @@ class PacedMachine : public Machine {
   // The light changed (lit, moved, out), and whether a band lit anew (its
   // word is then to be said): the host presents the light and speaks.
   virtual void ScanLightChanged(bool newly_lit) { (void)newly_lit; }
+  // The game read character `c` from the keyboard (a host that follows
+  // what the game does with its keys listens here).
+  virtual void CharacterRead(uint8_t c) { (void)c; }
   // The scanner's time for a moment of the game's time.
   static int64_t ScanMicros(Pacing::Time t) {
     return std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count();

@@ -18,8 +18,10 @@ void Put32(std::vector<uint8_t>& out, uint32_t value) {
   Put16(out, value >> 16);
 }
 
+// Byte by byte: GCC 12 at -O3 takes a range insert into a vector that may
+// be empty for an overflow (stringop-overflow), which -Werror makes fatal.
 void PutText(std::vector<uint8_t>& out, std::string_view text) {
-  out.insert(out.end(), text.begin(), text.end());
+  for (char c : text) out.push_back(static_cast<uint8_t>(c));
 }
 
 std::vector<uint8_t> Deflated(const std::vector<uint8_t>& data) {

@@ -35,11 +35,17 @@ EM_JS(int, cuerpo_speech_on, (), {
 EM_JS(void, cuerpo_speech_switched, (int on), {
   Module.page.speechSwitched(on != 0);
 });
+EM_JS(void, cuerpo_language, (char* code), {
+  stringToUTF8(String(Module.page.language ? Module.page.language() : 'es'), code, 3);
+});
 EM_JS(int, cuerpo_page_settings, (char* buffer, int size), {
   const bytes = new TextEncoder().encode(Module.page.settings ? Module.page.settings() : "");
   const length = Math.min(bytes.length, size);
   HEAPU8.set(bytes.subarray(0, length), buffer);
   return length;
+});
+EM_JS(void, cuerpo_tunes_switched, (int on), {
+  if (Module.page.tunesSwitched) Module.page.tunesSwitched(on != 0);
 });
 EM_JS(void, cuerpo_trace, (const char* text, int length), {
   Module.page.trace(UTF8ToString(text, length));
@@ -103,6 +109,7 @@ void PageShowPointer(bool visible, int x, int y, int w, int h) {
   cuerpo_show_pointer(visible ? 1 : 0, x, y, w, h);
 }
 void PageSound(int hz, double game_ms) { cuerpo_sound(hz, game_ms); }
+void PageTunesSwitched(bool on) { cuerpo_tunes_switched(on ? 1 : 0); }
 std::string PageSettings() {
   // Longer than any address a school would write; the rest is cut off.
   std::string settings(4096, '\0');
@@ -112,6 +119,12 @@ std::string PageSettings() {
 void PageSay(std::string_view utf8) { cuerpo_say(utf8.data(), static_cast<int>(utf8.size())); }
 void PageStopSaying() { cuerpo_stop_saying(); }
 bool PageSpeechOn() { return cuerpo_speech_on() != 0; }
+
+Language PageLanguage() {
+  char code[3] = {};
+  cuerpo_language(code);
+  return LanguageNamed(code).value_or(Language::kSpanish);
+}
 void PageSpeechSwitched(bool on) { cuerpo_speech_switched(on ? 1 : 0); }
 bool PageReadPicture(std::string_view name, std::vector<uint8_t>& bytes) {
   const int size = cuerpo_picture_size(name.data(), static_cast<int>(name.size()));

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host/common/languages.h"
+
 namespace host::web {
 
 // Puts rows y_begin..y_end-1 of a 640-pixel-wide RGBA picture onto the
@@ -26,14 +28,18 @@ void PageShowPointer(bool visible, int x, int y, int w, int h);
 // The speaker: `hz` from game time `game_ms` on (0 is silence).
 void PageSound(int hz, double game_ms);
 
-// The page's voice (page/speech.js): starts saying a line of Spanish in
-// place of whatever it is saying, or stops it.
+// The page's voice (page/speech.js): starts saying a line in the language
+// being played in place of whatever it is saying, or stops it.
 void PageSay(std::string_view utf8);
 void PageStopSaying();
 // The speech switch as the page keeps it between visits (on at the first
 // visit), and a change of it to keep.
 bool PageSpeechOn();
 void PageSpeechSwitched(bool on);
+
+// The language the page plays in (page/language.js): the adult's choice,
+// the address's, or the browser's where it is one of ours; Spanish else.
+Language PageLanguage();
 
 // The adult's choices the page holds, as an address's query
 // ("pulsador=1&ritmo=2"): those kept on the device, then the address's own
@@ -43,6 +49,10 @@ std::string PageSettings();
 // The bytes of one of the site's pictures, named whatever the case of its
 // letters; false when the pack holds none of that name.
 bool PageReadPicture(std::string_view name, std::vector<uint8_t>& bytes);
+
+// The game turned its tunes on or off ("m"): the page keeps it as the
+// adult's choice `melodias` for the next visit.
+void PageTunesSwitched(bool on);
 
 // A line of the trace the tests and the benchmark read.
 void PageTrace(std::string_view line);

@@ -35,7 +35,7 @@ WebMachine::WebMachine()
     : PacedMachine(Steady::now()),
       terminal_([](std::string_view utf8) { PageText(utf8); }, false),
       screen_(kScreenPixels, 0),
-      speech_(voice_, PageSpeechOn()) {
+      speech_(voice_, PageSpeechOn(), PageLanguage()) {
   current = this;
   UseSettings();
   ListenForDollTaps(pointer_policy_, mouse_, speech_);
@@ -151,7 +151,9 @@ bool WebMachine::MouseReset() {
   const bool present = PageHasPointingDevice() || scanner_.On();
   // Tunes off from the start: the "m" the adult would type, read by the
   // game's first drain of the keyboard.
-  if (present && !tunes_at_start_) keys_.PushChar('m');
+  tunes_ = true;  // a fresh run's switch
+  own_m_waiting_ = present && !tunes_at_start_;
+  if (own_m_waiting_) keys_.PushChar('m');
   return present;
 }
 
@@ -365,6 +367,19 @@ PageKey WebMachine::OnKeyDown(const BrowserKey& key, bool repeat) {
                 : answer == PageKey::kGames  ? "key to the game"
                                              : "key to the full-screen switch");
   return answer;
+}
+
+void WebMachine::CharacterRead(uint8_t c) {
+  // The game's rule (sound/sound_switch.h): each "m" (109) or "M" (77) it
+  // reads turns the tunes' switch, the scan code of an extended key too.
+  if (c != 'm' && c != 'M') return;
+  tunes_ = !tunes_;
+  if (own_m_waiting_) {
+    own_m_waiting_ = false;  // the adult's choice, already where it is kept
+    return;
+  }
+  PageTraceLine(tunes_ ? "tunes on" : "tunes off");
+  PageTunesSwitched(tunes_);
 }
 
 bool WebMachine::OnKeyUp(const BrowserKey& key) {

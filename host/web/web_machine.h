@@ -110,6 +110,9 @@ class WebMachine final : public PacedMachine {
   // The adult's choices from the page (the device's, then the address's).
   void UseSettings();
   void ScanLightChanged(bool newly_lit) override;
+  // Follows the tunes' switch as the game turns it ("m", "M"), so that the
+  // page keeps it for the next visit.
+  void CharacterRead(uint8_t c) override;
   int64_t NowMicros() const { return ScanMicros(Now()); }
 
   TextTerminal terminal_;
@@ -121,6 +124,8 @@ class WebMachine final : public PacedMachine {
   std::vector<uint8_t> lit_screen_;  // screen memory with the light over it
   bool tunes_at_start_ = true;
   bool tone_on_ = false;
+  bool tunes_ = true;           // the game's switch, as it turns it
+  bool own_m_waiting_ = false;  // the "m" typed for melodias=no, not the child's
   struct PointerShown {
     bool visible = false;
     int x = -1, y = -1;

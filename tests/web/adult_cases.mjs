@@ -368,5 +368,36 @@ export function adultCases(t) {
         check(shown.notKept, 'the adult page does not say that nothing can be kept');
       },
     },
+    {
+      name: 'the adult page\'s language is kept on the device, and the game plays in it',
+      viewport: {width: 1024, height: 768},
+      async run(page, url) {
+        await page.goto(url.replace(/\/?$/, '/adultos.html'));
+        await waitForAdultPage(page);
+        const offered = await page.evaluate(
+            () => Array.from(document.querySelectorAll('#lengua input[type=radio]'), (e) => e.value));
+        check(JSON.stringify(offered) === JSON.stringify(['es', 'ca', 'gl', 'eu', 'en']),
+              `the adult page offers ${JSON.stringify(offered)}`);
+        await page.click('#lengua input[value=gl]');
+        const kept = await page.evaluate(() => window.localStorage.getItem('cuerpo.lengua'));
+        check(kept === 'gl', `the device keeps ${kept}`);
+        await page.goto(url);
+        await waitForTrace(page, (l) => l.what === 'start screen', 10000);
+        check((await traceOf(page)).some((l) => l.what === 'language gl'), 'the game did not play in Galician');
+        // A link's language decides for its visit, and changes nothing kept.
+        await page.goto(`${url}?lengua=en`);
+        await waitForTrace(page, (l) => l.what === 'start screen', 10000);
+        check((await traceOf(page)).some((l) => l.what === 'language en'), 'the link did not choose English');
+        check((await page.evaluate(() => window.localStorage.getItem('cuerpo.lengua'))) === 'gl',
+              'the link changed the kept language');
+        // An unknown one plays Spanish, with one line.
+        await page.goto(`${url}?lengua=fr`);
+        await waitForTrace(page, (l) => l.what === 'start screen', 10000);
+        const trace = await traceOf(page);
+        check(trace.some((l) => l.what === 'language es'), 'an unknown language did not play Spanish');
+        check(trace.filter((l) => l.what.startsWith('language refused: lengua="fr"')).length === 1,
+              'no line for the unknown language');
+      },
+    },
   ];
 }

@@ -15,7 +15,7 @@ import * as game from './game_page.mjs';
 import {serve} from './serve.mjs';
 import {startSoundServer} from './sound_server.mjs';
 
-const kInjected = [game.kHook];
+const kInjected = [game.kHook, game.browserLanguages()];
 
 const [site, desktopFile, answersArg] = process.argv.slice(2);
 const answers = Number(answersArg || 20);

@@ -136,6 +136,21 @@ const kQuestion3 = '¿Qué es esto?';
 const kPartsSaid = ['¡La cabeza!', '¡El tronco!', '¡Los brazos!', '¡Las manos!', '¡Las piernas!',
                     '¡Los pies!'];
 
+// A browser with voices of several languages: a Catalan visit must take
+// the Catalan one, and never a Spanish voice.
+const kCatalanVoices = [
+  {name: 'Device Spain', lang: 'es-ES', localService: true},
+  {name: 'Montse', lang: 'ca-ES', localService: true},
+  {name: 'Server Catalan', lang: 'ca-ES', localService: false},
+];
+// The game's Spanish lines as a Catalan visit says them
+// (host/common/voice_lines.h).
+const kCatalanLines = {
+  [kQuestion1]: 'Què li falta al ninot?', [kQuestion2]: 'Muntem el ninot!', [kQuestion3]: 'Què és això?',
+  '¡La cabeza!': 'El cap!', '¡El tronco!': 'El tronc!', '¡Los brazos!': 'Els braços!',
+  '¡Las manos!': 'Les mans!', '¡Las piernas!': 'Les cames!', '¡Los pies!': 'Els peus!',
+};
+
 // The lines the game asked the page to say ("say LINE"; a bare "say" is a
 // stop).
 const linesAsked = (trace) => lines(trace, 'say ').map((l) => l.what.slice(4));
@@ -358,6 +373,63 @@ const kCases = [
       checkWholeRunSaid(trace, await speechLog(page));
     },
   })),
+  {
+    name: 'in Catalan (?lengua=ca) every line is said in Catalan by a Catalan voice, with the Catalan pictures',
+    viewport: {width: 1366, height: 768},
+    speed: 8,
+    inject: [speechStandIn(kCatalanVoices)],
+    async run(page, url) {
+      await game.openStartScreen(page, `${url}?lengua=ca`);
+      check((await page.evaluate(() => document.documentElement.lang)) === 'ca', 'the page is not in Catalan');
+      await game.startGame(page);
+      await game.playWholeRun(page, 'key');
+      const trace = await traceOf(page);
+      check(trace.some((l) => l.what === 'language ca'), 'the page did not choose Catalan');
+      check(trace.some((l) => l.what === 'ended 0'), 'the program did not end with exit code 0');
+      const asked = linesAsked(trace);
+      check(asked.length === 34, `the game asked for ${asked.length} lines`);
+      const log = await speechLog(page);
+      const said = spoken(log);
+      const expected = asked.map((line) => kCatalanLines[line]);
+      check(JSON.stringify(said.map((u) => u.text)) === JSON.stringify(expected),
+            `the page said ${JSON.stringify(said.map((u) => u.text))}`);
+      const spanish = said.find((u) => Object.keys(kCatalanLines).includes(u.text));
+      check(!spanish, `a Spanish line was said: ${JSON.stringify(spanish)}`);
+      const wrongVoice = said.find((u) => u.lang !== 'ca-ES' || u.voice !== 'Montse');
+      check(!wrongVoice, `said as ${JSON.stringify(wrongVoice)}`);
+      checkNothingOverATone(trace, log);
+      if (args.desktop) {
+        for (const name of ['muneco1.pcx', 'partes.pcx', 'bien.pcx', 'mal.pcx']) {
+          const inPage = await pictureFile(page, name);
+          check(inPage.equals(readFileSync(join(args.desktop, 'pictures', 'ca', name))),
+                `${name} in the page is not the Catalan picture`);
+        }
+        const doll = await pictureFile(page, 'sincabe.pcx');
+        check(doll.equals(readFileSync(join(args.desktop, 'pictures', 'sincabe.pcx'))), 'sincabe.pcx differs');
+      }
+    },
+  },
+  {
+    name: 'a first visit follows the browser\'s language where it is one of ours, and fetches only its pictures',
+    viewport: {width: 1024, height: 768},
+    languages: ['fr-FR', 'eu-ES', 'es-ES'],
+    async run(page, url) {
+      await game.openStartScreen(page, url);
+      await game.waitInPage(page, () => !document.querySelector('#play').classList.contains('loading'));
+      const fetched = await page.evaluate(
+          () => performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname));
+      const trace = await traceOf(page);
+      check(trace.some((l) => l.what === 'language eu'), 'the page did not follow the browser to Basque');
+      check((await page.evaluate(() => document.documentElement.lang)) === 'eu', 'the page is not in Basque');
+      const packs = fetched.filter((p) => /cuerpo-[a-z]{2}\.pack/.test(p));
+      check(packs.length === 1 && /cuerpo-eu\.pack/.test(packs[0]), `the page fetched ${JSON.stringify(packs)}`);
+      if (args.desktop) {
+        const inPage = await pictureFile(page, 'partes.pcx');
+        check(inPage.equals(readFileSync(join(args.desktop, 'pictures', 'eu', 'partes.pcx'))),
+              'partes.pcx in the page is not the Basque picture');
+      }
+    },
+  },
   {
     name: 'Esc through to the end screen, and "Jugar otra vez" plays again without reloading',
     viewport: {width: 1024, height: 768},
@@ -687,8 +759,8 @@ function cannot(c) {
 // more of the server's options (its own `inject` replaces them all).
 async function runCase(sharedBrowser, c) {
   const pointer = c.browser ? c.browser.pointer !== false : true;
-  const inject = [game.kHook, ...injectionsFor(engine, {pointer}), ...(c.speed ? [game.fastClock(c.speed)] : []),
-                  ...(c.inject || [])];
+  const inject = [game.kHook, game.browserLanguages(c.languages), ...injectionsFor(engine, {pointer}),
+                  ...(c.speed ? [game.fastClock(c.speed)] : []), ...(c.inject || [])];
   const options = typeof c.server === 'object' ? c.server : {};
   // A case on disk has no server: the site's folder is copied, the tests'
   // scripts beside its one file.

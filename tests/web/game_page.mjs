@@ -25,6 +25,11 @@ const kMissing = {
 // The tests' view of the page (inject/page_hook.js), which every page of
 // the tests has: the trace, each run's program, its tones and frames.
 export const kHook = 'inject/page_hook.js';
+// The browser's languages a page is opened with: Spanish unless a case
+// asks for others, since the engines here say English and the page
+// follows the browser at a first visit.
+export const browserLanguages = (languages = ['es-ES']) =>
+  `inject/browser_language.js?languages=${encodeURIComponent(languages.join(','))}`;
 
 // The test server's script (serve.mjs, `inject`) that runs the page's
 // clocks `factor` times faster, ahead of the page's own scripts.

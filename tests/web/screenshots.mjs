@@ -19,7 +19,7 @@ const kSizes = [
 
 const [site, out] = process.argv.slice(2);
 mkdirSync(out, {recursive: true});
-const server = await serve(site, 0, {inject: [game.kHook, game.fastClock(5)]});
+const server = await serve(site, 0, {inject: [game.kHook, game.browserLanguages(), game.fastClock(5)]});
 const browser = await launch();
 for (const size of kSizes) {
   const context = await browser.createBrowserContext();

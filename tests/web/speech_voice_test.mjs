@@ -1,5 +1,6 @@
 // The page's choice of a voice (host/web/page/speech.js), under node: the
-// lists browsers give, as seen here and as devices give them.
+// lists browsers give, as seen here and as devices give them, for each
+// language.
 //   node speech_voice_test.mjs
 import {chooseVoice} from '../../host/web/page/speech.js';
 
@@ -41,10 +42,49 @@ const cases = [
     chosen: null,
   },
   {what: 'no voices listed', voices: [], chosen: null},
+  // Another language: only its own voices, never a Spanish one.
+  {
+    what: 'Catalan: a device voice of ca-ES, not the Spanish ones beside it',
+    language: 'ca',
+    voices: [v('Monica', 'es-ES', true), v('Montse', 'ca-ES', true), v('Google català', 'ca-ES', false)],
+    chosen: 'Montse',
+  },
+  {
+    what: 'Catalan without a Catalan voice: none, though Spanish ones are there',
+    language: 'ca',
+    voices: [v('Monica', 'es-ES', true), v('Spanish (Spain) espeak-ng', 'es', true)],
+    chosen: null,
+  },
+  {
+    what: 'Galician: gl-ES, never Portuguese',
+    language: 'gl',
+    voices: [v('Joana', 'pt-PT', true), v('Carmela', 'gl_ES', true)],
+    chosen: 'Carmela',
+  },
+  {what: 'Galician with only Portuguese: none', language: 'gl', voices: [v('Joana', 'pt-PT', true)], chosen: null},
+  {
+    what: 'Basque: espeak-ng\'s plain "eu"',
+    language: 'eu',
+    voices: [v('Spanish (Spain) espeak-ng', 'es', true), v('Basque espeak-ng', 'eu', true)],
+    chosen: 'Basque espeak-ng',
+  },
+  {
+    what: 'English: Britain\'s before America\'s, a device\'s before a server\'s',
+    language: 'en',
+    voices: [v('Google UK English', 'en-GB', false), v('Samantha', 'en-US', true),
+             v('Daniel', 'en-GB', true)],
+    chosen: 'Daniel',
+  },
+  {
+    what: 'English: America\'s where it is the only one',
+    language: 'en',
+    voices: [v('Samantha', 'en-US', true), v('Estonian', 'et-EE', true)],
+    chosen: 'Samantha',
+  },
 ];
 let failed = 0;
 for (const c of cases) {
-  const got = chooseVoice(c.voices);
+  const got = chooseVoice(c.voices, c.language || 'es');
   const name = got ? got.name : null;
   if (name !== c.chosen) {
     ++failed;

@@ -144,6 +144,28 @@ export function switchCases(t) {
       },
     },
     {
+      name: 'the tunes switched off by "m" stay off at the next visit',
+      viewport: {width: 1024, height: 768},
+      async run(page, url) {
+        const pressM = async (expected) => {
+          await game.openStartScreen(page, url);
+          await game.startGame(page);
+          await game.waitForQuestion(page);
+          const from = (await traceOf(page)).length;
+          await page.keyboard.press('m');
+          await waitForTrace(page, (l) => l.what.startsWith('tunes '), 5000, from);
+          const said = lines((await traceOf(page)).slice(from), 'tunes ').map((l) => l.what);
+          check(said.join() === expected, `"m" turned the ${said.join()}, not the ${expected}`);
+        };
+        await pressM('tunes off');
+        const kept = await page.evaluate(() => localStorage.getItem('cuerpo.melodias'));
+        check(kept === 'no', `the page kept melodias=${kept}`);
+        // The next visit starts with them off: "m" turns them on.
+        await pressM('tunes on');
+        check(await page.evaluate(() => localStorage.getItem('cuerpo.melodias')) === 'si', 'not kept on');
+      },
+    },
+    {
       name: 'a bad choice in the address gets one line and its default',
       viewport: {width: 1024, height: 768},
       async run(page, url) {

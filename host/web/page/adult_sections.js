@@ -4,7 +4,8 @@
 // it is given; `context` holds `settings` (settings.js) and `kept`
 // (whether this device keeps anything). A new section is one module and one
 // line here.
+import * as language from './adult_language.js';
 import * as scanning from './adult_switch.js';
 import * as voice from './adult_voice.js';
 
-export const sections = [voice, scanning];
+export const sections = [language, voice, scanning];

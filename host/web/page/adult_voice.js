@@ -7,7 +7,8 @@ import {shapeClip} from './clip_shaping.js';
 import {Microphone, RecordingError, cannotRecord, kClipRate} from './microphone.js';
 import {Recordings, browserIndexedDb} from './recordings.js';
 import {kVoiceLines} from './voice_lines.js';
-import {PackError, kLanguages, offlineDecoder, readPack, writePack} from './voice_pack.js';
+import {pageLanguage} from './language.js';
+import {PackError, offlineDecoder, readPack, writePack} from './voice_pack.js';
 import {wavBytes} from './wav.js';
 
 export const id = 'voz';
@@ -22,8 +23,22 @@ const element = (tag, props = {}, ...children) => {
   return e;
 };
 
-export function build(section, {settings, kept}) {
-  const language = settings.choice('lengua', kLanguages, 'es');
+// The section holds the lines of the language the game is played in, and
+// follows the adult's choice of it.
+export function build(section, context) {
+  const body = element('div');
+  section.append(body);
+  let shown = pageLanguage(context.settings).code;
+  buildLines(body, {...context, language: shown});
+  context.settings.watch((name) => {
+    if (name !== 'lengua' || pageLanguage(context.settings).code === shown) return;
+    shown = pageLanguage(context.settings).code;
+    body.replaceChildren();
+    buildLines(body, {...context, language: shown});
+  });
+}
+
+function buildLines(section, {kept, language}) {
   const recordings = new Recordings(kept ? browserIndexedDb() : null);
   const decode = offlineDecoder();
   let clips = new Map();
@@ -115,7 +130,7 @@ export function build(section, {settings, kept}) {
       show();
       return;
     }
-    section.dataset.recording = lineId;
+    section.parentElement.dataset.recording = lineId;
     microphone.stopped.then(() => {
       if (microphone) finishRecording(lineId);
     });
@@ -129,7 +144,7 @@ export function build(section, {settings, kept}) {
   async function finishRecording(lineId) {
     const mic = microphone;
     microphone = null;
-    delete section.dataset.recording;
+    delete section.parentElement.dataset.recording;
     const samples = await mic.stop();
     const shaped = shapeClip(samples, kClipRate);
     if (!shaped) {
@@ -161,7 +176,7 @@ export function build(section, {settings, kept}) {
       node.connect(context.destination);
       node.onended = () => stopListening();
       listening = {context, node};
-      section.dataset.listening = lineId;
+      section.parentElement.dataset.listening = lineId;
       node.start();
     } catch (e) {
       context.close();
@@ -176,7 +191,7 @@ export function build(section, {settings, kept}) {
     } catch (e) {}
     listening.context.close().catch(() => {});
     listening = null;
-    delete section.dataset.listening;
+    delete section.parentElement.dataset.listening;
   }
 
   function savePack() {
@@ -214,8 +229,8 @@ export function build(section, {settings, kept}) {
   recordings.all(language).then((kept) => {
     clips = kept;
     show();
-    section.dataset.ready = 'true';
+    section.parentElement.dataset.ready = 'true';
   }, () => {
-    section.dataset.ready = 'true';
+    section.parentElement.dataset.ready = 'true';
   });
 }

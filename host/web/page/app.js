@@ -8,6 +8,7 @@ import {FullScreen, liesOn} from './full_screen.js';
 import {GameVoice} from './game_voice.js';
 import {showProgram, trace} from './hook.js';
 import {listenToInput} from './input.js';
+import {pageLanguage} from './language.js';
 import {loadGame} from './loader.js';
 import {Recordings, browserIndexedDb} from './recordings.js';
 import {Rests} from './rests.js';
@@ -70,6 +71,10 @@ function placeButtons() {
   if (!speechButton.hidden) speechButton.hidden = playing && liesOn(speechButton, screen.place);
 }
 
+// The language played, chosen once as the page opens (language.js).
+const language = pageLanguage(settings);
+document.documentElement.lang = language.code;
+
 // Each line from the first source that has it: a recording on the device,
 // the site's pack, the device's voice, the game's own (game_voice.js).
 let voice = null;
@@ -78,10 +83,12 @@ voice = new GameVoice({
     synthesis: window.speechSynthesis,
     Utterance: window.SpeechSynthesisUtterance,
     settings,
+    language: language.code,
     onChange: placeButtons,
   }),
   recordings: new Recordings(settings.kept ? browserIndexedDb() : null),
   settings,
+  language: language.code,
   trace,
 });
 placeButtons();
@@ -110,6 +117,7 @@ const page = {
   say: (text) => voice.say(text),
   stopSaying: () => voice.stop(),
   speechOn: () => voice.on,
+  language: () => language.code,
   speechSwitched(on) {
     voice.on = on;
   },
@@ -129,6 +137,8 @@ const page = {
     }
     return query.toString();
   },
+  // "m" in the game: the tunes stay as the child left them, next visit too.
+  tunesSwitched: (on) => settings.setFlag('melodias', on),
   holdsAtStart: () => held,
   ended(code) {
     state = 'ended';
@@ -262,11 +272,16 @@ function showProgress(fraction) {
 async function load() {
   state = 'loading';
   trace('loading');
+  trace(`language ${language.code}`);
+  if (language.complaint) {
+    trace(`language refused: ${language.complaint}`);
+    console.warn(`cuerpo: ${language.complaint}`);
+  }
   covers.failed.hidden = true;
   covers.start.hidden = false;
   playButton.classList.add('loading');
   try {
-    loaded = await loadGame(showProgress, attempt++);
+    loaded = await loadGame(showProgress, attempt++, language.code);
     // A browser that keeps no site data keeps no offline copy either (and
     // Firefox reports the refused registration as the page's error).
     if (settings.kept) updates.register();

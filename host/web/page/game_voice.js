@@ -15,16 +15,18 @@
 // aparato, propia, nada), "voice stopped ID" when a clip is cut short,
 // "voice ended ID" when it played to its end.
 import {voiceLineSaid} from './voice_lines.js';
-import {PackError, kLanguages, offlineDecoder, readPack} from './voice_pack.js';
+import {PackError, offlineDecoder, readPack} from './voice_pack.js';
 
 export const kSitePack = 'voz.zip';
 export const kOwnPack = 'voz-propia-es-web.zip';
 
 export class GameVoice {
   // `device`: the PageVoice; `recordings`: the Recordings store;
-  // `settings`: the page's store; `trace`: the trace's line writer.
-  constructor({device, recordings, settings, trace = () => {}}) {
+  // `settings`: the page's store; `language`: the code of the language
+  // played (language.js); `trace`: the trace's line writer.
+  constructor({device, recordings, settings, language = 'es', trace = () => {}}) {
     this.device = device;
+    this.language = language;
     this.recordings = recordings;
     this.settings = settings;
     this.trace = trace;
@@ -34,10 +36,6 @@ export class GameVoice {
     this.context = null;
     this.speaker = null;
     this.playing = null;  // {id, source node}
-  }
-
-  get language() {
-    return this.settings.choice('lengua', kLanguages, 'es');
   }
 
   // Fetches and decodes every clip the page may play: the recordings, the
@@ -108,7 +106,7 @@ export class GameVoice {
     for (const source of ['grabacion', 'paquete']) {
       if (clip(source) && this.context) return {source, buffer: clip(source)};
     }
-    if (this.device.speaks && language === 'es') return {source: 'aparato'};
+    if (this.device.speaks) return {source: 'aparato'};
     if (clip('propia') && this.context) return {source: 'propia', buffer: clip('propia')};
     return {source: 'nada'};
   }

@@ -1,9 +1,12 @@
 // Fetches what every run needs, once, at the page's opening: the program
-// (cuerpo.js and its compiled cuerpo.wasm) and its pictures (cuerpo.pack).
-// The two large files come compressed at build time, since many servers
+// (cuerpo.js and its compiled cuerpo.wasm) and its pictures (cuerpo.pack),
+// and another language's pictures with words (cuerpo-ca.pack), which take
+// the Spanish ones' names.
+// The large files come compressed at build time, since many servers
 // compress nothing, and are inflated here where the browser can
 // (DecompressionStream); elsewhere their plain copies are fetched. What
 // came is told as it comes, for the play button's progress ring.
+import {picturePackOf} from './language.js';
 import {unpackPictures} from './pictures.js';
 
 export const kInflates = typeof DecompressionStream === 'function';
@@ -14,13 +17,16 @@ const kGzipMagic = [0x1f, 0x8b];
 // part fails; a later call (`attempt` 1, 2, ...) tries again from the
 // start, the program's code under a name of its own, since a browser
 // remembers a module that failed to load.
-export async function loadGame(progress, attempt = 0) {
-  const counter = new ProgressCounter(progress, 2);
-  const [cuerpo, wasm, pictures] = await Promise.all([
+export async function loadGame(progress, attempt = 0, language = 'es') {
+  const ownPack = picturePackOf(language, kInflates);
+  const counter = new ProgressCounter(progress, ownPack ? 3 : 2);
+  const [cuerpo, wasm, pictures, own] = await Promise.all([
     import(attempt > 0 ? `./cuerpo.js?attempt=${attempt}` : './cuerpo.js'),
     fetchBytes(kInflates ? 'cuerpo.wasm.gz' : 'cuerpo.wasm', counter).then((b) => WebAssembly.compile(b)),
     fetchBytes(kInflates ? 'cuerpo.pack.gz' : 'cuerpo.pack', counter).then(unpackPictures),
+    ownPack ? fetchBytes(ownPack, counter).then(unpackPictures) : new Map(),
   ]);
+  for (const [name, bytes] of own) pictures.set(name, bytes);
   return {createCuerpo: cuerpo.default, wasm, pictures};
 }
 

@@ -1,6 +1,6 @@
 // The game's voice in a browser: the Web Speech API's speech synthesis with
-// a Spanish voice, one on the device before one on a server (so that it
-// speaks offline too), Spain's Spanish before the others. The machine says
+// a voice of the language played (language.js, never another's), one on
+// the device before one on a server (so that it speaks offline too). The machine says
 // each line as it comes and stops it when a tone starts, when the program
 // ends and when speech is switched off (host/web/page.h); a new line takes
 // the place of the one being said. Without speech synthesis, or where the
@@ -11,29 +11,35 @@
 // page's store (settings.js), kept between visits where the browser keeps
 // anything; speech is on at the first visit.
 
+import {kVoiceTags, languageNamed} from './language.js';
+
 const kSetting = 'voz';
 // A little slower than the voices' usual pace: the listeners are three to
 // six years old.
 const kRate = 0.9;
 
-// The Spanish voice to speak with, or null: one on the device before one
-// on a server; among those, es-ES, then plain "es" (espeak-ng's Spain), then
-// any other es-*; then the plainest name, which is a synthesiser's own
-// voice rather than one of its variants ("Spanish (Spain)" before
-// "Spanish (Spain)+klatt3"); in the browser's order otherwise.
-export function chooseVoice(voices) {
-  const language = (v) => (/^es[-_]ES$/i.test(v.lang) ? 0 : /^es$/i.test(v.lang) ? 1 : 2);
+// The voice of the language `code` to speak with, or null: one on the
+// device before one on a server; among those, kVoiceTags's tag (es-ES ...),
+// then the plain code (espeak-ng's "es" is Spain's), then any other; then
+// the plainest name, a synthesiser's own voice rather than a variant
+// ("Spanish (Spain)" before "Spanish (Spain)+klatt3"); else the browser's order.
+export function chooseVoice(voices, code = 'es') {
+  const tag = kVoiceTags[code] || code;
+  const same = (a, b) => a.replace('_', '-').toLowerCase() === b.toLowerCase();
+  const language = (v) => (same(v.lang, tag) ? 0 : same(v.lang, code) ? 1 : 2);
   const rank = (v) => (v.localService ? 0 : 3) + language(v);
   const better = (a, b) => rank(a) < rank(b) || (rank(a) === rank(b) && a.name.length < b.name.length);
-  const spanish = voices.filter((v) => /^es([-_]|$)/i.test(v.lang));
-  return spanish.reduce((best, v) => (best === null || better(v, best) ? v : best), null);
+  const own = voices.filter((v) => languageNamed(v.lang) === code);
+  return own.reduce((best, v) => (best === null || better(v, best) ? v : best), null);
 }
 
 export class PageVoice {
   // `synthesis`, `Utterance`: the browser's speechSynthesis and
-  // SpeechSynthesisUtterance; `settings`: the page's store of settings.
-  constructor({synthesis, Utterance, settings, onChange = () => {}}) {
+  // SpeechSynthesisUtterance; `settings`: the page's store of settings;
+  // `language`: the code of the language played.
+  constructor({synthesis, Utterance, settings, language = 'es', onChange = () => {}}) {
     this.synthesis = synthesis && Utterance ? synthesis : null;
+    this.language = language;
     this.Utterance = Utterance;
     this.settings = settings;
     this.onChange = onChange;
@@ -50,12 +56,12 @@ export class PageVoice {
   lookForVoice() {
     const voices = this.synthesis.getVoices() || [];
     this.listed = voices.length > 0;
-    this.voice = chooseVoice(voices);
+    this.voice = chooseVoice(voices, this.language);
     this.onChange();
   }
 
-  // Whether the page can speak Spanish: until the browser lists its voices
-  // it is taken to have one, and the language alone chooses it.
+  // Whether the page can speak the language: until the browser lists its
+  // voices it is taken to have one, and the language alone chooses it.
   get speaks() {
     return this.synthesis !== null && (this.voice !== null || !this.listed);
   }
@@ -73,7 +79,7 @@ export class PageVoice {
     if (!this.speaks) return;
     this.synthesis.cancel();
     const utterance = new this.Utterance(text);
-    utterance.lang = this.voice ? this.voice.lang : 'es-ES';
+    utterance.lang = this.voice ? this.voice.lang : kVoiceTags[this.language];
     if (this.voice) utterance.voice = this.voice;
     utterance.rate = kRate;
     this.synthesis.speak(utterance);

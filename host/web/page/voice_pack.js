@@ -2,11 +2,11 @@
 // line. Reading one checks all of it before anything is kept, and a pack
 // that is not one is refused whole with one Spanish sentence that says what
 // is wrong. Writing one makes a stored archive of WAV clips.
+import {kLanguages} from './language.js';
 import {kVoiceLines} from './voice_lines.js';
 import {wavFormat} from './wav.js';
 import {ZipError, readZip, writeZip} from './zip.js';
 
-export const kLanguages = ['es', 'ca', 'gl', 'eu', 'en'];
 export const kMaxPackBytes = 16 * 1024 * 1024;
 export const kMaxClipSeconds = 10;
 

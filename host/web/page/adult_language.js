@@ -1,0 +1,38 @@
+// The adult page's section on the language the game is played in: its
+// words, its lines and its voice. Kept as the setting "lengua"
+// (settings.js); the game's page reads it as it opens (language.js), and a
+// link's ?lengua= decides over it for that visit.
+import {kLanguages} from './language.js';
+
+export const id = 'lengua';
+export const title = 'Lengua · Llengua · Lingua · Hizkuntza · Language';
+
+// Each language by its own name, as a family reads it.
+const kNames = {es: 'Español', ca: 'Català', gl: 'Galego', eu: 'Euskara', en: 'English'};
+
+export function build(section, {settings}) {
+  const intro = document.createElement('p');
+  intro.textContent = 'La lengua en la que el juego muestra sus palabras y dice sus frases.';
+  section.append(intro);
+  const chosen = settings.choice('lengua', kLanguages, null);
+  const list = document.createElement('div');
+  list.className = 'languages';
+  for (const code of kLanguages) {
+    const label = document.createElement('label');
+    const input = document.createElement('input');
+    input.type = 'radio';
+    input.name = 'lengua';
+    input.value = code;
+    input.checked = code === chosen;
+    input.addEventListener('change', () => settings.set('lengua', code));
+    label.lang = code;
+    label.append(input, ` ${kNames[code]}`);
+    list.append(label);
+  }
+  section.append(list);
+  if (settings.fromAddress('lengua')) {
+    const note = document.createElement('p');
+    note.textContent = 'La dirección de esta página elige la lengua mientras se abra con ella.';
+    section.append(note);
+  }
+}
