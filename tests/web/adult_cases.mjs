@@ -68,7 +68,9 @@ const rmsOf = (samples) => Math.sqrt(samples.reduce((sum, s) => sum + s * s, 0) 
 export function adultCases(t) {
   const {check, sleep} = t;
   const microphone = microphoneFile(mkdtempSync(join(t.work, 'mic-')));
-  const adultUrl = (url) => url.replace(/\/?$/, '/adultos.html');
+  // In Spanish whatever the browser's own languages (the game's page is
+  // given Spanish ones by the tests' script; this page has none).
+  const adultUrl = (url) => url.replace(/\/?$/, '/adultos.html?lengua=es');
   const openAdultPage = async (page, url) => {
     await page.goto(adultUrl(url));
     await waitForAdultPage(page);
