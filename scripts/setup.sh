@@ -26,7 +26,7 @@ test_packages=(
   clang-format                         # the layout check
   xvfb xauth xdotool openbox x11-utils # real-window tests
   imagemagick sox                      # screenshots, pictures and sound checks
-  graphicsmagick netpbm ffmpeg python3-pil  # the pictures drawing programs write (tests/pictures)
+  graphicsmagick netpbm ffmpeg python3-pil gimp  # the pictures drawing programs write (tests/pictures)
   desktop-file-utils appstream         # validating the desktop entry and metainfo
   clang libclang-rt-14-dev valgrind    # fuzzing, the clang build and memory checks
   libxml2-utils dpkg-dev               # checking the metainfo, the .deb dependencies

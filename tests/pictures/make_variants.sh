@@ -2,7 +2,7 @@
 # Writes the stock pictures again as drawing programs write them, as a
 # teacher would by opening one and saving it unchanged (or by way of a PNG,
 # or her own black-and-white drawing): ImageMagick, GraphicsMagick, Pillow,
-# ffmpeg and netpbm, in each of the layouts they write.
+# ffmpeg, netpbm and GIMP (in batch mode), in each of the layouts they write.
 #
 #   make_variants.sh STOCK_DIR OUT_DIR
 #
@@ -17,7 +17,7 @@ out=${2:?usage: make_variants.sh STOCK_DIR OUT_DIR}
 mkdir -p "$out"
 out=$(realpath "$out")
 im=/usr/bin/convert gm=/usr/bin/gm py=/usr/bin/python3
-for program in "$im" "$gm" "$py" /usr/bin/ffmpeg /usr/bin/ppmtopcx /usr/bin/pcxtoppm; do
+for program in "$im" "$gm" "$py" /usr/bin/ffmpeg /usr/bin/ppmtopcx /usr/bin/pcxtoppm /usr/bin/gimp; do
   [[ -x $program ]] || { echo "skip: $program is missing (scripts/setup.sh test)"; exit 77; }
 done
 "$py" -c 'import PIL' 2>/dev/null || { echo "skip: python3-pil is missing"; exit 77; }
@@ -90,6 +90,30 @@ variant netpbm-24bit "same" 'ppmtopcx -24bit "$ppm" >"$dst" 2>/dev/null'
 variant netpbm-packed "same" 'ppmtopcx -packed "$ppm" >"$dst" 2>/dev/null'
 variant netpbm-screen-palette "same" 'ppmtopcx -palette="$work/screen16.ppm" "$ppm" >"$dst" 2>/dev/null'
 variant netpbm-two-colours "bw" 'ppmtopcx "$bwppm" >"$dst" 2>/dev/null'
+# GIMP, all in one batch run (it takes seconds to start): saved from the
+# PNG as RGB and as an indexed picture of 16 colours, the stock PCX opened
+# and saved unchanged, and the black-and-white drawing as two colours. Its
+# settings go to a home of its own.
+gimp_save() {  # OUT: saves image i there and lets it go
+  echo "(file-pcx-save 1 i (car (gimp-image-get-active-drawable i)) \"$1\" \"$1\") (gimp-image-delete i)"
+}
+to_rgb='(if (not (= (car (gimp-image-base-type i)) RGB)) (gimp-image-convert-rgb i))'
+batch=()
+for name in gimp-rgb gimp-16-colours gimp-unchanged gimp-two-colours; do mkdir -p "$out/$name"; done
+for picture in "${chosen[@]}"; do
+  base=${picture%.pcx}
+  png=$work/$base.png bwpng=$work/$base-bw.png
+  batch+=(-b "(let* ((i (car (file-png-load 1 \"$png\" \"$png\")))) $to_rgb $(gimp_save "$out/gimp-rgb/$picture"))")
+  batch+=(-b "(let* ((i (car (file-png-load 1 \"$png\" \"$png\")))) $to_rgb (gimp-image-convert-indexed i CONVERT-DITHER-NONE CONVERT-PALETTE-GENERATE 16 FALSE FALSE \"\") $(gimp_save "$out/gimp-16-colours/$picture"))")
+  batch+=(-b "(let* ((i (car (file-pcx-load 1 \"$stock/$picture\" \"$stock/$picture\")))) $(gimp_save "$out/gimp-unchanged/$picture"))")
+  batch+=(-b "(let* ((i (car (file-png-load 1 \"$bwpng\" \"$bwpng\")))) $to_rgb (gimp-image-convert-indexed i CONVERT-DITHER-NONE CONVERT-PALETTE-MONO 2 FALSE FALSE \"\") $(gimp_save "$out/gimp-two-colours/$picture"))")
+done
+mkdir -p "$work/home"
+HOME=$work/home /usr/bin/gimp -i -n -d -f "${batch[@]}" -b '(gimp-quit 0)' >"$work/gimp.log" 2>&1 ||
+  { cat "$work/gimp.log"; exit 1; }
+printf '%s\n' "gimp-rgb same" "gimp-16-colours same" "gimp-unchanged same" "gimp-two-colours bw" \
+  >>"$out/manifest"
+
 # Every stock picture by ImageMagick as it is, and under the capital names
 # DOS gave them.
 mkdir -p "$out/imagemagick-every" "$out/capitals"

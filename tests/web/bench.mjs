@@ -58,9 +58,12 @@ async function firstVisit(options, query = '') {
   await sleep(1000);
   const tests = own.requests.filter((r) => r.path.startsWith('/_tests/')).reduce((n, r) => n + (r.bytes || 0), 0);
   const bytes = own.sentBytes - tests;
+  // The game's own voice, which the service worker keeps with the rest.
+  const voice = own.requests.filter((r) => r.path.endsWith('/voz-propia-es-web.zip'))
+      .reduce((n, r) => n + (r.bytes || 0), 0);
   await context.close();
   await own.close();
-  return {bytes, startable, wall: Date.now() - started};
+  return {bytes, voice, startable, wall: Date.now() - started};
 }
 {
   const none = await firstVisit({});
@@ -71,6 +74,9 @@ async function firstVisit(options, query = '') {
   figure('web: first visit\'s bytes on the wire, from a server that gzips everything',
          `${(all.bytes / 1024).toFixed(1)} KB (the site: ${(plain / 1024).toFixed(0)} KB plain, ` +
          `${(gzipped / 1024).toFixed(0)} KB with every file gzipped)`, 'info', true, 'desktop: (none)');
+  figure('web: the game\'s own voice on the wire (voz-propia-es-web.zip, nine MP3 clips), in that first visit',
+         `${(none.voice / 1024).toFixed(1)} KB`, 'under 40 KB', none.voice > 0 && none.voice < 40 * 1024,
+         'desktop: voz-propia-es.zip, WAV, installed');
   // What a visit in each other language adds: its four pictures with words
   // (cuerpo-CODE.pack); the Spanish visit fetches none of them.
   const added = [];

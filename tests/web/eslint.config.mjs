@@ -15,12 +15,25 @@ const rules = {
   'no-empty': ['error', {allowEmptyCatch: true}],
 };
 
+// Every script the blocks below name; the last block fails any other.
+const kCovered = ['host/web/page/*.js', 'host/web/*.mjs', 'tests/web/*.mjs', 'tests/web/inject/*.js'];
+
 export default [
   {ignores: ['build*/**', '**/node_modules/**']},
   {
     // The page: ES modules in a browser, which define no globals.
     files: ['host/web/page/*.js'],
     languageOptions: {sourceType: 'module', ecmaVersion: 2022, globals: globals.browser},
+    rules,
+  },
+  {
+    // The adult page's recorder: a module on the audio thread.
+    files: ['host/web/page/recorder_worklet.js'],
+    languageOptions: {
+      sourceType: 'module',
+      ecmaVersion: 2022,
+      globals: {AudioWorkletProcessor: 'readonly', registerProcessor: 'readonly', sampleRate: 'readonly'},
+    },
     rules,
   },
   {
@@ -52,5 +65,17 @@ export default [
     files: ['tests/web/inject/*.js'],
     languageOptions: {sourceType: 'script', ecmaVersion: 2022, globals: globals.browser},
     rules: {...rules, 'no-implicit-globals': 'off'},
+  },
+  {
+    // Any other script is one no block above names (a new folder, a file
+    // moved): it fails here rather than pass with no rules at all.
+    files: ['**/*.js', '**/*.mjs', '**/*.cjs'],
+    ignores: [...kCovered],
+    rules: {
+      'no-restricted-syntax': ['error', {
+        selector: 'Program',
+        message: 'no block of tests/web/eslint.config.mjs names this file: add it to one',
+      }],
+    },
   },
 ];

@@ -40,6 +40,9 @@ const kTypes = {
   '.svg': 'image/svg+xml',
   '.webmanifest': 'application/manifest+json',
   '.gz': 'application/gzip',
+  '.zip': 'application/zip',
+  '.mp3': 'audio/mpeg',
+  '.wav': 'audio/x-wav',
 };
 
 // Scripts of the tests put into index.html ahead of the page's own, so that
