@@ -381,6 +381,7 @@ export function adultCases(t) {
         check(JSON.stringify(offered) === JSON.stringify(['es', 'ca', 'gl', 'eu', 'en']),
               `the adult page offers ${JSON.stringify(offered)}`);
         const lineShown = () => page.$eval('#voz [data-line=cabeza] .words', (e) => e.textContent);
+        await page.click('#lengua input[value=es]');
         check((await lineShown()) === '¡La cabeza!', `the voice's lines are not Spanish: ${await lineShown()}`);
         await page.click('#lengua input[value=gl]');
         const kept = await page.evaluate(() => window.localStorage.getItem('cuerpo.lengua'));
