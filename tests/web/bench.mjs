@@ -47,12 +47,12 @@ const browser = await launch();
 
 // A first visit's bytes on the wire, the service worker's install
 // included, from a server of its own (the tests' script not counted).
-async function firstVisit(options) {
+async function firstVisit(options, query = '') {
   const own = await serve(site, 0, {inject: kInjected, ...options});
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   const started = Date.now();
-  await page.goto(own.url, {waitUntil: 'domcontentloaded'});
+  await page.goto(own.url + query, {waitUntil: 'domcontentloaded'});
   const startable = (await waitForTrace(page, (l) => l.what === 'start screen', 60000)).ns / 1e6;
   await game.serviceWorkerReady(page);
   await sleep(1000);
@@ -77,6 +77,17 @@ async function firstVisit(options) {
   figure('web: the game\'s own voice on the wire (voz-propia-es-web.zip, nine MP3 clips), in that first visit',
          `${(none.voice / 1024).toFixed(1)} KB`, 'under 40 KB', none.voice > 0 && none.voice < 40 * 1024,
          'desktop: voz-propia-es.zip, WAV, installed');
+  // What a visit in each other language adds: its four pictures with words
+  // (cuerpo-CODE.pack); the Spanish visit fetches none of them.
+  const added = [];
+  let most = 0;
+  for (const code of ['ca', 'gl', 'eu', 'en']) {
+    const visit = await firstVisit({}, `?lengua=${code}`);
+    added.push(`${code} ${((visit.bytes - none.bytes) / 1024).toFixed(1)} KB`);
+    most = Math.max(most, visit.bytes - none.bytes);
+  }
+  figure('web: the bytes each other language adds to a first visit (server that compresses nothing)',
+         added.join(', '), 'within 30 KB of the Spanish visit', most <= 30 * 1024, 'desktop: (none)');
   const slow = await firstVisit({kbitPerSecond: 400});
   figure('web: a first visit at 400 kbit/s, from the address to a startable game',
          `${(slow.startable / 1000).toFixed(1)} s`, 'under 10 s', slow.startable < 10000, 'desktop: (none)');
