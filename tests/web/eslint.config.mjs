@@ -27,8 +27,18 @@ export default [
     rules,
   },
   {
-    // The page's classic script, which runs where its modules cannot.
-    files: ['host/web/page/from_disk.js'],
+    // The adult page's recorder: a module on the audio thread.
+    files: ['host/web/page/recorder_worklet.js'],
+    languageOptions: {
+      sourceType: 'module',
+      ecmaVersion: 2022,
+      globals: {AudioWorkletProcessor: 'readonly', registerProcessor: 'readonly', sampleRate: 'readonly'},
+    },
+    rules,
+  },
+  {
+    // The page's classic scripts, which run where or before its modules cannot.
+    files: ['host/web/page/from_disk.js', 'host/web/page/first_moments.js'],
     languageOptions: {sourceType: 'script', ecmaVersion: 2022, globals: globals.browser},
     rules,
   },
