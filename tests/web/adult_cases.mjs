@@ -380,9 +380,14 @@ export function adultCases(t) {
             () => Array.from(document.querySelectorAll('#lengua input[type=radio]'), (e) => e.value));
         check(JSON.stringify(offered) === JSON.stringify(['es', 'ca', 'gl', 'eu', 'en']),
               `the adult page offers ${JSON.stringify(offered)}`);
+        const lineShown = () => page.$eval('#voz [data-line=cabeza] .words', (e) => e.textContent);
+        await page.click('#lengua input[value=es]');
+        check((await lineShown()) === '¡La cabeza!', `the voice's lines are not Spanish: ${await lineShown()}`);
         await page.click('#lengua input[value=gl]');
         const kept = await page.evaluate(() => window.localStorage.getItem('cuerpo.lengua'));
         check(kept === 'gl', `the device keeps ${kept}`);
+        // The lines to record are the language's.
+        check((await lineShown()) === 'A cabeza!', `the voice's lines are not Galician: ${await lineShown()}`);
         await page.goto(url);
         await waitForTrace(page, (l) => l.what === 'start screen', 10000);
         check((await traceOf(page)).some((l) => l.what === 'language gl'), 'the game did not play in Galician');
