@@ -318,6 +318,14 @@ export function adultCases(t) {
         check(shown.heading === 'Para adultos', `heading ${shown.heading}`);
         check(JSON.stringify(shown.lines) === JSON.stringify(kLineIds), `lines ${shown.lines}`);
         check(!shown.notKept, 'the page says nothing can be kept where storage works');
+        // Each line with its picture, drawn from the game's own.
+        const end = Date.now() + 5000;
+        const drawn = () => page.evaluate(() => Array.from(document.querySelectorAll('#voz canvas.picture'))
+                                                  .filter((c) => !c.hidden && c.width > 100 && c.height > 30).length);
+        for (let n = await drawn(); n < 9; n = await drawn()) {
+          check(Date.now() < end, `${n} of the nine lines have their picture`);
+          await sleep(100);
+        }
         check(shown.back === './?lengua=es', `the way back leads to ${shown.back}`);
       },
     },
