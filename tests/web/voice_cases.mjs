@@ -127,6 +127,27 @@ export function voiceCases(t) {
       },
     })),
     {
+      name: 'the site\'s voice pack is kept for a second visit with the network off',
+      viewport: {width: 1024, height: 768},
+      async run(page, url, server) {
+        const {wavBytes} = await siteModule('wav.js');
+        const {writePack} = await siteModule('voice_pack.js');
+        server.root = siteWith(site, work, {'voz.zip': writePack(toneClips(wavBytes, 0.5), 'es')});
+        await game.openStartScreen(page, url);
+        await game.serviceWorkerReady(page);
+        // The pack is fetched once the worker serves the page: after a reload.
+        await page.reload();
+        await waitForTrace(page, (l) => l.what.includes('paquete=9'), 10000);
+        await server.close();
+        server.dropConnections && server.dropConnections();
+        server.offline = true;
+        await page.reload();
+        await waitForTrace(page, (l) => l.what.startsWith('voice sources'), 10000);
+        const sources = (await traceOf(page)).find((l) => l.what.startsWith('voice sources')).what;
+        check(sources.includes('paquete=9'), `offline the page had ${sources}`);
+      },
+    },
+    {
       name: 'a broken voz.zip in the site\'s folder is no source: the device\'s voice speaks',
       viewport: {width: 1024, height: 768},
       speed: 4,
