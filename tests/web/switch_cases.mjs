@@ -171,6 +171,34 @@ export function switchCases(t) {
       },
     },
     {
+      name: 'scanning chosen on the adult page is kept on the device and the game plays by it',
+      viewport: {width: 1024, height: 768},
+      async run(page, url) {
+        await page.goto(`${url}adultos.html`);
+        await game.waitInPage(page, () => !!document.querySelector('select[name="pulsador"]'));
+        // As the adult picks each from its list.
+        await page.evaluate(() => {
+          for (const [name, value] of [['pulsador', '2'], ['esc', 'no']]) {
+            const select = document.querySelector(`select[name="${name}"]`);
+            select.value = value;
+            select.dispatchEvent(new Event('change'));
+          }
+        });
+        check(await page.evaluate(() => localStorage.getItem('cuerpo.pulsador')) === '2', 'pulsador not kept');
+        await game.openStartScreen(page, url);
+        await game.startGame(page);
+        await waitForTrace(page, (l) => l.what === 'light 1', 20000);
+        const trace = await traceOf(page);
+        check(lines(trace, 'scanning ').map((l) => l.what).join() === 'scanning 2',
+              `the game took ${JSON.stringify(lines(trace, 'scanning ').map((l) => l.what))}`);
+        // Esc is kept from the child: the first game goes on.
+        const from = trace.length;
+        await page.keyboard.press('Escape');
+        await new Promise((r) => setTimeout(r, 1500));
+        check(lines((await traceOf(page)).slice(from), 'drawn silueta.pcx').length === 0, 'Esc left the game');
+      },
+    },
+    {
       name: 'a bad choice in the address gets one line and its default',
       viewport: {width: 1024, height: 768},
       async run(page, url) {
