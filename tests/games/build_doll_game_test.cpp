@@ -97,12 +97,14 @@ TEST(BuildDollGame, NoFeedbackForAClickBetweenBandsOrForOtherButtons) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    // Held for three seconds; an "m" typed meanwhile still counts; then
-    // the game still takes an answer.
-    SoloGame play(AtPointerReads(
-        {{1 * kSecond, TypeKey('m')}, {4 * kSecond, TypeKey('4')}, {8 * kSecond, TypeKey(kEsc)}}));
+    // Held as long as two wrong answers would take, were it one; an "m"
+    // typed meanwhile still counts; then the game still takes an answer.
+    const int64_t released = 100 * kMs + HoldForWrongAnswers(2);
+    SoloGame play(AtPointerReads({{1 * kSecond, TypeKey('m')},
+                                  {released + 100 * kMs, TypeKey('4')},
+                                  {released + 4 * kSecond, TypeKey(kEsc)}}));
     play.machine->Schedule(100 * kMs, PressAt(c.y, c.buttons));
-    play.machine->Schedule(3 * kSecond, ReleaseAll());
+    play.machine->Schedule(released, ReleaseAll());
     RunBuildDollGame();
 
     std::vector<std::string> want = ResetDollLines();
@@ -111,7 +113,7 @@ TEST(BuildDollGame, NoFeedbackForAClickBetweenBandsOrForOtherButtons) {
     const size_t hidden =
         FindEvent(*play.machine, [](const Event& e) { return e.kind == EventKind::kMouseHide; });
     ASSERT_LT(hidden, play.machine->Events().size());
-    EXPECT_GE(play.TimeOf(hidden), 4 * kSecond);
+    EXPECT_GE(play.TimeOf(hidden), released + 100 * kMs);
     EXPECT_EQ(soundSwitch, -1);
   }
 }

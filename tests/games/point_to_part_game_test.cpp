@@ -193,7 +193,7 @@ TEST(PointToPartGame, TheLeftButtonHeldOnTheRightBandDrawsNothingUntilReleased) 
     if (!q) return;
     m.MovePointer(60, MiddleRow(q->answer));
     m.Press(1);
-    *released_at = m.Now() + 3 * kSecond;
+    *released_at = m.Now() + HoldForWrongAnswers(2);  // as long as two wrong answers
     m.Schedule(*released_at, [](host::ScriptMachine& mm) { mm.Release(1); });
   };
   SoloGame play(Both(hold, RightByDigits()));
@@ -227,7 +227,8 @@ TEST(PointToPartGame, NoFeedbackForAClickBetweenBandsOrTheRightButton) {
       m.MovePointer(60, c.right_band ? MiddleRow(q->answer) : c.y);
       m.Press(c.buttons);
       m.Schedule(m.Now() + 1 * kSecond, [](host::ScriptMachine& mm) { mm.Type('M'); });
-      m.Schedule(m.Now() + 3 * kSecond, [](host::ScriptMachine& mm) { mm.Release(7); });
+      // As long as two wrong answers would take, were the press one.
+      m.Schedule(m.Now() + HoldForWrongAnswers(2), [](host::ScriptMachine& mm) { mm.Release(7); });
       *done = true;
     };
     SoloGame play(Both(hold, RightByDigits()));
@@ -237,7 +238,7 @@ TEST(PointToPartGame, NoFeedbackForAClickBetweenBandsOrTheRightButton) {
     const size_t hidden =
         FindEvent(*play.machine, [](const Event& e) { return e.kind == EventKind::kMouseHide; });
     ASSERT_LT(hidden, play.machine->Events().size());
-    EXPECT_GE(play.TimeOf(hidden), 3 * kSecond);
+    EXPECT_GE(play.TimeOf(hidden), HoldForWrongAnswers(2));
   }
 }
 

@@ -51,8 +51,10 @@ speaker_lines() { awk '$2 == "speaker" {print $1, $3}' "$CUERPO_TRACE"; }
 # answer DIGIT: presses a digit as an answer, once the game asks again
 # after the answer before (a right answer's jingle and pause last 5.8 s),
 # and waits until the sound it brings (the right jingle or the wrong buzz)
-# has ended. Sets ASKED and ENDED: when the game asked for its first tone
-# and for silence at its end (ns, the trace's clock).
+# has ended, and the line said after it (the part, or the question again
+# two seconds after a wrong answer), which the game's own voice plays
+# through the same stream. Sets ASKED and ENDED: when the game asked for
+# its first tone and for silence at its end (ns, the trace's clock).
 PRESSED=0
 answer() {
   local before
@@ -65,6 +67,23 @@ answer() {
   ENDED=$(speaker_lines | tail -n 1 | awk '$2 == 0 {print $1}')
   [ -n "$ASKED" ] && [ -n "$ENDED" ] ||
     fail "$KIND: the answer $1 brought no sound ($(tail -n 12 "$CUERPO_TRACE" | tr "\n" " "))"
+  sleep_until $((PRESSED + 2600))
+  local i
+  for i in $(seq 100); do
+    if (($(grep -cE ' clip [a-z]+$' "$CUERPO_TRACE") == $(grep -cE ' clip [a-z]+ (ended|stopped)$' "$CUERPO_TRACE"))); then
+      # A part's name follows its jingle without a pause: the sound heard
+      # ends with the clip.
+      local follows
+      follows=$(awk -v t="$ENDED" '$2 == "clip" && NF == 3 && $1 >= t {
+          if ($1 - t < 50000000) started = 1; exit } END { print started + 0 }' "$CUERPO_TRACE")
+      if ((follows)); then
+        ENDED=$(awk -v t="$ENDED" '$2 == "clip" && NF == 4 && $1 >= t {print $1; exit}' "$CUERPO_TRACE")
+      fi
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "$KIND: the line after the answer $1 never ended ($(grep ' clip ' "$CUERPO_TRACE" | tail -n 2 | tr "\n" " "))"
 }
 
 # listen: starts the monitor's listener; output in $WORK/onsets.
@@ -120,6 +139,9 @@ echo "$KIND, the first tone after a rest of $(((ASKED - rested_from) / 100000000
   "heard after $DELAY ms, ending $LATE ms after the game silenced it"
 
 # --- The output lost and found ---------------------------------------------------
+# Lost while the speaker rests (a second after the line said after the
+# answer), as it is while a child thinks.
+sleep 1.5
 kill "$LISTENER"
 module=$(pactl list short modules | awk '$2 == "module-null-sink" {print $1; exit}')
 pactl unload-module "$module"
@@ -136,6 +158,9 @@ for i in $(seq 40); do
   [ "$(pactl get-default-sink 2>/dev/null)" = null ] && break
   sleep 0.05
 done
+# The stream made again rests a second after it is back, and the tone
+# comes after that rest, as the next answer does while a child thinks.
+sleep 1.5
 listen
 answer 3
 heard "$KIND, the first tone after the output came back"

@@ -2,14 +2,121 @@
 // settings every page shares: the held press that opens it, its sections,
 // and a browser that refuses to keep anything. Part of browser_test.mjs's
 // table.
+import {existsSync, mkdtempSync, readFileSync, writeFileSync} from 'node:fs';
+import {join} from 'node:path';
+
 import {traceOf, waitForTrace} from './browser.mjs';
 import * as game from './game_page.mjs';
+import {speechStandIn} from './speech_stand_in.mjs';
 
 const kLineIds = ['falta', 'armar', 'esto', 'piernas', 'manos', 'tronco', 'cabeza', 'pies', 'brazos'];
 
-// `t`: {check, sleep}.
+// What a fake microphone says: 0.4 s of quiet (a little noise), a
+// second of a voice-like sound (a 180 Hz buzz rich in harmonics, in two
+// syllables) at -26 dB RMS, and 0.6 s of quiet, over and over.
+function microphoneFile(dir) {
+  const rate = 48000;
+  const samples = new Float32Array(2 * rate);
+  let seed = 1;
+  for (let i = 0; i < samples.length; ++i) {
+    seed = (seed * 1103515245 + 12345) & 0x7fffffff;
+    const noise = ((seed / 0x7fffffff) * 2 - 1) * 0.0005;
+    const t = i / rate - 0.4;
+    let voice = 0;
+    if (t >= 0 && t < 1) {
+      const syllable = Math.sin(Math.PI * ((t * 2) % 1));
+      for (let k = 1; k <= 8; ++k) voice += Math.sin(2 * Math.PI * 180 * k * t) / k;
+      voice *= 0.06 * syllable;
+    }
+    samples[i] = voice + noise;
+  }
+  const out = Buffer.alloc(44 + samples.length * 2);
+  out.write('RIFF', 0);
+  out.writeUInt32LE(36 + samples.length * 2, 4);
+  out.write('WAVEfmt ', 8);
+  out.writeUInt32LE(16, 16);
+  out.writeUInt16LE(1, 20);
+  out.writeUInt16LE(1, 22);
+  out.writeUInt32LE(rate, 24);
+  out.writeUInt32LE(rate * 2, 28);
+  out.writeUInt16LE(2, 32);
+  out.writeUInt16LE(16, 34);
+  out.write('data', 36);
+  out.writeUInt32LE(samples.length * 2, 40);
+  samples.forEach((s, i) => out.writeInt16LE(Math.round(s * 32767), 44 + i * 2));
+  const file = join(dir, 'microphone.wav');
+  writeFileSync(file, out);
+  return file;
+}
+
+// A WAV clip's format and samples.
+function readWav(bytes) {
+  const b = Buffer.from(bytes);
+  const rate = b.readUInt32LE(24);
+  const bits = b.readUInt16LE(34);
+  const channels = b.readUInt16LE(22);
+  const samples = [];
+  for (let at = 44; at + 1 < b.length; at += 2) samples.push(b.readInt16LE(at) / 32768);
+  return {rate, bits, channels, samples};
+}
+
+const db = (x) => 20 * Math.log10(Math.max(x, 1e-9));
+const peakOf = (samples) => samples.reduce((m, s) => Math.max(m, Math.abs(s)), 0);
+const rmsOf = (samples) => Math.sqrt(samples.reduce((sum, s) => sum + s * s, 0) / samples.length);
+
+// `t`: {check, sleep, work, site, kVoices}.
 export function adultCases(t) {
   const {check, sleep} = t;
+  const microphone = microphoneFile(mkdtempSync(join(t.work, 'mic-')));
+  // In Spanish whatever the browser's own languages (the game's page is
+  // given Spanish ones by the tests' script; this page has none).
+  const adultUrl = (url) => url.replace(/\/?$/, '/adultos.html?lengua=es');
+  const openAdultPage = async (page, url) => {
+    await page.goto(adultUrl(url));
+    await waitForAdultPage(page);
+    const end = Date.now() + 5000;
+    while (!(await page.evaluate(() => document.getElementById('voz').dataset.ready === 'true'))) {
+      check(Date.now() < end, 'the voice section never read what is kept');
+      await sleep(50);
+    }
+  };
+  const states = (page) => page.evaluate(() => Object.fromEntries(
+      Array.from(document.querySelectorAll('#voz [data-line]'), (e) => [e.dataset.line, e.querySelector('.state').textContent])));
+  const noticeOf = (page) => page.$eval('#voz-aviso', (e) => (e.hidden ? '' : e.textContent));
+  // Records line `id` for `ms`; gives the widest the level showed.
+  const recordLine = async (page, id, ms) => {
+    await page.click(`[data-line="${id}"] .record`);
+    let widest = 0;
+    const end = Date.now() + ms;
+    while (Date.now() < end) {
+      const width = await page.$eval(`[data-line="${id}"] .level span`, (e) => parseFloat(e.style.width || '0'));
+      widest = Math.max(widest, width);
+      await sleep(100);
+    }
+    await page.click(`[data-line="${id}"] .record`);
+    const until = Date.now() + 5000;
+    while ((await states(page))[id] !== 'Grabada') {
+      check(Date.now() < until, `"${id}" is not recorded: ${(await states(page))[id]}; ${await noticeOf(page)}`);
+      await sleep(50);
+    }
+    return widest;
+  };
+  // The clip kept on the device for line `id`, as bytes.
+  const keptClip = async (page, id) => Buffer.from(await page.evaluate(async (key) => {
+    const database = await new Promise((resolve, reject) => {
+      const r = indexedDB.open('cuerpo-voz');
+      r.onsuccess = () => resolve(r.result);
+      r.onerror = () => reject(r.error);
+    });
+    const value = await new Promise((resolve, reject) => {
+      const r = database.transaction('clips').objectStore('clips').get(key);
+      r.onsuccess = () => resolve(r.result);
+      r.onerror = () => reject(r.error);
+    });
+    database.close();
+    return value ? Array.from(new Uint8Array(value)) : [];
+  }, `es:${id}`));
+
   const where = (page) => page.evaluate(() => location.pathname + location.search);
   // Holds the mouse down on the adult page's door for `ms`.
   const holdDoor = async (page, ms) => {
@@ -44,6 +151,154 @@ export function adultCases(t) {
 
   return [
     {
+      name: 'a line recorded with the microphone is trimmed, evened, kept, and the game says it',
+      viewport: {width: 1024, height: 768},
+      speed: 4,
+      sound: true,
+      browser: {microphone},
+      inject: [speechStandIn(t.kVoices)],
+      notIn: {webkit: 'WebKitGTK\'s driver has no fake microphone'},
+      async run(page, url) {
+        await openAdultPage(page, url);
+        check(Object.values(await states(page)).every((s) => s === 'Sin grabar'), 'lines recorded at the start');
+        const widest = await recordLine(page, 'falta', 2600);
+        check(widest > 5, `the level never moved while recording (at most ${widest}%)`);
+        const clip = readWav(await keptClip(page, 'falta'));
+        check(clip.rate === 24000 && clip.bits === 16 && clip.channels === 1,
+              `kept as ${clip.rate} Hz, ${clip.bits} bits, ${clip.channels} channels`);
+        const seconds = clip.samples.length / clip.rate;
+        // (Firefox's fake microphone plays a tone without a pause: nothing to trim.)
+        check(seconds > 0.5 && seconds < 3.2, `the clip lasts ${seconds.toFixed(2)} s`);
+        // Its first and last 20 ms are sound, not the quiet around it.
+        const edge = Math.round(0.02 * clip.rate);
+        const lead = db(peakOf(clip.samples.slice(0, edge)));
+        const tail = db(peakOf(clip.samples.slice(-edge)));
+        check(lead > -40 && tail > -40, `quiet left at the ends: ${lead.toFixed(1)} and ${tail.toFixed(1)} dB`);
+        const rms = db(rmsOf(clip.samples));
+        const peak = db(peakOf(clip.samples));
+        check(Math.abs(rms + 18) < 1.5 || (rms < -18 && peak > -1.5), `the clip is at ${rms.toFixed(1)} dB RMS, peak ${peak.toFixed(1)}`);
+        check(peak <= -0.9, `the clip's peak is ${peak.toFixed(1)} dB`);
+        console.log(`      recorded ${seconds.toFixed(2)} s, ${rms.toFixed(1)} dB RMS, peak ${peak.toFixed(1)} dB`);
+        // Kept: still there after a reload.
+        await openAdultPage(page, url);
+        check((await states(page)).falta === 'Grabada', 'the recording was not kept');
+        // The game says its question with it.
+        await game.openStartScreen(page, url);
+        await waitForTrace(page, (l) => l.what.startsWith('voice sources'), 10000);
+        await game.startGame(page);
+        await waitForTrace(page, (l) => l.what === 'voice falta grabacion', 15000);
+      },
+    },
+    {
+      name: 'a voice pack saved on one profile opens on another; a broken pack is refused, losing nothing',
+      viewport: {width: 1024, height: 768},
+      speed: 4,
+      browser: {microphone},
+      inject: [speechStandIn(t.kVoices)],
+      notIn: {firefox: 'its downloads cannot be sent to a folder of the test\'s through WebDriver BiDi here',
+              webkit: 'WebKitGTK\'s driver has no fake microphone'},
+      async run(page, url) {
+        await openAdultPage(page, url);
+        const ids = Object.keys(await states(page));
+        check((await page.$eval('#voz-guardar', (e) => e.disabled)), 'a voice with no line recorded can be saved');
+        for (const id of ids) await recordLine(page, id, 1300);
+        check(!(await page.$eval('#voz-guardar', (e) => e.disabled)), 'the whole voice cannot be saved');
+        const downloads = mkdtempSync(join(t.work, 'downloads-'));
+        const cdp = await page.createCDPSession();
+        await cdp.send('Browser.setDownloadBehavior',
+                       {behavior: 'allow', downloadPath: downloads, browserContextId: page.browserContext().id});
+        await page.click('#voz-guardar');
+        const saved = join(downloads, 'voz-cuerpo-es.zip');
+        const end = Date.now() + 10000;
+        while (!existsSync(saved)) {
+          check(Date.now() < end, 'no file was saved');
+          await sleep(100);
+        }
+        await sleep(300);
+        // The file is a pack of docs/voice.md's form: voz.json and nine WAV clips.
+        const {readZip} = await import(join(t.site, 'zip.js'));
+        const {wavFormat} = await import(join(t.site, 'wav.js'));
+        const bytes = new Uint8Array(readFileSync(saved));
+        const entries = readZip(bytes);
+        const description = JSON.parse(new TextDecoder().decode(await entries.get('voz.json').read()));
+        check(description.formato === 'cuerpo-voz' && description.version === 1 && description.lengua === 'es',
+              `voz.json says ${JSON.stringify(description)}`);
+        for (const id of ids) {
+          const name = description.clips[id];
+          check(name === `${id}.wav` && entries.has(name), `the pack names ${name} for ${id}`);
+          const format = wavFormat(await entries.get(name).read());
+          check(format.rate === 24000, `${name}: ${JSON.stringify(format)}`);
+        }
+        // A broken copy of it, and one that lacks a line.
+        const broken = join(downloads, 'roto.zip');
+        writeFileSync(broken, bytes.subarray(0, bytes.length - 300));
+        const {writePack} = await import(join(t.site, 'voice_pack.js'));
+        const clips = new Map();
+        for (const id of ids.slice(1)) clips.set(id, await entries.get(`${id}.wav`).read());
+        const lacking = join(downloads, 'incompleto.zip');
+        writeFileSync(lacking, writePack(clips, 'es'));
+
+        // Another profile: nothing of the first one's.
+        const other = await page.browser().createBrowserContext();
+        try {
+          const second = await other.newPage();
+          await second.setViewport({width: 1024, height: 768});
+          await openAdultPage(second, url);
+          check(Object.values(await states(second)).every((s) => s === 'Sin grabar'), 'the profiles share recordings');
+          const open = async (file) => {
+            const before = await noticeOf(second);
+            await (await second.$('#voz-abrir')).uploadFile(file);
+            const until = Date.now() + 10000;
+            for (;;) {
+              const notice = await noticeOf(second);
+              if (notice && notice !== before && !/Abriendo/.test(notice)) return notice;
+              check(Date.now() < until, `opening ${file} said nothing`);
+              await sleep(100);
+            }
+          };
+          let notice = await open(broken);
+          check(/no es un paquete de voz válido/.test(notice), `a broken pack got: ${notice}`);
+          check(Object.values(await states(second)).every((s) => s === 'Sin grabar'), 'a broken pack was taken');
+          notice = await open(saved);
+          check(/Se ha abierto/.test(notice), `the saved pack got: ${notice}`);
+          check(Object.values(await states(second)).every((s) => s === 'Grabada'), 'the pack did not give every line');
+          notice = await open(lacking);
+          check(/le falta la frase «¿Qué le falta al muñeco\?»/.test(notice), `a pack lacking a line got: ${notice}`);
+          await openAdultPage(second, url);
+          check(Object.values(await states(second)).every((s) => s === 'Grabada'), 'a refused pack lost what was kept');
+          await game.openStartScreen(second, url);
+          await waitForTrace(second, (l) => l.what.startsWith('voice sources'), 10000);
+          await game.startGame(second);
+          await waitForTrace(second, (l) => l.what === 'voice falta grabacion', 15000);
+        } finally {
+          await other.close();
+        }
+      },
+    },
+    {
+      name: 'a denied microphone gets one Spanish sentence, and the game plays on with the next source',
+      viewport: {width: 1024, height: 768},
+      speed: 4,
+      browser: {microphone: 'denied'},
+      inject: [speechStandIn(t.kVoices)],
+      notIn: {webkit: 'WebKitGTK\'s driver cannot refuse the microphone'},
+      async run(page, url) {
+        await openAdultPage(page, url);
+        await page.click('[data-line="falta"] .record');
+        const end = Date.now() + 8000;
+        while (!(await noticeOf(page))) {
+          check(Date.now() < end, 'the page said nothing of the refused microphone');
+          await sleep(100);
+        }
+        const notice = await noticeOf(page);
+        check(/permiso/.test(notice), `the page said: ${notice}`);
+        check((await states(page)).falta === 'Sin grabar', 'a line counts as recorded');
+        await game.openStartScreen(page, url);
+        await game.startGame(page);
+        await waitForTrace(page, (l) => l.what === 'voice falta aparato', 15000);
+      },
+    },
+    {
       name: 'the adult page opens from the start screen by a press held two seconds, never by a tap',
       viewport: {width: 1024, height: 768},
       async run(page, url) {
@@ -64,6 +319,14 @@ export function adultCases(t) {
         check(shown.heading === 'Para adultos', `heading ${shown.heading}`);
         check(JSON.stringify(shown.lines) === JSON.stringify(kLineIds), `lines ${shown.lines}`);
         check(!shown.notKept, 'the page says nothing can be kept where storage works');
+        // Each line with its picture, drawn from the game's own.
+        const end = Date.now() + 5000;
+        const drawn = () => page.evaluate(() => Array.from(document.querySelectorAll('#voz canvas.picture'))
+                                                  .filter((c) => !c.hidden && c.width > 100 && c.height > 30).length);
+        for (let n = await drawn(); n < 9; n = await drawn()) {
+          check(Date.now() < end, `${n} of the nine lines have their picture`);
+          await sleep(100);
+        }
         check(shown.back === './?lengua=es', `the way back leads to ${shown.back}`);
       },
     },
@@ -126,9 +389,14 @@ export function adultCases(t) {
             () => Array.from(document.querySelectorAll('#lengua input[type=radio]'), (e) => e.value));
         check(JSON.stringify(offered) === JSON.stringify(['es', 'ca', 'gl', 'eu', 'en']),
               `the adult page offers ${JSON.stringify(offered)}`);
+        const lineShown = () => page.$eval('#voz [data-line=cabeza] .words', (e) => e.textContent);
+        await page.click('#lengua input[value=es]');
+        check((await lineShown()) === '¡La cabeza!', `the voice's lines are not Spanish: ${await lineShown()}`);
         await page.click('#lengua input[value=gl]');
         const kept = await page.evaluate(() => window.localStorage.getItem('cuerpo.lengua'));
         check(kept === 'gl', `the device keeps ${kept}`);
+        // The lines to record are the language's.
+        check((await lineShown()) === 'A cabeza!', `the voice's lines are not Galician: ${await lineShown()}`);
         await page.goto(url);
         await waitForTrace(page, (l) => l.what === 'start screen', 10000);
         check((await traceOf(page)).some((l) => l.what === 'language gl'), 'the game did not play in Galician');

@@ -6,12 +6,14 @@
 //
 // DESKTOP_FIGURES_FILE is the output of scripts/bench.sh; its lines for the
 // same work are quoted beside each figure.
-import {readFileSync, readdirSync} from 'node:fs';
+import {mkdtempSync, readFileSync, readdirSync, rmSync, statSync} from 'node:fs';
+import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
 
 import {injectionsFor, kEngines, launch, missingPrograms, traceOf, waitForTrace} from './browser.mjs';
 import * as game from './game_page.mjs';
+import {siteOnDisk} from './one_file_cases.mjs';
 import {serve} from './serve.mjs';
 import {startSoundServer} from './sound_server.mjs';
 
@@ -47,20 +49,23 @@ const browser = await launch();
 
 // A first visit's bytes on the wire, the service worker's install
 // included, from a server of its own (the tests' script not counted).
-async function firstVisit(options) {
+async function firstVisit(options, query = '') {
   const own = await serve(site, 0, {inject: kInjected, ...options});
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   const started = Date.now();
-  await page.goto(own.url, {waitUntil: 'domcontentloaded'});
+  await page.goto(own.url + query, {waitUntil: 'domcontentloaded'});
   const startable = (await waitForTrace(page, (l) => l.what === 'start screen', 60000)).ns / 1e6;
   await game.serviceWorkerReady(page);
   await sleep(1000);
   const tests = own.requests.filter((r) => r.path.startsWith('/_tests/')).reduce((n, r) => n + (r.bytes || 0), 0);
   const bytes = own.sentBytes - tests;
+  // The game's own voice, which the service worker keeps with the rest.
+  const voice = own.requests.filter((r) => r.path.endsWith('/voz-propia-es-web.zip'))
+      .reduce((n, r) => n + (r.bytes || 0), 0);
   await context.close();
   await own.close();
-  return {bytes, startable, wall: Date.now() - started};
+  return {bytes, voice, startable, wall: Date.now() - started};
 }
 {
   const none = await firstVisit({});
@@ -71,6 +76,20 @@ async function firstVisit(options) {
   figure('web: first visit\'s bytes on the wire, from a server that gzips everything',
          `${(all.bytes / 1024).toFixed(1)} KB (the site: ${(plain / 1024).toFixed(0)} KB plain, ` +
          `${(gzipped / 1024).toFixed(0)} KB with every file gzipped)`, 'info', true, 'desktop: (none)');
+  figure('web: the game\'s own voice on the wire (voz-propia-es-web.zip, nine MP3 clips), in that first visit',
+         `${(none.voice / 1024).toFixed(1)} KB`, 'under 40 KB', none.voice > 0 && none.voice < 40 * 1024,
+         'desktop: voz-propia-es.zip, WAV, installed');
+  // What a visit in each other language adds: its four pictures with words
+  // (cuerpo-CODE.pack); the Spanish visit fetches none of them.
+  const added = [];
+  let most = 0;
+  for (const code of ['ca', 'gl', 'eu', 'en']) {
+    const visit = await firstVisit({}, `?lengua=${code}`);
+    added.push(`${code} ${((visit.bytes - none.bytes) / 1024).toFixed(1)} KB`);
+    most = Math.max(most, visit.bytes - none.bytes);
+  }
+  figure('web: the bytes each other language adds to a first visit (server that compresses nothing)',
+         added.join(', '), 'within 30 KB of the Spanish visit', most <= 30 * 1024, 'desktop: (none)');
   const slow = await firstVisit({kbitPerSecond: 400});
   figure('web: a first visit at 400 kbit/s, from the address to a startable game',
          `${(slow.startable / 1000).toFixed(1)} s`, 'under 10 s', slow.startable < 10000, 'desktop: (none)');
@@ -96,6 +115,28 @@ async function firstVisit(options) {
   figure('web: navigation to the start screen\'s picture (median of 7)',
          `${median(toStart)} ms first visit, ${median(warm)} ms second visit`, 'under 150 ms',
          quantile(toStart, 0.5) < 150, desktopFigure(/^start-up/i));
+}
+
+// --- The one-file game (cuerpo.html) opened from disk: its size, and the
+// time from opening it to the start screen's picture, beside the site's.
+{
+  const disk = mkdtempSync(join(tmpdir(), 'cuerpo-bench-'));
+  const url = `${siteOnDisk(site, disk, kInjected)}cuerpo.html`;
+  const bytes = statSync(join(site, 'cuerpo.html')).size;
+  const toStart = [];
+  for (let i = 0; i < 7; ++i) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await game.openStartScreen(page, url);
+    toStart.push((await waitForTrace(page, (l) => l.what === 'start screen')).ns / 1e6);
+    await context.close();
+  }
+  rmSync(disk, {recursive: true, force: true});
+  figure('web: the one-file game cuerpo.html, its size on disk', `${(bytes / 1024).toFixed(1)} KB (${bytes} bytes)`,
+         'under 400 KB', bytes < 400 * 1024, 'desktop: the .deb package (see packaging)');
+  figure('web: the one-file game opened from disk, to the start screen\'s picture (median of 7)',
+         `${quantile(toStart, 0.5).toFixed(1)} ms`, 'under 150 ms, as the site\'s', quantile(toStart, 0.5) < 150,
+         desktopFigure(/^start-up/i));
 }
 
 // --- CPU of every browser process while the game waits for an answer.

@@ -51,12 +51,15 @@ export function injectionsFor(engine, {pointer = true} = {}) {
 // has one with a window and preferences to say it has none; WebKitGTK's
 // display always has one (the page is told otherwise by injectionsFor).
 // `siteData`: false starts a browser that refuses every site's data
-// (cookies and storage blocked, as a school's policy may).
-export async function launch({engine = 'chromium', pointer = true, siteData = true} = {}) {
-  if (engine === 'chromium') return launchChromium(pointer, siteData);
+// (cookies and storage blocked, as a school's policy may). `microphone`:
+// a WAV file a fake microphone plays in a loop (Chromium; Firefox's fake
+// one plays a tone of its own), or 'denied' for a browser that refuses
+// every page the microphone.
+export async function launch({engine = 'chromium', pointer = true, siteData = true, microphone = null} = {}) {
+  if (engine === 'chromium') return launchChromium(pointer, siteData, microphone);
   const x = await startXvfb();
   try {
-    const browser = engine === 'firefox' ? await launchFirefox(x.display, pointer, siteData)
+    const browser = engine === 'firefox' ? await launchFirefox(x.display, pointer, siteData, microphone)
                                          : await launchWebKit({display: x.display});
     const close = browser.close.bind(browser);
     browser.close = async () => {
@@ -80,7 +83,7 @@ function blockingProfile() {
   return dir;
 }
 
-async function launchChromium(pointer, siteData) {
+async function launchChromium(pointer, siteData, microphone) {
   const profile = siteData ? null : blockingProfile();
   const browser = await puppeteer.launch({
     executablePath: kChromium,
@@ -89,7 +92,13 @@ async function launchChromium(pointer, siteData) {
     args: [
       '--no-sandbox',  // CI runs as root
       '--autoplay-policy=no-user-gesture-required',
-      '--use-fake-ui-for-media-stream',
+      // A microphone there, but refused: the fake device, and no prompt
+      // answered yes.
+      ...(microphone === 'denied' ? ['--deny-permission-prompts', '--use-fake-device-for-media-stream']
+                                  : ['--use-fake-ui-for-media-stream']),
+      ...(microphone && microphone !== 'denied'
+              ? ['--use-fake-device-for-media-stream', `--use-file-for-fake-audio-capture=${microphone}`]
+              : []),
       pointer ? '--blink-settings=primaryPointerType=4,availablePointerTypes=4'
               : '--blink-settings=primaryPointerType=1,availablePointerTypes=1',
     ],
@@ -104,7 +113,7 @@ async function launchChromium(pointer, siteData) {
   return browser;
 }
 
-function launchFirefox(display, pointer, siteData) {
+function launchFirefox(display, pointer, siteData, microphone) {
   return puppeteer.launch({
     browser: 'firefox',
     executablePath: kFirefox,
@@ -119,6 +128,10 @@ function launchFirefox(display, pointer, siteData) {
     extraPrefsFirefox: {
       ...(pointer ? {} : {'ui.allPointerCapabilities': 0, 'ui.primaryPointerCapabilities': 0}),
       ...(siteData ? {} : {'network.cookie.cookieBehavior': 2}),
+      ...(microphone === 'denied' ? {'permissions.default.microphone': 2} : {}),
+      ...(microphone && microphone !== 'denied'
+              ? {'media.navigator.streams.fake': true, 'media.navigator.permission.disabled': true}
+              : {}),
     },
   });
 }

@@ -23,12 +23,14 @@ import {Unsupported, collectErrors, consoleWarnings, injectionsFor, kEngines, la
         waitForTrace} from './browser.mjs';
 import {adultCases} from './adult_cases.mjs';
 import * as game from './game_page.mjs';
+import {connectionCases} from './connection_cases.mjs';
 import {oneFileCases, siteOnDisk} from './one_file_cases.mjs';
 import {ownVoiceCases} from './own_voice_cases.mjs';
 import {pageCases} from './page_cases.mjs';
 import {serve} from './serve.mjs';
 import {startSoundServer} from './sound_server.mjs';
 import {switchCases} from './switch_cases.mjs';
+import {voiceCases} from './voice_cases.mjs';
 import {saysSomething, speechLog, speechStandIn, spoken} from './speech_stand_in.mjs';
 
 const args = {};
@@ -574,7 +576,9 @@ const kCases = [
   ...pageCases({check, sleep, lines, work, site: resolve(args.site)}),
   ...switchCases({check, sleep, lines}),
   ...oneFileCases({check, sleep, lines, engine}),
-  ...adultCases({check, sleep}),
+  ...connectionCases({check, sleep}),
+  ...adultCases({check, sleep, work, site: resolve(args.site), kVoices}),
+  ...voiceCases({check, sleep, work, site: resolve(args.site), kVoices}),
   ...ownVoiceCases({check}),
   {
     name: 'the page says each line in Spanish with the device\'s voice, and stops it at every tone and at the end',
@@ -659,13 +663,13 @@ const kCases = [
     },
   },
   {
-    name: 'a browser without a Spanish voice stays silent, offers no switch, and plays the same',
+    // The game's own voice speaks there instead (voice_cases.mjs).
+    name: 'a browser without a Spanish voice never speaks Spanish with another, and plays the same',
     viewport: {width: 1024, height: 768},
     speed: 4,
     inject: [speechStandIn([{name: 'Device English', lang: 'en-US', localService: true}])],
     async run(page, url) {
       await game.openStartScreen(page, url);
-      check(await page.$eval('#speech', (e) => e.hidden), 'a speech switch without a Spanish voice');
       await game.startGame(page);
       await wrongThenRight(page, 'mouse');
       const trace = await traceOf(page);

@@ -15,6 +15,9 @@ const rules = {
   'no-empty': ['error', {allowEmptyCatch: true}],
 };
 
+// Every script the blocks below name; the last block fails any other.
+const kCovered = ['host/web/page/*.js', 'host/web/*.mjs', 'tests/web/*.mjs', 'tests/web/inject/*.js'];
+
 export default [
   {ignores: ['build*/**', '**/node_modules/**']},
   {
@@ -24,8 +27,18 @@ export default [
     rules,
   },
   {
-    // The page's classic script, which runs where its modules cannot.
-    files: ['host/web/page/from_disk.js'],
+    // The adult page's recorder: a module on the audio thread.
+    files: ['host/web/page/recorder_worklet.js'],
+    languageOptions: {
+      sourceType: 'module',
+      ecmaVersion: 2022,
+      globals: {AudioWorkletProcessor: 'readonly', registerProcessor: 'readonly', sampleRate: 'readonly'},
+    },
+    rules,
+  },
+  {
+    // The page's classic scripts, which run where or before its modules cannot.
+    files: ['host/web/page/from_disk.js', 'host/web/page/first_moments.js'],
     languageOptions: {sourceType: 'script', ecmaVersion: 2022, globals: globals.browser},
     rules,
   },
@@ -52,5 +65,17 @@ export default [
     files: ['tests/web/inject/*.js'],
     languageOptions: {sourceType: 'script', ecmaVersion: 2022, globals: globals.browser},
     rules: {...rules, 'no-implicit-globals': 'off'},
+  },
+  {
+    // Any other script is one no block above names (a new folder, a file
+    // moved): it fails here rather than pass with no rules at all.
+    files: ['**/*.js', '**/*.mjs', '**/*.cjs'],
+    ignores: [...kCovered],
+    rules: {
+      'no-restricted-syntax': ['error', {
+        selector: 'Program',
+        message: 'no block of tests/web/eslint.config.mjs names this file: add it to one',
+      }],
+    },
   },
 ];

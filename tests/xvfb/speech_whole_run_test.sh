@@ -5,7 +5,8 @@
 # does: game 1's question and the part of each of its 14 pictures, game 2's
 # question and each part placed, then at each of game 3's six arrows the
 # question and the part. Game 3 is answered by trying the digits in turn;
-# nothing is said after a wrong answer.
+# after a wrong answer the question is said again, once its picture is
+# painted over, and nothing else.
 #   speech_whole_run_test.sh CUERPO SPEECH_BUILT
 source "$(dirname "$0")/xvfb_lib.sh"
 source "$(dirname "$0")/../robust/window_lib.sh"
@@ -65,7 +66,10 @@ for arrow in $(seq 6); do
       found+=("$digit")
       break
     fi
-    sleep 2.6  # the buzz and the pause before the game asks again
+    # The buzz and the pause, then the question again.
+    wait_count "say $Q3\$" $(($(count_of "say $Q3\$") + 1)) 5
+    WANT+=("$Q3")
+    sleep 0.6
   done
 done
 

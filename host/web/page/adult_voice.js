@@ -1,24 +1,285 @@
-// The adult page's section on the voice: the nine lines the game says,
-// each with its picture.
-import {kVoiceLines} from './voice_lines.js';
+// The adult page's section on the voice: the nine lines the game says, each
+// with its picture, to record in the adult's own voice, listen to, record
+// again or remove (kept on the device in IndexedDB, recordings.js); and
+// the whole voice saved to one file (a voice pack) or opened from one, so
+// that one recording serves every tablet of a classroom.
+import {shapeClip} from './clip_shaping.js';
+import {Microphone, RecordingError, cannotRecord, kClipRate} from './microphone.js';
+import {Recordings, browserIndexedDb} from './recordings.js';
+import {kPaletteBands, kVoiceLines} from './voice_lines.js';
+import {pageLanguage} from './language.js';
+import {decodePcx} from './pcx_picture.js';
+import {unpackPictures} from './pictures.js';
+import {PackError, offlineDecoder, readPack, writePack} from './voice_pack.js';
+import {wavBytes} from './wav.js';
 
 export const id = 'voz';
 export const title = 'La voz';
 
-export function build(section, {kept}) {
-  const intro = document.createElement('p');
-  intro.textContent = 'El juego dice estas nueve frases. Puede grabarlas con su voz para que el juego las diga así.';
-  section.append(intro);
-  const list = document.createElement('ul');
-  list.className = 'lines';
+// Each line's picture, from the game's own: a question's picture of the
+// doll (right of the palette), a part's band of the palette.
+const kQuestionPictures = {falta: 'sincabe.pcx', armar: 'silueta.pcx', esto: 'muneco1.pcx'};
+const kDollLeft = 136;
+
+// The game's pictures, from the pack the game plays with (in the browser's
+// cache or the service worker's already): a Map of name to bytes.
+let pictures = null;
+function gamePictures() {
+  if (!pictures) {
+    pictures = (async () => {
+      const inflates = typeof DecompressionStream === 'function';
+      const response = await fetch(inflates ? 'cuerpo.pack.gz' : 'cuerpo.pack');
+      if (!response.ok) throw new Error(`cuerpo.pack: ${response.status}`);
+      const body = inflates ? response.body.pipeThrough(new DecompressionStream('gzip')) : response.body;
+      return unpackPictures(await new Response(body).arrayBuffer());
+    })();
+  }
+  return pictures;
+}
+
+// Draws line `id`'s picture on `canvas`.
+async function drawPicture(canvas, id) {
+  const files = await gamePictures();
+  const name = kQuestionPictures[id] || 'partes.pcx';
+  const picture = decodePcx(files.get(name));
+  const [top, bottom] = kPaletteBands[id] || [0, picture.height - 1];
+  const left = kQuestionPictures[id] ? kDollLeft : 0;
+  const width = picture.width - left;
+  const height = bottom - top + 1;
+  canvas.width = width;
+  canvas.height = height;
+  const image = new ImageData(width, height);
+  for (let y = 0; y < height; ++y) {
+    const from = ((top + y) * picture.width + left) * 4;
+    image.data.set(picture.rgba.subarray(from, from + width * 4), y * width * 4);
+  }
+  canvas.getContext('2d').putImageData(image, 0, 0);
+}
+
+const kLanguageNames = {es: 'español', ca: 'catalán', gl: 'gallego', eu: 'euskera', en: 'inglés'};
+
+const element = (tag, props = {}, ...children) => {
+  const e = document.createElement(tag);
+  Object.assign(e, props);
+  e.append(...children);
+  return e;
+};
+
+// The section holds the lines of the language the game is played in, and
+// follows the adult's choice of it.
+export function build(section, context) {
+  const body = element('div');
+  section.append(body);
+  let shown = pageLanguage(context.settings).code;
+  buildLines(body, {...context, language: shown});
+  context.settings.watch((name) => {
+    if (name !== 'lengua' || pageLanguage(context.settings).code === shown) return;
+    shown = pageLanguage(context.settings).code;
+    body.replaceChildren();
+    buildLines(body, {...context, language: shown});
+  });
+}
+
+function buildLines(section, {kept, language}) {
+  const recordings = new Recordings(kept ? browserIndexedDb() : null);
+  const decode = offlineDecoder();
+  let clips = new Map();
+  let microphone = null;
+  let listening = null;  // {context, node}
+
+  section.append(element('p', {textContent: 'El juego dice estas nueve frases. Puede grabarlas con su voz: el juego las dirá así en este aparato. Sin grabación, las dice con la voz de un paquete del sitio, con la del aparato o con la suya propia.'}));
+  const notice = element('p', {className: 'notice', id: 'voz-aviso', hidden: true});
+  notice.setAttribute('role', 'status');
+  section.append(notice);
+  const say = (text) => {
+    notice.textContent = text;
+    notice.hidden = !text;
+  };
+  const unable = cannotRecord();
+  if (unable) say(unable);
+
+  const list = element('ul', {className: 'lines'});
+  const rows = new Map();
   for (const line of kVoiceLines) {
-    const item = document.createElement('li');
+    const state = element('span', {className: 'state'});
+    const level = element('span', {className: 'level'}, element('span'));
+    level.hidden = true;
+    const record = element('button', {type: 'button', className: 'record'});
+    const listen = element('button', {type: 'button', className: 'listen', textContent: 'Escuchar'});
+    const remove = element('button', {type: 'button', className: 'remove', textContent: 'Borrar'});
+    const picture = element('canvas', {className: 'picture'});
+    picture.setAttribute('aria-hidden', 'true');
+    drawPicture(picture, line.id).catch((e) => {
+      picture.hidden = true;
+      console.warn(`picture of ${line.id}: ${e}`);
+    });
+    const item = element('li', {}, picture,
+                         element('span', {className: 'words', textContent: line.texts[language] || line.spanish}),
+                         state, level, element('span', {className: 'buttons'}, record, listen, remove));
     item.dataset.line = line.id;
-    const words = document.createElement('span');
-    words.className = 'words';
-    words.textContent = line.spanish;
-    item.append(words);
+    if (unable) record.disabled = true;
+    record.addEventListener('click', () => (microphone ? stopRecording(line.id) : startRecording(line.id)));
+    listen.addEventListener('click', () => playClip(line.id));
+    remove.addEventListener('click', async () => {
+      await recordings.remove(language, line.id);
+      clips.delete(line.id);
+      say('');
+      show();
+    });
+    rows.set(line.id, {item, state, level, record, listen, remove});
     list.append(item);
   }
   section.append(list);
+
+  const save = element('button', {type: 'button', id: 'voz-guardar', textContent: 'Guardar la voz en un archivo'});
+  const open = element('input', {type: 'file', id: 'voz-abrir', accept: '.zip,application/zip'});
+  const openLabel = element('label', {className: 'open'}, 'Abrir un archivo de voz: ', open);
+  const missing = element('span', {className: 'missing'});
+  section.append(element('h3', {textContent: 'La voz en un archivo'}),
+                 element('p', {textContent: 'Guarde la voz grabada en un archivo y ábralo en las otras tabletas: todas hablarán con la misma voz. Un archivo llamado voz.zip en la carpeta del juego en el servidor es la voz de todos los aparatos que lo abren.'}),
+                 element('p', {className: 'pack'}, save, ' ', missing), element('p', {}, openLabel));
+  save.addEventListener('click', savePack);
+  open.addEventListener('change', () => {
+    if (open.files.length > 0) openPack(open.files[0]);
+    open.value = '';
+  });
+
+  function show(recordingId = null) {
+    for (const [lineId, row] of rows) {
+      const has = clips.has(lineId);
+      const busy = recordingId !== null;
+      row.state.textContent = recordingId === lineId ? 'Grabando…' : has ? 'Grabada' : 'Sin grabar';
+      row.item.classList.toggle('recorded', has);
+      row.record.textContent = recordingId === lineId ? 'Parar' : has ? 'Grabar otra vez' : 'Grabar';
+      row.record.disabled = !!unable || (busy && recordingId !== lineId);
+      row.listen.disabled = !has || busy;
+      row.remove.disabled = !has || busy;
+      row.level.hidden = recordingId !== lineId;
+    }
+    const lacking = kVoiceLines.length - clips.size;
+    save.disabled = lacking > 0 || recordingId !== null;
+    missing.textContent = lacking > 0 ? `Faltan ${lacking} frases por grabar para poder guardarla.` : '';
+  }
+
+  async function startRecording(lineId) {
+    stopListening();
+    say('');
+    const row = rows.get(lineId);
+    microphone = new Microphone({
+      onLevel: (peak) => {
+        row.level.firstChild.style.width = `${Math.min(100, Math.round(100 * Math.sqrt(peak)))}%`;
+      },
+    });
+    show(lineId);
+    try {
+      await microphone.start();
+    } catch (e) {
+      microphone = null;
+      say(e instanceof RecordingError ? e.message : 'No se ha podido grabar; el juego dirá las frases con otra voz.');
+      show();
+      return;
+    }
+    section.parentElement.dataset.recording = lineId;
+    microphone.stopped.then(() => {
+      if (microphone) finishRecording(lineId);
+    });
+  }
+
+  async function stopRecording(lineId) {
+    if (!microphone) return;
+    await finishRecording(lineId);
+  }
+
+  async function finishRecording(lineId) {
+    const mic = microphone;
+    microphone = null;
+    delete section.parentElement.dataset.recording;
+    const samples = await mic.stop();
+    const shaped = shapeClip(samples, kClipRate);
+    if (!shaped) {
+      say('No se ha oído nada: acerque el micrófono y grabe otra vez.');
+      show();
+      return;
+    }
+    const bytes = wavBytes(shaped, kClipRate);
+    try {
+      await recordings.put(language, lineId, bytes);
+      clips.set(lineId, bytes);
+      say('');
+    } catch (e) {
+      say('No se ha podido guardar la grabación en este aparato.');
+    }
+    show();
+  }
+
+  async function playClip(lineId) {
+    stopListening();
+    const bytes = clips.get(lineId);
+    if (!bytes) return;
+    const AudioContext = window.AudioContext || window.webkitAudioContext;
+    const context = new AudioContext();
+    try {
+      const buffer = await decode(bytes.slice());
+      const node = context.createBufferSource();
+      node.buffer = buffer;
+      node.connect(context.destination);
+      node.onended = () => stopListening();
+      listening = {context, node};
+      section.parentElement.dataset.listening = lineId;
+      node.start();
+    } catch (e) {
+      context.close();
+      say('Esta grabación no se puede reproducir: grábela otra vez.');
+    }
+  }
+
+  function stopListening() {
+    if (!listening) return;
+    try {
+      listening.node.stop();
+    } catch (e) {}
+    listening.context.close().catch(() => {});
+    listening = null;
+    delete section.parentElement.dataset.listening;
+  }
+
+  function savePack() {
+    const pack = writePack(clips, language);
+    const url = URL.createObjectURL(new Blob([pack], {type: 'application/zip'}));
+    const link = element('a', {href: url, download: `voz-cuerpo-${language}.zip`});
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+    say(`La voz se ha guardado en el archivo voz-cuerpo-${language}.zip.`);
+  }
+
+  async function openPack(file) {
+    say('Abriendo el archivo…');
+    let pack;
+    try {
+      pack = await readPack(new Uint8Array(await file.arrayBuffer()), decode);
+    } catch (e) {
+      say(e instanceof PackError ? e.message : 'Este archivo no se ha podido leer.');
+      return;
+    }
+    try {
+      await recordings.putAll(pack.language, pack.clips);
+    } catch (e) {
+      say('No se ha podido guardar la voz en este aparato; no ha cambiado nada.');
+      return;
+    }
+    if (pack.language === language) clips = new Map(pack.clips);
+    say(`Se ha abierto la voz del archivo: las nueve frases en ${kLanguageNames[pack.language]}.`);
+    show();
+  }
+
+  show();
+  recordings.all(language).then((kept) => {
+    clips = kept;
+    show();
+    section.parentElement.dataset.ready = 'true';
+  }, () => {
+    section.parentElement.dataset.ready = 'true';
+  });
 }

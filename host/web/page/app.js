@@ -5,10 +5,12 @@
 // fresh one from the same compiled code and data.
 import {AdultDoor} from './adult_door.js';
 import {FullScreen, liesOn} from './full_screen.js';
+import {GameVoice} from './game_voice.js';
 import {showProgram, trace} from './hook.js';
 import {listenToInput} from './input.js';
 import {pageLanguage} from './language.js';
 import {loadGame} from './loader.js';
+import {Recordings, browserIndexedDb} from './recordings.js';
 import {Rests} from './rests.js';
 import {Screen} from './screen.js';
 import {openSettings} from './settings.js';
@@ -18,6 +20,7 @@ import {watchTurning} from './turn.js';
 import {Updates} from './updates.js';
 
 const $ = (id) => document.getElementById(id);
+document.documentElement.setAttribute('data-running', '');  // first_moments.js leaves the page to this
 const stage = $('stage');
 const playButton = $('play');
 const covers = {start: $('start'), failed: $('load-failed'), end: $('end'), noPointer: $('no-pointer')};
@@ -40,7 +43,9 @@ let state = 'loading';
 let loaded = null;    // the compiled program and its pictures, for every run
 let program = null;   // the program of the current run
 let held = false;     // the start screen holds the run
-let startAsked = false;  // the play button was tapped while loading
+// The play button was tapped while loading, maybe before this module ran
+// (the page's first moments, first_moments.js, keep that tap).
+let startAsked = playButton.classList.contains('asked');
 let touching = false;    // the player taps rather than clicks
 let audio = null;
 let speaker = null;
@@ -61,7 +66,8 @@ function placeButtons() {
   const playing = state === 'playing';
   fullScreen.place(screen.place, playing);
   // The way to the adult page only on the start and end screens.
-  adultDoor.hidden = !(state === 'ready' || state === 'ended');
+  // (The one-file game opened from disk has none beside it.)
+  adultDoor.hidden = !(state === 'ready' || state === 'ended') || window.location.protocol === 'file:';
   if (!voice) return;  // still being made
   speechButton.setAttribute('aria-pressed', voice.on ? 'true' : 'false');
   speechButton.hidden = !voice.speaks;
@@ -72,13 +78,21 @@ function placeButtons() {
 const language = pageLanguage(settings);
 document.documentElement.lang = language.code;
 
+// Each line from the first source that has it: a recording on the device,
+// the site's pack, the device's voice, the game's own (game_voice.js).
 let voice = null;
-voice = new PageVoice({
-  synthesis: window.speechSynthesis,
-  Utterance: window.SpeechSynthesisUtterance,
+voice = new GameVoice({
+  device: new PageVoice({
+    synthesis: window.speechSynthesis,
+    Utterance: window.SpeechSynthesisUtterance,
+    settings,
+    language: language.code,
+    onChange: placeButtons,
+  }),
+  recordings: new Recordings(settings.kept ? browserIndexedDb() : null),
   settings,
   language: language.code,
-  onChange: placeButtons,
+  trace,
 });
 placeButtons();
 // The switch changed on the adult page in another tab: the run follows.
@@ -208,6 +222,7 @@ function wakeAudio() {
 function startSpeaker() {
   if (!audio || speaker) return;
   speaker = new Speaker(audio, speakerSettings(program, audio.sampleRate), {trace});
+  voice.attach(audio, speaker);
   speaker.tryResting();
 }
 
@@ -273,6 +288,8 @@ async function load() {
     // A browser that keeps no site data keeps no offline copy either (and
     // Firefox reports the refused registration as the page's error).
     if (settings.kept) updates.register();
+    // The voice's clips, after the game's own files.
+    voice.load().then(placeButtons);
     program = await createProgram();
     scanSwitches = program._cuerpo_scan_switches();
     layout();
@@ -350,4 +367,6 @@ $('retry').addEventListener('click', () => {
 document.addEventListener('visibilitychange', tellVisibility);
 window.addEventListener('resize', layout);
 
-load();
+// The page's first moments may have failed already (its style did not
+// come): their "Reintentar" loads the page again.
+if (covers.failed.hidden) load();

@@ -55,6 +55,7 @@ export class Speaker {
     this.idleTimer = 0;
     this.blocked = false;  // suspended by the page (a hidden tab): not ours to resume
     this.resting = false;  // suspended by the speaker itself after silence
+    this.held = false;  // a clip of the voice plays through the context: no rest
     this.restLater();
   }
 
@@ -118,6 +119,17 @@ export class Speaker {
     if (this.level === 0) this.restLater();
   }
 
+  // A clip of the voice starts (true) or ends (false) on this context: it
+  // wakes the context, which does not rest while it plays.
+  hold(on) {
+    this.held = on;
+    if (on) {
+      this.wakeContext();
+    } else if (this.level === 0) {
+      this.restLater();
+    }
+  }
+
   wakeContext() {
     clearTimeout(this.idleTimer);
     if (!this.resting || this.blocked) return;
@@ -131,7 +143,7 @@ export class Speaker {
     if (!this.idleMs) return;
     clearTimeout(this.idleTimer);
     this.idleTimer = setTimeout(() => {
-      if (this.level !== 0 || this.blocked) return;
+      if (this.level !== 0 || this.blocked || this.held) return;
       this.resting = true;
       this.context.suspend();
     }, this.idleMs);

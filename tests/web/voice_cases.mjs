@@ -1,0 +1,169 @@
+// The cases of the page's voice sources (host/web/page/game_voice.js): a
+// pack in the site's folder played through the speaker's context, each
+// clip started when its line is asked and stopped by the next tone; the
+// game's own voice where the device has no Spanish one; a broken pack in
+// the site's folder, which is no source. Part of browser_test.mjs's table;
+// the page's own record of what it played is its trace ("voice ...").
+import {cpSync, mkdtempSync, writeFileSync} from 'node:fs';
+import {join} from 'node:path';
+
+import {traceOf, waitForTrace} from './browser.mjs';
+import * as game from './game_page.mjs';
+import {speechLog, speechStandIn, spoken} from './speech_stand_in.mjs';
+
+const kLineIds = ['falta', 'armar', 'esto', 'piernas', 'manos', 'tronco', 'cabeza', 'pies', 'brazos'];
+
+// A clip per line, as the adult page writes them (24000 Hz 16-bit): a
+// tone of its own pitch, `seconds` long.
+export function toneClips(wavBytes, seconds) {
+  const clips = new Map();
+  kLineIds.forEach((id, i) => {
+    const rate = 24000;
+    const samples = new Float32Array(Math.round(seconds * rate));
+    for (let k = 0; k < samples.length; ++k) samples[k] = 0.3 * Math.sin((2 * Math.PI * (300 + 40 * i) * k) / rate);
+    clips.set(id, wavBytes(samples, rate));
+  });
+  return clips;
+}
+
+// A copy of the site with `files` ({name: bytes}) added.
+function siteWith(site, work, files) {
+  const dir = mkdtempSync(join(work, 'site-'));
+  cpSync(site, dir, {recursive: true});
+  for (const [name, bytes] of Object.entries(files)) writeFileSync(join(dir, name), bytes);
+  return dir;
+}
+
+// Plays the trace's voice lines against its speaker lines: every line the
+// game asked for ("say TEXT") started its clip from `source` at once
+// (within `withinMs`), and no tone started while a clip was playing (a
+// clip still playing is stopped before the tone's line). Gives how many
+// clips started and how many were cut short.
+export function checkClipsAgainstTones(check, trace, {source, seconds, withinMs = 100}) {
+  let playing = null;  // {id, ns}
+  let stopped = 0;
+  let asked = null;
+  let started = 0;
+  for (const l of trace) {
+    if (l.what.startsWith('say ')) {
+      asked = l;
+      continue;
+    }
+    const m = /^voice (\w+) (\w+)$/.exec(l.what);
+    if (m && m[1] !== 'stopped' && m[1] !== 'ended' && m[1] !== 'sources') {
+      check(m[2] === source, `"${m[1]}" came from ${m[2]}, not ${source}`);
+      check(asked && (l.ns - asked.ns) / 1e6 < withinMs, `"${m[1]}" started ${asked ? (l.ns - asked.ns) / 1e6 : '?'} ms after it was asked`);
+      check(playing === null, `"${m[1]}" started over "${playing && playing.id}"`);
+      asked = null;
+      playing = {id: m[1], ns: l.ns};
+      ++started;
+      continue;
+    }
+    const stop = /^voice (stopped|ended) (\w+)$/.exec(l.what);
+    if (stop) {
+      check(playing && playing.id === stop[2], `"${stop[2]}" ${stop[1]} while ${playing && playing.id} played`);
+      playing = null;
+      if (stop[1] === 'stopped') ++stopped;
+      continue;
+    }
+    if (/^speaker [1-9]/.test(l.what) && playing) {
+      // Its natural end may not be traced yet when it ends just before.
+      const playedMs = (l.ns - playing.ns) / 1e6;
+      check(playedMs >= seconds * 1000 - 20, `a tone started while "${playing.id}" played (${playedMs.toFixed(0)} ms in)`);
+      playing = null;
+    }
+  }
+  check(started > 0, 'no clip was played');
+  return {started, stopped};
+}
+
+// `t`: {check, sleep, work, site, kVoices (a device with Spanish voices)}.
+export function voiceCases(t) {
+  const {check, work, site} = t;
+  const siteModule = (name) => import(join(site, name));
+  return [
+    {
+      name: 'a whole run with a voice pack in the site\'s folder: each clip starts when asked, a tone stops it',
+      viewport: {width: 1366, height: 768},
+      speed: 8,
+      sound: true,
+      inject: [speechStandIn(t.kVoices)],
+      async run(page, url, server) {
+        const {wavBytes} = await siteModule('wav.js');
+        const {writePack} = await siteModule('voice_pack.js');
+        const seconds = 1.5;
+        server.root = siteWith(site, work, {'voz.zip': writePack(toneClips(wavBytes, seconds), 'es')});
+        await game.openStartScreen(page, url);
+        await waitForTrace(page, (l) => l.what.startsWith('voice sources'), 10000);
+        check((await traceOf(page)).some((l) => l.what.includes('paquete=9')), 'the site\'s pack was not taken');
+        await game.startGame(page);
+        await game.playWholeRun(page, 'key');
+        const trace = await traceOf(page);
+        check(trace.some((l) => l.what === 'ended 0'), 'the run did not end with exit code 0');
+        const asked = trace.filter((l) => l.what.startsWith('say ') && l.what.length > 4).length;
+        const {started, stopped} = checkClipsAgainstTones(check, trace, {source: 'paquete', seconds});
+        check(started === asked, `${asked} lines asked, ${started} clips started`);
+        check(stopped > 0, 'no clip was cut short: the run did not try the stop');
+        check(spoken(await speechLog(page)).length === 0, 'the device spoke though the pack has every line');
+      },
+    },
+    ...[
+      {device: 'without a Spanish device voice', voices: [{name: 'Device English', lang: 'en-US', localService: true}]},
+      // Chromium on Linux without speech-dispatcher.
+      {device: 'where the device lists no voices at all', voices: []},
+    ].map(({device, voices}) => ({
+      name: `${device} the game's own voice says each line`,
+      viewport: {width: 1024, height: 768},
+      speed: 4,
+      sound: true,
+      inject: [speechStandIn(voices)],
+      async run(page, url) {
+        await game.openStartScreen(page, url);
+        await waitForTrace(page, (l) => l.what.startsWith('voice sources'), 10000);
+        check(!(await page.$eval('#speech', (e) => e.hidden)), 'no speech switch where the game has its own voice');
+        await game.startGame(page);
+        await waitForTrace(page, (l) => l.what === 'voice falta propia', 15000);
+        check(spoken(await speechLog(page)).length === 0, 'the page asked the device to speak');
+      },
+    })),
+    {
+      name: 'the site\'s voice pack is kept for a second visit with the network off',
+      viewport: {width: 1024, height: 768},
+      async run(page, url, server) {
+        const {wavBytes} = await siteModule('wav.js');
+        const {writePack} = await siteModule('voice_pack.js');
+        server.root = siteWith(site, work, {'voz.zip': writePack(toneClips(wavBytes, 0.5), 'es')});
+        await game.openStartScreen(page, url);
+        await game.serviceWorkerReady(page);
+        // The pack is fetched once the worker serves the page: after a reload.
+        await page.reload();
+        await waitForTrace(page, (l) => l.what.includes('paquete=9'), 10000);
+        await server.close();
+        server.dropConnections && server.dropConnections();
+        server.offline = true;
+        await page.reload();
+        await waitForTrace(page, (l) => l.what.startsWith('voice sources'), 10000);
+        const sources = (await traceOf(page)).find((l) => l.what.startsWith('voice sources')).what;
+        check(sources.includes('paquete=9'), `offline the page had ${sources}`);
+      },
+    },
+    {
+      name: 'a broken voz.zip in the site\'s folder is no source: the device\'s voice speaks',
+      viewport: {width: 1024, height: 768},
+      speed: 4,
+      inject: [speechStandIn(t.kVoices)],
+      async run(page, url, server) {
+        const {wavBytes} = await siteModule('wav.js');
+        const {writePack} = await siteModule('voice_pack.js');
+        const pack = writePack(toneClips(wavBytes, 0.5), 'es');
+        server.root = siteWith(site, work, {'voz.zip': pack.subarray(0, pack.length - 200)});
+        await game.openStartScreen(page, url);
+        await waitForTrace(page, (l) => l.what.startsWith('voice sources'), 10000);
+        check((await traceOf(page)).some((l) => l.what.includes('paquete=0')), 'a broken pack was taken');
+        await game.startGame(page);
+        await waitForTrace(page, (l) => l.what === 'voice falta aparato', 15000);
+        check(spoken(await speechLog(page)).length === 1, 'the device did not say the question');
+      },
+    },
+  ];
+}
