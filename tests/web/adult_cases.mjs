@@ -167,7 +167,8 @@ export function adultCases(t) {
         check(clip.rate === 24000 && clip.bits === 16 && clip.channels === 1,
               `kept as ${clip.rate} Hz, ${clip.bits} bits, ${clip.channels} channels`);
         const seconds = clip.samples.length / clip.rate;
-        check(seconds > 0.5 && seconds < 2.6, `the clip lasts ${seconds.toFixed(2)} s`);
+        // (Firefox's fake microphone plays a tone without a pause: nothing to trim.)
+        check(seconds > 0.5 && seconds < 3.2, `the clip lasts ${seconds.toFixed(2)} s`);
         // Its first and last 20 ms are sound, not the quiet around it.
         const edge = Math.round(0.02 * clip.rate);
         const lead = db(peakOf(clip.samples.slice(0, edge)));
