@@ -5,7 +5,8 @@
 // module and fetches no file beside the page. Everything comes from the
 // site's own files, so a file added to the site comes along:
 //   - the page's modules, from the page's module script on, bundled by
-//     esbuild into one inline module, after embedded_files.js;
+//     esbuild into one inline module, after embedded_files.js, minified
+//     (the file is to travel small: by mail, on a stick);
 //   - its style sheets inlined, their url()s as data: addresses;
 //   - every other src/href naming a site file, as a data: address;
 //   - every other file of the site the page may fetch (the program, its
@@ -98,7 +99,7 @@ html = html.replace(/<script\b[^>]*\btype="module"[^>]*\bsrc="([^"]+)"[^>]*><\/s
   const entry = `import ${JSON.stringify(join(kHere, 'page/embedded_files.js'))};\n` +
                 `import ${JSON.stringify(join(site, name))};\n`;
   let code = execFileSync(process.env.CUERPO_ESBUILD || 'esbuild', ['--bundle', '--format=esm', '--charset=utf8', '--log-level=error',
-                                      '--legal-comments=none'],
+                                      '--legal-comments=none', '--minify'],
                           {input: entry, cwd: site, maxBuffer: 1 << 26});
   code = String(code).replace(/<\/script/gi, '<\\/script');
   scripts.push(code);

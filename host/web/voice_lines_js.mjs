@@ -1,10 +1,12 @@
 // Writes the page's copy of the nine lines (voice_lines.js, an ES module)
 // from the one table the game's hosts use, host/common/voice_lines.h, so
 // that the two never differ.
-//   node voice_lines_js.mjs VOICE_LINES_H OUT_JS
+// With them, the rows of each part's band in the palette picture, from
+// play/palette.cpp, for the adult page's pictures of the lines.
+//   node voice_lines_js.mjs VOICE_LINES_H PALETTE_CPP OUT_JS
 import {readFileSync, writeFileSync} from 'node:fs';
 
-const [header, out] = process.argv.slice(2);
+const [header, paletteSource, out] = process.argv.slice(2);
 const text = readFileSync(header, 'utf8');
 // The struct's text fields in their order ("id", "spanish", "catalan"
 // ...), then each row of the table as its strings.
@@ -26,11 +28,20 @@ const lines = rows.map((row) => {
   });
   return line;
 });
+// {'1', BodyPart::Legs, "piernas", 3, 97}: the word and the rows.
+const bands = Object.fromEntries([...readFileSync(paletteSource, 'utf8').matchAll(
+    /\{'\d', BodyPart::\w+, "([a-z]+)", (\d+), (\d+)\}/g)].map((m) => [m[1], [Number(m[2]), Number(m[3])]]));
+if (Object.keys(bands).length !== 6) throw new Error(`${paletteSource}: read ${Object.keys(bands).length} bands, not 6`);
+
 writeFileSync(out, `// Made by the build from host/common/voice_lines.h (voice_lines_js.mjs).
 // The nine lines the game says: each line's identifier (a voice pack's
 // key), its Spanish text as the game sends it, and its text in each
 // language by the language's code.
 export const kVoiceLines = Object.freeze(${JSON.stringify(lines, null, 2)}.map(Object.freeze));
+
+// Each part's band in the palette picture (partes.pcx): its first and last
+// rows, by the part's line identifier.
+export const kPaletteBands = Object.freeze(${JSON.stringify(bands)});
 
 // The line said as \`text\` in any of the languages, or null.
 export function voiceLineSaid(text) {

@@ -53,7 +53,7 @@ diff -u "$WORK/expected" "$WORK/files" >"$WORK/diff" ||
 $(tail -n +3 "$WORK/diff")"
 awk '$2 != "root/root" { print }' "$WORK/contents" | grep -q . &&
   fail "files not owned by root: $(awk '$2 != "root/root"' "$WORK/contents" | head -n3)"
-awk '$1 !~ /^d/ && $6 != "./usr/bin/cuerpo" && $1 != "-rw-r--r--" { print }' "$WORK/contents" |
+awk '$1 !~ /^d/ && $6 !~ /^\.\/usr\/bin\// && $1 != "-rw-r--r--" { print }' "$WORK/contents" |
   grep -q . && fail "data files with other modes than 644"
 grep -Eq '^-rwxr-xr-x .* \./usr/bin/cuerpo$' "$WORK/contents" || fail "usr/bin/cuerpo is not 755"
 

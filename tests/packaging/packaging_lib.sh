@@ -18,13 +18,16 @@ install_into() {
 }
 
 # The files an install must hold, relative to its prefix, sorted: the
-# program, every picture the build drew (each language's too), the menu entry, the icons, the
+# program (and the recorder, where built), every picture the build drew (each language's too), the menu entry, the icons, the
 # metainfo. Nothing more, nothing less.
 #   expected_files BUILD_PICTURES
 expected_files() {
   local pictures=$1 name size
   {
     echo bin/cuerpo
+    # The recorder, where the build could make it (libpulse-simple): it
+    # lies beside the game in the build folder, above its pictures.
+    [ -x "$(dirname "$pictures")/cuerpo-grabar" ] && echo bin/cuerpo-grabar
     for name in "$pictures"/*.pcx; do echo "share/cuerpo/$(basename "$name")"; done
     # Each other language's pictures with words, in its own folder.
     for name in "$pictures"/*/*.pcx; do echo "share/cuerpo/${name#"$pictures"/}"; done

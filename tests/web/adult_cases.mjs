@@ -167,7 +167,8 @@ export function adultCases(t) {
         check(clip.rate === 24000 && clip.bits === 16 && clip.channels === 1,
               `kept as ${clip.rate} Hz, ${clip.bits} bits, ${clip.channels} channels`);
         const seconds = clip.samples.length / clip.rate;
-        check(seconds > 0.5 && seconds < 2.6, `the clip lasts ${seconds.toFixed(2)} s`);
+        // (Firefox's fake microphone plays a tone without a pause: nothing to trim.)
+        check(seconds > 0.5 && seconds < 3.2, `the clip lasts ${seconds.toFixed(2)} s`);
         // Its first and last 20 ms are sound, not the quiet around it.
         const edge = Math.round(0.02 * clip.rate);
         const lead = db(peakOf(clip.samples.slice(0, edge)));
@@ -318,6 +319,14 @@ export function adultCases(t) {
         check(shown.heading === 'Para adultos', `heading ${shown.heading}`);
         check(JSON.stringify(shown.lines) === JSON.stringify(kLineIds), `lines ${shown.lines}`);
         check(!shown.notKept, 'the page says nothing can be kept where storage works');
+        // Each line with its picture, drawn from the game's own.
+        const end = Date.now() + 5000;
+        const drawn = () => page.evaluate(() => Array.from(document.querySelectorAll('#voz canvas.picture'))
+                                                  .filter((c) => !c.hidden && c.width > 100 && c.height > 30).length);
+        for (let n = await drawn(); n < 9; n = await drawn()) {
+          check(Date.now() < end, `${n} of the nine lines have their picture`);
+          await sleep(100);
+        }
         check(shown.back === './?lengua=es', `the way back leads to ${shown.back}`);
       },
     },

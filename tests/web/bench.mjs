@@ -6,12 +6,14 @@
 //
 // DESKTOP_FIGURES_FILE is the output of scripts/bench.sh; its lines for the
 // same work are quoted beside each figure.
-import {readFileSync, readdirSync} from 'node:fs';
+import {mkdtempSync, readFileSync, readdirSync, rmSync, statSync} from 'node:fs';
+import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
 
 import {injectionsFor, kEngines, launch, missingPrograms, traceOf, waitForTrace} from './browser.mjs';
 import * as game from './game_page.mjs';
+import {siteOnDisk} from './one_file_cases.mjs';
 import {serve} from './serve.mjs';
 import {startSoundServer} from './sound_server.mjs';
 
@@ -113,6 +115,28 @@ async function firstVisit(options, query = '') {
   figure('web: navigation to the start screen\'s picture (median of 7)',
          `${median(toStart)} ms first visit, ${median(warm)} ms second visit`, 'under 150 ms',
          quantile(toStart, 0.5) < 150, desktopFigure(/^start-up/i));
+}
+
+// --- The one-file game (cuerpo.html) opened from disk: its size, and the
+// time from opening it to the start screen's picture, beside the site's.
+{
+  const disk = mkdtempSync(join(tmpdir(), 'cuerpo-bench-'));
+  const url = `${siteOnDisk(site, disk, kInjected)}cuerpo.html`;
+  const bytes = statSync(join(site, 'cuerpo.html')).size;
+  const toStart = [];
+  for (let i = 0; i < 7; ++i) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await game.openStartScreen(page, url);
+    toStart.push((await waitForTrace(page, (l) => l.what === 'start screen')).ns / 1e6);
+    await context.close();
+  }
+  rmSync(disk, {recursive: true, force: true});
+  figure('web: the one-file game cuerpo.html, its size on disk', `${(bytes / 1024).toFixed(1)} KB (${bytes} bytes)`,
+         'under 400 KB', bytes < 400 * 1024, 'desktop: the .deb package (see packaging)');
+  figure('web: the one-file game opened from disk, to the start screen\'s picture (median of 7)',
+         `${quantile(toStart, 0.5).toFixed(1)} ms`, 'under 150 ms, as the site\'s', quantile(toStart, 0.5) < 150,
+         desktopFigure(/^start-up/i));
 }
 
 // --- CPU of every browser process while the game waits for an answer.

@@ -23,6 +23,7 @@ import {Unsupported, collectErrors, consoleWarnings, injectionsFor, kEngines, la
         waitForTrace} from './browser.mjs';
 import {adultCases} from './adult_cases.mjs';
 import * as game from './game_page.mjs';
+import {connectionCases} from './connection_cases.mjs';
 import {oneFileCases, siteOnDisk} from './one_file_cases.mjs';
 import {ownVoiceCases} from './own_voice_cases.mjs';
 import {pageCases} from './page_cases.mjs';
@@ -575,6 +576,7 @@ const kCases = [
   ...pageCases({check, sleep, lines, work, site: resolve(args.site)}),
   ...switchCases({check, sleep, lines}),
   ...oneFileCases({check, sleep, lines, engine}),
+  ...connectionCases({check, sleep}),
   ...adultCases({check, sleep, work, site: resolve(args.site), kVoices}),
   ...voiceCases({check, sleep, work, site: resolve(args.site), kVoices}),
   ...ownVoiceCases({check}),

@@ -37,8 +37,8 @@ export default [
     rules,
   },
   {
-    // The page's classic script, which runs where its modules cannot.
-    files: ['host/web/page/from_disk.js'],
+    // The page's classic scripts, which run where or before its modules cannot.
+    files: ['host/web/page/from_disk.js', 'host/web/page/first_moments.js'],
     languageOptions: {sourceType: 'script', ecmaVersion: 2022, globals: globals.browser},
     rules,
   },

@@ -8,6 +8,7 @@ import {fileURLToPath, pathToFileURL} from 'node:url';
 
 import {traceOf, waitForTrace} from './browser.mjs';
 import * as game from './game_page.mjs';
+import {speechStandIn} from './speech_stand_in.mjs';
 
 const kTestsDir = dirname(fileURLToPath(import.meta.url));
 
@@ -90,6 +91,25 @@ export function oneFileCases(t) {
         await game.waitForPicture(page, 'bien.pcx', from);
       },
     },
+    ...[['en-GB'], ['ca-ES', 'es']].map((languages) => ({
+      name: `the one file plays in the browser's language (${languages[0]}), whose pictures it carries`,
+      viewport: {width: 1024, height: 768},
+      onDisk: true,
+      languages,
+      // The voice as the other cases hear it (a stand-in): with the device's
+      // own voices, WebKitGTK's driver here fails the tap that starts an
+      // English run (seen, not understood).
+      inject: [speechStandIn([{name: 'Device voice', lang: languages[0], localService: true}])],
+      async run(page, url) {
+        await game.openStartScreen(page, `${url}cuerpo.html`);
+        await game.startGame(page);
+        await game.waitForQuestion(page);
+        const trace = await traceOf(page);
+        const code = languages[0].slice(0, 2);
+        t.check(trace.some((l) => l.what === `language ${code}`), `the page did not play in ${code}`);
+        t.check(!lines(trace, 'load failed').length, 'the one file failed to load something');
+      },
+    })),
     {
       name: 'the site\'s folder opened from disk says so in Spanish, and its link opens the one file, which plays',
       viewport: {width: 1024, height: 768},

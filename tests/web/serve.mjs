@@ -13,11 +13,15 @@
 // changed to serve another build), inject (may change between pages),
 // offline, refused (a Set of file names answered with 503), requests
 // ([{path, status, bytes (of the body)}]), sentBytes (on the wire, headers
-// included), close(), dropConnections()}. Options:
+// included), close(), dropConnections()}. A connection cut is `offline`
+// set and dropConnections() (what was on its way is lost), restored by
+// `offline` unset. Options:
 //   base           the sub-path the site is served at ('/juegos/cuerpo/')
 //   gzip           compress every answer the browser takes gzip for, as a
 //                  server configured to compress everything does
 //   kbitPerSecond  one link of this speed for every answer's body (0: fast)
+//   latencyMs      each answer starts this long after its request (a round
+//                  trip of a slow connection; 0: at once)
 //   inject         test scripts put into index.html before the page's own
 //                  (`injected`, below)
 import {createHash} from 'node:crypto';
@@ -68,7 +72,7 @@ export function injectInto(html, names) {
 
 export function serve(root, port = 0, options = {}) {
   if (typeof port === 'object') [port, options] = [port.port || 0, port];
-  const {base = '/juegos/cuerpo/', gzip = false, kbitPerSecond = 0, inject = []} = options;
+  const {base = '/juegos/cuerpo/', gzip = false, kbitPerSecond = 0, latencyMs = 0, inject = []} = options;
   const sockets = new Set();
   let closedBytes = 0;  // written on connections that have closed
   const state = {
@@ -93,6 +97,7 @@ export function serve(root, port = 0, options = {}) {
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     const logged = {path, status: 0};
     state.requests.push(logged);
+    if (latencyMs > 0) await new Promise((r) => setTimeout(r, latencyMs));
     if (state.offline) {
       request.socket.destroy();
       return;

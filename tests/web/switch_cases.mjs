@@ -29,12 +29,17 @@ export function switchCases(t) {
       const partes = await lineIndex(page, (l) => l.what.startsWith('drawn partes.pcx'), from);
       const part = game.questionOf((await traceOf(page)).slice(0, partes + 1));
       const band = game.kBands[part].digit;
-      const lit = await lineIndex(page, (l) => l.what === `light ${band}`, partes);
+      let lit = await lineIndex(page, (l) => l.what === `light ${band}`, partes);
       if (turn === 0) {
         const pixels = await game.screenPixels(page);
         const at = ((kBandTops[band - 1] + 20) * 640 + 2) * 3;
         const seen = [...pixels.subarray(at, at + 3)];
         check(seen.join() === kLightColour.join(), `band ${band} lit, its frame's pixel is ${seen}`);
+        // Reading the canvas may outlast the band's light: then it comes round again.
+        const now = await traceOf(page);
+        if (now.slice(lit + 1).some((l) => /^light [1-6]$/.test(l.what))) {
+          lit = await lineIndex(page, (l) => l.what === `light ${band}`, now.length);
+        }
       }
       await press();
       const answered = await lineIndex(page, (l) => /^drawn (bien|mal)\.pcx/.test(l.what), lit);
@@ -67,7 +72,7 @@ export function switchCases(t) {
       viewport: {width: 1024, height: 768, hasTouch: true, isMobile: true},
       speed: 4,
       async run(page, url) {
-        await game.openStartScreen(page, `${url}?pulsador=1&ritmo=2`);
+        await game.openStartScreen(page, `${url}?pulsador=1&ritmo=3`);
         await game.startGame(page, {touch: true});
         const from = await playBySwitch(page, tapAnywhere(page), 14);
         await game.waitForPicture(page, 'silueta.pcx', from, 30000);
@@ -82,7 +87,7 @@ export function switchCases(t) {
       viewport: {width: 1024, height: 768},
       speed: 4,
       async run(page, url) {
-        await game.openStartScreen(page, `${url}?pulsador=1&ritmo=2`);
+        await game.openStartScreen(page, `${url}?pulsador=1&ritmo=3`);
         await game.startGame(page);
         await playBySwitch(page, clickAnywhere(page), 4);
         check(!(await game.boxOf(page, '#pointer')).shown, 'the mouse\'s arrow is drawn while scanning');
@@ -131,7 +136,7 @@ export function switchCases(t) {
       browser: {pointer: false},
       speed: 4,
       async run(page, url) {
-        await game.openStartScreen(page, `${url}?pulsador=1&ritmo=2&esc=si`);
+        await game.openStartScreen(page, `${url}?pulsador=1&ritmo=3&esc=si`);
         await page.keyboard.press(' ');
         await waitForTrace(page, (l) => l.what === 'begin', 5000);
         await playBySwitch(page, space(page), 2);
@@ -163,6 +168,34 @@ export function switchCases(t) {
         // The next visit starts with them off: "m" turns them on.
         await pressM('tunes on');
         check(await page.evaluate(() => localStorage.getItem('cuerpo.melodias')) === 'si', 'not kept on');
+      },
+    },
+    {
+      name: 'scanning chosen on the adult page is kept on the device and the game plays by it',
+      viewport: {width: 1024, height: 768},
+      async run(page, url) {
+        await page.goto(`${url}adultos.html`);
+        await game.waitInPage(page, () => !!document.querySelector('select[name="pulsador"]'));
+        // As the adult picks each from its list.
+        await page.evaluate(() => {
+          for (const [name, value] of [['pulsador', '2'], ['esc', 'no']]) {
+            const select = document.querySelector(`select[name="${name}"]`);
+            select.value = value;
+            select.dispatchEvent(new Event('change'));
+          }
+        });
+        check(await page.evaluate(() => localStorage.getItem('cuerpo.pulsador')) === '2', 'pulsador not kept');
+        await game.openStartScreen(page, url);
+        await game.startGame(page);
+        await waitForTrace(page, (l) => l.what === 'light 1', 20000);
+        const trace = await traceOf(page);
+        check(lines(trace, 'scanning ').map((l) => l.what).join() === 'scanning 2',
+              `the game took ${JSON.stringify(lines(trace, 'scanning ').map((l) => l.what))}`);
+        // Esc is kept from the child: the first game goes on.
+        const from = trace.length;
+        await page.keyboard.press('Escape');
+        await new Promise((r) => setTimeout(r, 1500));
+        check(lines((await traceOf(page)).slice(from), 'drawn silueta.pcx').length === 0, 'Esc left the game');
       },
     },
     {

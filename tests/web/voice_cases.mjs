@@ -107,19 +107,44 @@ export function voiceCases(t) {
         check(spoken(await speechLog(page)).length === 0, 'the device spoke though the pack has every line');
       },
     },
-    {
-      name: 'without a Spanish device voice the game\'s own voice says each line',
+    ...[
+      {device: 'without a Spanish device voice', voices: [{name: 'Device English', lang: 'en-US', localService: true}]},
+      // Chromium on Linux without speech-dispatcher.
+      {device: 'where the device lists no voices at all', voices: []},
+    ].map(({device, voices}) => ({
+      name: `${device} the game's own voice says each line`,
       viewport: {width: 1024, height: 768},
       speed: 4,
       sound: true,
-      inject: [speechStandIn([{name: 'Device English', lang: 'en-US', localService: true}])],
+      inject: [speechStandIn(voices)],
       async run(page, url) {
         await game.openStartScreen(page, url);
         await waitForTrace(page, (l) => l.what.startsWith('voice sources'), 10000);
         check(!(await page.$eval('#speech', (e) => e.hidden)), 'no speech switch where the game has its own voice');
         await game.startGame(page);
         await waitForTrace(page, (l) => l.what === 'voice falta propia', 15000);
-        check(spoken(await speechLog(page)).length === 0, 'the page spoke Spanish with an English voice');
+        check(spoken(await speechLog(page)).length === 0, 'the page asked the device to speak');
+      },
+    })),
+    {
+      name: 'the site\'s voice pack is kept for a second visit with the network off',
+      viewport: {width: 1024, height: 768},
+      async run(page, url, server) {
+        const {wavBytes} = await siteModule('wav.js');
+        const {writePack} = await siteModule('voice_pack.js');
+        server.root = siteWith(site, work, {'voz.zip': writePack(toneClips(wavBytes, 0.5), 'es')});
+        await game.openStartScreen(page, url);
+        await game.serviceWorkerReady(page);
+        // The pack is fetched once the worker serves the page: after a reload.
+        await page.reload();
+        await waitForTrace(page, (l) => l.what.includes('paquete=9'), 10000);
+        await server.close();
+        server.dropConnections && server.dropConnections();
+        server.offline = true;
+        await page.reload();
+        await waitForTrace(page, (l) => l.what.startsWith('voice sources'), 10000);
+        const sources = (await traceOf(page)).find((l) => l.what.startsWith('voice sources')).what;
+        check(sources.includes('paquete=9'), `offline the page had ${sources}`);
       },
     },
     {

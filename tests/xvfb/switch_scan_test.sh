@@ -35,15 +35,25 @@ wait_line "$WORK/trace" 'picture silueta.pcx' 10 || fail "Esc did not leave the 
 tops=(3 102 148 245 327 382)
 for band in 1 2 3 4 5 6; do
   out_before=$(lights_out)
-  for i in $(seq 200); do
-    [ "$(last_light)" = "light $band" ] && break
-    sleep 0.05
+  # Wait for the band's light, look at the screen, and press while it is
+  # still lit; on a slow machine the light may have moved on meanwhile, and
+  # the band comes round again.
+  pressed=
+  for round in 1 2 3; do
+    for i in $(seq 200); do
+      [ "$(last_light)" = "light $band" ] && break
+      sleep 0.05
+    done
+    [ "$(last_light)" = "light $band" ] || fail "band $band never lit; last: $(last_light)"
+    colour=$(pixel 2 $((tops[band - 1] + 20)))
+    [ "$(last_light)" = "light $band" ] || continue
+    [ "$colour" = "255,85,255" ] || fail "band $band lit, but its frame's pixel is $colour"
+    if [ -n "${SHOTS:-}" ]; then cp "$WORK/now.png" "$SHOTS/desktop_band$band.png"; fi
+    xdotool key space
+    pressed=1
+    break
   done
-  [ "$(last_light)" = "light $band" ] || fail "band $band never lit; last: $(last_light)"
-  colour=$(pixel 2 $((tops[band - 1] + 20)))
-  [ "$colour" = "255,85,255" ] || fail "band $band lit, but its frame's pixel is $colour"
-  if [ -n "${SHOTS:-}" ]; then cp "$WORK/now.png" "$SHOTS/desktop_band$band.png"; fi
-  xdotool key space
+  [ -n "$pressed" ] || fail "band $band was never still lit after its screenshot"
   for i in $(seq 100); do
     [ "$(lights_out)" -gt "$out_before" ] && break
     sleep 0.05

@@ -6,13 +6,55 @@
 import {shapeClip} from './clip_shaping.js';
 import {Microphone, RecordingError, cannotRecord, kClipRate} from './microphone.js';
 import {Recordings, browserIndexedDb} from './recordings.js';
-import {kVoiceLines} from './voice_lines.js';
+import {kPaletteBands, kVoiceLines} from './voice_lines.js';
 import {pageLanguage} from './language.js';
+import {decodePcx} from './pcx_picture.js';
+import {unpackPictures} from './pictures.js';
 import {PackError, offlineDecoder, readPack, writePack} from './voice_pack.js';
 import {wavBytes} from './wav.js';
 
 export const id = 'voz';
 export const title = 'La voz';
+
+// Each line's picture, from the game's own: a question's picture of the
+// doll (right of the palette), a part's band of the palette.
+const kQuestionPictures = {falta: 'sincabe.pcx', armar: 'silueta.pcx', esto: 'muneco1.pcx'};
+const kDollLeft = 136;
+
+// The game's pictures, from the pack the game plays with (in the browser's
+// cache or the service worker's already): a Map of name to bytes.
+let pictures = null;
+function gamePictures() {
+  if (!pictures) {
+    pictures = (async () => {
+      const inflates = typeof DecompressionStream === 'function';
+      const response = await fetch(inflates ? 'cuerpo.pack.gz' : 'cuerpo.pack');
+      if (!response.ok) throw new Error(`cuerpo.pack: ${response.status}`);
+      const body = inflates ? response.body.pipeThrough(new DecompressionStream('gzip')) : response.body;
+      return unpackPictures(await new Response(body).arrayBuffer());
+    })();
+  }
+  return pictures;
+}
+
+// Draws line `id`'s picture on `canvas`.
+async function drawPicture(canvas, id) {
+  const files = await gamePictures();
+  const name = kQuestionPictures[id] || 'partes.pcx';
+  const picture = decodePcx(files.get(name));
+  const [top, bottom] = kPaletteBands[id] || [0, picture.height - 1];
+  const left = kQuestionPictures[id] ? kDollLeft : 0;
+  const width = picture.width - left;
+  const height = bottom - top + 1;
+  canvas.width = width;
+  canvas.height = height;
+  const image = new ImageData(width, height);
+  for (let y = 0; y < height; ++y) {
+    const from = ((top + y) * picture.width + left) * 4;
+    image.data.set(picture.rgba.subarray(from, from + width * 4), y * width * 4);
+  }
+  canvas.getContext('2d').putImageData(image, 0, 0);
+}
 
 const kLanguageNames = {es: 'español', ca: 'catalán', gl: 'gallego', eu: 'euskera', en: 'inglés'};
 
@@ -65,7 +107,14 @@ function buildLines(section, {kept, language}) {
     const record = element('button', {type: 'button', className: 'record'});
     const listen = element('button', {type: 'button', className: 'listen', textContent: 'Escuchar'});
     const remove = element('button', {type: 'button', className: 'remove', textContent: 'Borrar'});
-    const item = element('li', {}, element('span', {className: 'words', textContent: line.texts[language] || line.spanish}),
+    const picture = element('canvas', {className: 'picture'});
+    picture.setAttribute('aria-hidden', 'true');
+    drawPicture(picture, line.id).catch((e) => {
+      picture.hidden = true;
+      console.warn(`picture of ${line.id}: ${e}`);
+    });
+    const item = element('li', {}, picture,
+                         element('span', {className: 'words', textContent: line.texts[language] || line.spanish}),
                          state, level, element('span', {className: 'buttons'}, record, listen, remove));
     item.dataset.line = line.id;
     if (unable) record.disabled = true;

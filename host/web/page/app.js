@@ -20,6 +20,7 @@ import {watchTurning} from './turn.js';
 import {Updates} from './updates.js';
 
 const $ = (id) => document.getElementById(id);
+document.documentElement.setAttribute('data-running', '');  // first_moments.js leaves the page to this
 const stage = $('stage');
 const playButton = $('play');
 const covers = {start: $('start'), failed: $('load-failed'), end: $('end'), noPointer: $('no-pointer')};
@@ -42,7 +43,9 @@ let state = 'loading';
 let loaded = null;    // the compiled program and its pictures, for every run
 let program = null;   // the program of the current run
 let held = false;     // the start screen holds the run
-let startAsked = false;  // the play button was tapped while loading
+// The play button was tapped while loading, maybe before this module ran
+// (the page's first moments, first_moments.js, keep that tap).
+let startAsked = playButton.classList.contains('asked');
 let touching = false;    // the player taps rather than clicks
 let audio = null;
 let speaker = null;
@@ -364,4 +367,6 @@ $('retry').addEventListener('click', () => {
 document.addEventListener('visibilitychange', tellVisibility);
 window.addEventListener('resize', layout);
 
-load();
+// The page's first moments may have failed already (its style did not
+// come): their "Reintentar" loads the page again.
+if (covers.failed.hidden) load();

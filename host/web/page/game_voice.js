@@ -106,8 +106,12 @@ export class GameVoice {
     for (const source of ['grabacion', 'paquete']) {
       if (clip(source) && this.context) return {source, buffer: clip(source)};
     }
-    if (this.device.speaks) return {source: 'aparato'};
+    // The device's voice where it lists one of the language; the game's own
+    // before a device that lists no voices at all (Chromium on Linux without
+    // speech-dispatcher: asked anyway, it says nothing).
+    if (this.device.voice) return {source: 'aparato'};
     if (clip('propia') && this.context) return {source: 'propia', buffer: clip('propia')};
+    if (this.device.speaks) return {source: 'aparato'};
     return {source: 'nada'};
   }
 
