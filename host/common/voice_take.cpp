@@ -48,18 +48,19 @@ std::optional<VoiceClip> ShapedTake(const VoiceClip& take) {
   const size_t from = first * frame > ms_frames(TakeShaping::kLeadMs)
                           ? first * frame - ms_frames(TakeShaping::kLeadMs)
                           : 0;
-  const size_t to = std::min(take.samples.size(), (last + 1) * frame + ms_frames(TakeShaping::kTailMs));
+  const size_t to =
+      std::min(take.samples.size(), (last + 1) * frame + ms_frames(TakeShaping::kTailMs));
   int peak = 1;
   for (size_t n = from; n < to; ++n) peak = std::max(peak, std::abs(int{take.samples[n]}));
-  const double gain = std::min(TakeShaping::kVoiceRms / voiced_rms,
-                               TakeShaping::kPeakMost * 32768.0 / peak);
+  const double gain =
+      std::min(TakeShaping::kVoiceRms / voiced_rms, TakeShaping::kPeakMost * 32768.0 / peak);
 
   VoiceClip clip{take.rate, {}};
   const size_t fade = std::max<size_t>(1, ms_frames(TakeShaping::kFadeMs));
   const size_t length = to - from;
   for (size_t n = 0; n < length; ++n) {
-    const double edge = std::min({1.0, static_cast<double>(n) / fade,
-                                  static_cast<double>(length - 1 - n) / fade});
+    const double edge =
+        std::min({1.0, static_cast<double>(n) / fade, static_cast<double>(length - 1 - n) / fade});
     const double value = take.samples[from + n] * gain * edge;
     clip.samples.push_back(static_cast<int16_t>(std::clamp(std::lround(value), -32767L, 32767L)));
   }

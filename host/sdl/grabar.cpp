@@ -56,8 +56,8 @@ bool Record(std::vector<int16_t>& samples, const std::atomic<bool>& stop, std::s
   int error = 0;
   const pa_buffer_attr attr{UINT32_MAX, UINT32_MAX, UINT32_MAX, UINT32_MAX,
                             static_cast<uint32_t>(kChunkFrames * sizeof(int16_t))};
-  pa_simple* input = pa_simple_new(nullptr, "cuerpo-grabar", PA_STREAM_RECORD, nullptr,
-                                   "grabación", &kSpec, nullptr, &attr, &error);
+  pa_simple* input = pa_simple_new(nullptr, "cuerpo-grabar", PA_STREAM_RECORD, nullptr, "grabación",
+                                   &kSpec, nullptr, &attr, &error);
   if (input == nullptr) {
     why = pa_strerror(error);
     return false;

@@ -33,9 +33,11 @@ std::string Json(const std::string& clips_extra = "", const std::string& head = 
                      (head.empty() ? R"("formato":"cuerpo-voz","version":1,"lengua":"es")" : head) +
                      R"(,"clips":{)";
   bool first = true;
+  // Appended piece by piece: GCC 12 at -O3 takes a chain of string sums
+  // for an overlapping copy (-Wrestrict).
   for (const auto& line : host::kVoiceLines) {
-    text += (first ? "" : ",") + std::string("\"") + std::string(line.id) + "\":\"" +
-            std::string(line.id) + ".wav\"";
+    if (!first) text += ',';
+    text.append("\"").append(line.id).append("\":\"").append(line.id).append(".wav\"");
     first = false;
   }
   return text + clips_extra + "}}";
