@@ -8,8 +8,10 @@
 // stamped at most that late. The stream does not keep the server's output
 // from suspending itself (PA_STREAM_DONT_INHIBIT_AUTO_SUSPEND): a resting
 // output is heard waking as a tone would wake it.
-//   cuerpo_bench_onsets SOURCE    prints "ready" once it listens, then the
-//                                 onsets and ends
+//   cuerpo_bench_onsets SOURCE [SILENCE_SECONDS]
+//       prints "ready" once it listens, then the onsets and ends; an onset
+//       follows SILENCE_SECONDS of silence (0.3 unless told: the notes of a
+//       jingle make one onset; a line said as a jingle ends needs less)
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/introspect.h>
@@ -19,6 +21,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -42,6 +45,7 @@ struct Listener {
   pa_context* context = nullptr;
   pa_stream* stream = nullptr;
   int rate = 0;
+  double silence_seconds = kSilenceSeconds;
   // Since the last loud sample. Listening begins in silence: an output
   // that sends nothing until a tone wakes it is silent until then.
   long long quiet_frames = std::numeric_limits<long long>::max() / 2;
@@ -72,7 +76,7 @@ void OnRead(pa_stream* stream, size_t, void* data) {
   size_t length = 0;
   while (pa_stream_readable_size(stream) > 0 && pa_stream_peek(stream, &bytes, &length) == 0) {
     if (length == 0) break;
-    const long long onset_after = static_cast<long long>(kSilenceSeconds * l.rate);
+    const long long onset_after = static_cast<long long>(l.silence_seconds * l.rate);
     const long long end_after = static_cast<long long>(kEndSeconds * l.rate);
     const auto* samples = static_cast<const float*>(bytes);  // null: a hole, silence
     for (size_t i = 0; i < length / sizeof(float); ++i) {
@@ -142,12 +146,13 @@ void OnContextState(pa_context* context, void* data) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: cuerpo_bench_onsets SOURCE\n", stderr);
+  if (argc != 2 && argc != 3) {
+    std::fputs("usage: cuerpo_bench_onsets SOURCE [SILENCE_SECONDS]\n", stderr);
     return 2;
   }
   Listener l;
   l.source = argv[1];
+  if (argc == 3) l.silence_seconds = std::atof(argv[2]);
   l.loop = pa_mainloop_new();
   l.context = pa_context_new(pa_mainloop_get_api(l.loop), "cuerpo bench onsets");
   pa_context_set_state_callback(l.context, &OnContextState, &l);

@@ -329,6 +329,69 @@ if command -v pulseaudio >/dev/null && [ "$game_build" = "$build" ]; then
   ) || true
 fi
 
+# The voice on the desktop. A recorded pack's line: from the line asked to
+# its clip's first loud samples arriving from the null output's monitor,
+# asked alone after rests of 1 to 10 s (the stream corked after 1 s).
+# goal < 20 ms.
+first_clips() {
+  (
+    trap stop_sound_server EXIT
+    sound_server "$1" "clips-$1"
+    listen_to_null "clips-$1"
+    CUERPO_TRACE="$WORK/clips-$1.trace" "$bench/cuerpo_bench_first_clips" 1 3 1 3 10 1 3 10
+    kill "$LISTENER"
+    # The first clip plays through a stream just made, which a null output
+    # takes a while to play at all (as the first tones): it is not counted.
+    awk 'FNR == NR { if ($2 == "asked" && seen++) asked[++n] = $1; next }
+         $1 == "onset" { onset[++m] = $2 }
+         END { for (i = 1; i <= n; i++) for (j = 1; j <= m; j++)
+                 if (onset[j] >= asked[i]) { printf "%.1f\n", (onset[j] - asked[i]) / 1e6; break } }' \
+      "$WORK/clips-$1.trace" "$WORK/clips-$1.onsets" | sort -n >"$WORK/clips-$1.ms"
+    awk -v how="$(server_name "$1")" '{ ms[NR] = $1 } END {
+      if (NR == 0) { print "a pack line to its first sample (" how "): nothing heard"; exit }
+      printf "a pack line asked to its first sample at the output (%s): median %.1f ms, most %.1f ms" \
+        " over %d (goal < 20 ms): %s\n", how, ms[int((NR + 1) / 2)], ms[NR], NR,
+        ms[NR] < 20 ? "met" : "NOT met" }' "$WORK/clips-$1.ms"
+  ) || true
+}
+[ "$game_build" = "$build" ] && for server in "${servers[@]}"; do first_clips "$server"; done
+
+# The voice at rest with speech-dispatcher present, as the package
+# recommends (the machine's own configuration: espeak-ng and the dummy
+# module): the game waiting on a question 32 s after its last line (the
+# connection is let go after 20 s, the speech server ends 5 s later), the
+# game, the sound server and every process of the voice, over 20 s.
+# goal < 1 %.
+voice_rest() {
+  (
+    trap 'stop_speech_server; stop_sound_server' EXIT
+    sound_server "$1" "voice-rest-$1"
+    unset SDL_AUDIODRIVER SPEECHD_ADDRESS SPEECHD_CMD
+    # missing_digit reads the game's trace from $WORK/trace.
+    CUERPO_TRACE="$WORK/trace" start_app "voice-rest-$1" "$game_build/cuerpo"
+    local game=$APP_PID pid voice=
+    wait_line "$WORK/trace" " say " 30 || fail "the game never asked its question"
+    sleep 2
+    xdotool key "$(wrong_digit "$(missing_digit)")"  # a buzz, and the question waits again
+    sleep 32
+    pid=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null || true)
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then voice=$pid$(pgrep -P "$pid" | sed 's/^/,/' | tr -d '\n'); fi
+    read -r g s v < <("$bench/cuerpo_bench_cpu" 20 "$game" "${SERVER_PIDS// /,}" ${voice:+"$voice"})
+    awk -v how="$(server_name "$1")" -v g="$g" -v s="$s" -v v="${v:-0}" -v left="${voice:-none}" 'BEGIN {
+      t = g + s + v
+      printf "the voice at rest, speech-dispatcher present (%s): game %.2f %%, server %.2f %%," \
+        " voice processes %.2f %% (left running: %s), together %.2f %% of a core (goal < 1 %%): %s\n",
+        how, g, s, v, left, t, t < 1 ? "met" : "NOT met" }'
+    kill -TERM "$game"
+    wait_app "$game" 5 || true
+  ) || true
+}
+if command -v speech-dispatcher >/dev/null && [ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ]; then
+  source "$top/tests/xvfb/speech_lib.sh"
+  trap cleanup EXIT
+  for server in "${servers[@]}"; do voice_rest "$server"; done
+fi
+
 if [ "$only" != sound ]; then
   # Wait accuracy on the real host.
   if [ "${BENCH_ALL_WAITS:-0}" = 1 ]; then

@@ -25,6 +25,14 @@ class DesktopVoice final : public Voice {
  public:
   // How long Close waits for the last stop to reach the server.
   static constexpr std::chrono::milliseconds kCloseWait{150};
+  // After this long without a line the connection is let go, so that the
+  // server ends after its own quiet time (5 s unless configured) and with
+  // it its output modules' sound streams, which stay open and playing
+  // silence as long as it runs: the voice at rest costs nothing then. A
+  // child who answers within it never waits for the voice; after a longer
+  // rest, connecting again (starting the server) takes about a second from
+  // the first input, so the first line may come late.
+  static constexpr std::chrono::milliseconds kRestAfter{20000};
 
   // A voice of `language` only: never another language's voice saying it.
   explicit DesktopVoice(Language language = Language::kSpanish);
@@ -38,6 +46,10 @@ class DesktopVoice final : public Voice {
 
   void Say(std::string_view utf8) override;
   void Stop() override;
+  // A line may come soon (a tone has started: an answer's, or a tune's
+  // before a question): a connection let go at rest is made again now, so
+  // that it is ready by then. Never waits.
+  void Prepare();
 
   // Whether it turned out that speech-dispatcher cannot speak here (no
   // service, no Spanish voice, or a build without libspeechd): the next

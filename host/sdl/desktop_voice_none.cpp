@@ -11,6 +11,7 @@ DesktopVoice::~DesktopVoice() = default;
 void DesktopVoice::OpenOnce() { opened_ = true; }
 void DesktopVoice::Say(std::string_view) {}
 void DesktopVoice::Stop() {}
+void DesktopVoice::Prepare() {}
 void DesktopVoice::Close() { closed_ = true; }
 bool DesktopVoice::Absent() const { return true; }
 std::optional<std::string> DesktopVoice::TakeUnsaid() { return std::nullopt; }

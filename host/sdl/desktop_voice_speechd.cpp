@@ -24,8 +24,10 @@ struct DesktopVoice::Shared {
   std::condition_variable changed;
   std::optional<std::string> request;  // the latest line not yet sent; "" stops
   bool closing = false;
-  std::atomic<bool> absent{false};  // the thread found no voice
-  bool finished = false;            // the thread is done with the connection
+  std::atomic<bool> absent{false};   // the thread found no voice
+  std::atomic<bool> resting{false};  // the connection was let go at rest
+  bool prepare = false;              // make it again
+  bool finished = false;             // the thread is done with the connection
   Language language = Language::kSpanish;
 };
 
@@ -57,7 +59,8 @@ std::string OneLine(const char* text) {
 }
 
 // A connection set to the language, or none (said on standard error once).
-SPDConnection* Connect(Language language) {
+// Made again after a rest, the voices are known to be there already.
+SPDConnection* Connect(Language language, bool again = false) {
   char* error = nullptr;
   SPDConnection* connection =
       spd_open2("cuerpo", "game", nullptr, SPD_MODE_SINGLE, nullptr, /*autospawn=*/1, &error);
@@ -69,7 +72,8 @@ SPDConnection* Connect(Language language) {
     return nullptr;
   }
   const std::string code(LanguageCode(language));
-  if (spd_set_language(connection, code.c_str()) != 0 || !HasVoiceFor(connection, language)) {
+  if (spd_set_language(connection, code.c_str()) != 0 ||
+      (!again && !HasVoiceFor(connection, language))) {
     std::fprintf(stderr, "cuerpo: playing without speech: speech-dispatcher has no %s voice\n",
                  std::string(LanguageName(language)).c_str());
     spd_close(connection);
@@ -87,17 +91,40 @@ void Serve(const std::shared_ptr<DesktopVoice::Shared>& shared) {
   pthread_sigmask(SIG_BLOCK, &all, nullptr);
   SPDConnection* connection = Connect(shared->language);
   std::unique_lock lock(shared->mutex);
-  // The line waiting, if any, is left for the next source to take.
-  if (connection == nullptr) shared->absent.store(true, std::memory_order_release);
-  while (connection != nullptr) {
-    shared->changed.wait(lock, [&] { return shared->request.has_value() || shared->closing; });
+  while (connection != nullptr || shared->resting.load()) {
+    const bool asked = shared->changed.wait_for(lock, DesktopVoice::kRestAfter, [&] {
+      return shared->request.has_value() || shared->closing || shared->prepare;
+    });
     if (shared->closing) break;
+    if (!asked) {
+      if (connection == nullptr) continue;
+      // Quiet for a while: the connection goes until a line may come.
+      lock.unlock();
+      spd_close(connection);
+      connection = nullptr;
+      lock.lock();
+      shared->resting.store(true);
+      continue;
+    }
+    shared->prepare = false;
+    if (connection == nullptr) {
+      lock.unlock();
+      connection = Connect(shared->language, /*again=*/true);
+      lock.lock();
+      shared->resting.store(false);
+      if (connection == nullptr) break;  // the service is gone: said by Connect
+    }
+    if (!shared->request) continue;
     const std::string line = std::move(*shared->request);
     shared->request.reset();
     lock.unlock();
     spd_cancel(connection);
     if (!line.empty()) spd_say(connection, SPD_TEXT, line.c_str());
     lock.lock();
+  }
+  // The line waiting, if any, is left for the next source to take.
+  if (connection == nullptr && !shared->closing) {
+    shared->absent.store(true, std::memory_order_release);
   }
   lock.unlock();
   if (connection != nullptr) {
@@ -132,6 +159,13 @@ void DesktopVoice::Say(std::string_view utf8) {
 }
 
 void DesktopVoice::Stop() { Say(""); }
+
+void DesktopVoice::Prepare() {
+  if (!opened_ || !shared_->resting.load()) return;
+  std::lock_guard lock(shared_->mutex);
+  shared_->prepare = true;
+  shared_->changed.notify_all();
+}
 
 bool DesktopVoice::Absent() const { return shared_->absent.load(std::memory_order_acquire); }
 

@@ -113,6 +113,9 @@ bool SdlMachine::Serve() {
   // need not look at the connection itself.
   if (pacing_.EventsDue(Pacing::Clock::now(), display_socket_.Known())) {
     if (display_.Open() && TakeEvents(trace_, dispatch_)) {
+      // Input after a rest (the pointer moving towards the palette, a
+      // press) comes before the answer's line: the voice gets ready.
+      voice_.Prepare();
       // What the handling asked of the display may have queued more.
       pacing_.DisplayTalked();
       happened = true;
@@ -179,6 +182,8 @@ void SdlMachine::SpeakerOn(uint16_t hz) {
   LeaveIfAsked();
   // Speech never sounds over a tone.
   speech_.Hush();
+  // A line often follows a tone: the voice gets ready if it rests.
+  voice_.Prepare();
   speaker_.OpenOnce();
   if (trace_.On()) trace_.Line(SpeakerTraceLine(hz));
   speaker_.Sound(hz);

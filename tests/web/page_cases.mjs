@@ -6,6 +6,7 @@ import {join} from 'node:path';
 
 import {traceOf, waitForTrace} from './browser.mjs';
 import * as game from './game_page.mjs';
+import {speechStandIn} from './speech_stand_in.mjs';
 import {buildOf, buildShown, cachesOf, dateBack, halfUploaded, secondBuild} from './site_builds.mjs';
 
 // `t`: {check, sleep, lines, work (a folder of the test's own), site}.
@@ -334,6 +335,10 @@ export function pageCases(t) {
       name: 'the first tone after a rest of 3 s starts within 60 ms of its picture',
       viewport: {width: 1024, height: 768},
       sound: true,
+      // The device's voice says the question said again after the wrong
+      // answer: a clip of the game's own voice (where a browser lists no
+      // voices) would sound through the page's audio during the rest.
+      inject: [speechStandIn([{name: 'Device Spain', lang: 'es-ES', localService: true}])],
       async run(page, url) {
         await startAndAnswer(page, url);
         for (const rest of [3000, 3500]) {
