@@ -30,7 +30,8 @@ std::shared_ptr<const host::VoiceClip> Clip() {
   auto clip = std::make_shared<host::VoiceClip>();
   clip->rate = kRate;
   for (int n = 0; n < kRate * kClipLength.count() / 1000; ++n) {
-    clip->samples.push_back(static_cast<int16_t>(8192 * std::sin(2 * std::numbers::pi * 440 * n / kRate)));
+    clip->samples.push_back(
+        static_cast<int16_t>(8192 * std::sin(2 * std::numbers::pi * 440 * n / kRate)));
   }
   return clip;
 }

@@ -61,4 +61,19 @@ tone=$(grep -A1000 -m1 "clip falta$" "$WORK/trace" | grep -m1 "^[0-9]* speaker [
 grep -q "clip falta ended" "$WORK/trace" && fail "the clip played on to its end"
 close_window "$(wait_window 5)"
 wait_app "$APP_PID" 10 || fail "the game did not end"
+
+# A game in Catalan never plays a Spanish pack: it is said and passed over,
+# and the game's own voice says the question in Catalan.
+rm -f "$WORK/trace" "$WORK/data/cuerpo/voz.zip"
+XDG_DATA_HOME=$WORK/data CUERPO_TRACE=$WORK/trace start_app cuerpo "$CUERPO" --voz="$WORK/voz" \
+  --lengua=ca
+wait_line "$WORK/trace" "say $Q1" 20 || fail "Catalan: the first question was never asked"
+sleep 0.5
+grep -q "voice pack " "$WORK/trace" && fail "Catalan: a pack was played: $(grep -m1 'voice pack' "$WORK/trace")"
+grep -q "own voice .*/voz-propia-ca.zip$" "$WORK/trace" ||
+  fail "Catalan: not the Catalan own voice: $(grep 'own voice' "$WORK/trace")"
+grep -q "the voice pack $WORK/voz/voz.zip is not used: it speaks es, the game ca" "$WORK/cuerpo.err" ||
+  fail "Catalan: the Spanish pack was not said: $(cat "$WORK/cuerpo.err")"
+close_window "$(wait_window 5)"
+wait_app "$APP_PID" 10 || fail "the game did not end"
 echo PASS
