@@ -112,7 +112,7 @@ const std::array kRows{
                  return yes.has_value();
                },
                [](const Settings& s) { return ShowYesNo(s.tunes); }},
-    SettingRow{"voz", "a folder that holds a voice pack voz.zip (the desktop's)",
+    SettingRow{"carpeta-voz", "a folder that holds a voice pack voz.zip (the desktop's)",
                [](std::string_view value, Settings& s) {
                  for (char c : value) {
                    if (static_cast<unsigned char>(c) < 32 || c == 127) return false;

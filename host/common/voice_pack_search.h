@@ -2,7 +2,7 @@
 // voz.zip, looked for in this order, the first that reads being the one
 // played: the user's data folder ($XDG_DATA_HOME/cuerpo/, by default
 // ~/.local/share/cuerpo/, where cuerpo-grabar writes it), the folder named
-// by the option --voz=FOLDER, the installed tree's share/cuerpo/ (a
+// by the option --carpeta-voz=FOLDER, the installed tree's share/cuerpo/ (a
 // school's pack for every user of the computer). The game's own voice,
 // voz-propia-es.zip (voz-propia-ca.zip ... for another language), is looked
 // for where the pictures are (the installed share/cuerpo/, or the build
@@ -29,7 +29,7 @@ std::string OwnVoicePackName(Language language);
 std::string UserDataFolder(const char* xdg_data_home, const char* home);
 
 // The recorded packs' paths, in the order they are tried. `option_folder`
-// is --voz's value (empty when not given), `base_path` the executable's
+// is --carpeta-voz's value (empty when not given), `base_path` the executable's
 // folder (empty when unknown).
 std::vector<std::string> RecordedPackPaths(const char* xdg_data_home, const char* home,
                                            std::string_view option_folder,

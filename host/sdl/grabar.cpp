@@ -167,7 +167,7 @@ std::optional<std::string> FolderFromOptions(int argc, char** argv) {
           "Uso: cuerpo-grabar [--carpeta=CARPETA]\n"
           "Graba con tu voz las nueve frases de «Las partes del cuerpo» y las guarda como\n"
           "paquete de voz (voz.zip) en %s, donde el juego lo busca primero,\n"
-          "o en CARPETA (para llevarlo a otros ordenadores: cuerpo --voz=CARPETA).\n",
+          "o en CARPETA (para llevarlo a otros ordenadores: cuerpo --carpeta-voz=CARPETA).\n",
           folder.empty() ? "~/.local/share/cuerpo/" : folder.c_str());
       return std::nullopt;
     }

@@ -48,7 +48,7 @@ class SdlMachine final : public PacedMachine {
  public:
   // Played in `language`: its pictures with words, its lines, its voices.
   // `settings`: the adult's choices (host/common/settings.h), among them a
-  // folder that may hold a voice pack (--voz).
+  // folder that may hold a voice pack (--carpeta-voz).
   explicit SdlMachine(Language language = Language::kSpanish, const Settings& settings = {});
   ~SdlMachine() override;
   SdlMachine(const SdlMachine&) = delete;

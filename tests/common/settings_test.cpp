@@ -52,7 +52,7 @@ TEST(Settings, EveryRowWritesAValueItReadsBack) {
     EXPECT_EQ(host::FindSettingRow(row.name), &row);
   }
   EXPECT_EQ(names, (std::vector<std::string>{"pulsador", "ritmo", "sostener", "rebote", "esc",
-                                             "melodias", "voz", "lengua"}));
+                                             "melodias", "carpeta-voz", "lengua"}));
   EXPECT_EQ(host::FindSettingRow("Ritmo"), nullptr);
 }
 
@@ -64,10 +64,10 @@ TEST(Settings, EachValueIsCheckedAgainstItsRow) {
     Settings settings;  // what the value leaves
   } cases[] = {
       {"pulsador", "1", true, With([](Settings& s) { s.switches = 1; })},
-      {"voz", "/media/usb/voz de clase", true,
+      {"carpeta-voz", "/media/usb/voz de clase", true,
        With([](Settings& s) { s.voice_folder = "/media/usb/voz de clase"; })},
-      {"voz", "", true, {}},
-      {"voz", "a\nb", false, {}},
+      {"carpeta-voz", "", true, {}},
+      {"carpeta-voz", "a\nb", false, {}},
       {"pulsador", "2", true, With([](Settings& s) { s.switches = 2; })},
       {"pulsador", "0", true, {}},
       {"pulsador", "no", true, {}},
@@ -139,7 +139,7 @@ TEST(Settings, ABadValueSaysWhereWhatAndWhatStays) {
             "too); it stays 4");
   EXPECT_EQ(read.complaints[1],
             "ajustes line 5: \"colour\" is not a setting; settings are pulsador, ritmo, "
-            "sostener, rebote, esc, melodias, voz, lengua");
+            "sostener, rebote, esc, melodias, carpeta-voz, lengua");
   // A terminal's escape in a value is shown, not sent.
   EXPECT_EQ(read.complaints[2].find('\x1b'), std::string::npos);
   EXPECT_NE(read.complaints[2].find("esc=\"?[2Jx\""), std::string::npos) << read.complaints[2];

@@ -17,7 +17,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$WORK" 
   timeout 10 "$CUERPO" --help >"$WORK/out" 2>"$WORK/err"
 rc=$?
 [ "$rc" = 0 ] || fail "--help: exit code $rc; $(cat "$WORK/err")"
-for name in pulsador ritmo sostener rebote esc melodias voz lengua; do
+for name in pulsador ritmo sostener rebote esc melodias carpeta-voz lengua; do
   grep -q -- "--$name=VALUE" "$WORK/out" || fail "--help does not name $name: $(cat "$WORK/out")"
 done
 [ ! -s "$WORK/err" ] || fail "--help complained: $(cat "$WORK/err")"
@@ -29,7 +29,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$WORK" 
 rc=$?
 [ "$rc" = 1 ] || fail "bad choices: exit code $rc (the missing display ends the game with 1)"
 expected="cuerpo: $WORK/cuerpo/ajustes line 3: ritmo=\"9\" is not 1 to 5 seconds a band stays lit (2.5 or 2,5 too); it stays 2
-cuerpo: $WORK/cuerpo/ajustes line 4: \"color\" is not a setting; settings are pulsador, ritmo, sostener, rebote, esc, melodias, voz, lengua
+cuerpo: $WORK/cuerpo/ajustes line 4: \"color\" is not a setting; settings are pulsador, ritmo, sostener, rebote, esc, melodias, carpeta-voz, lengua
 cuerpo: --esc: esc=\"quizas\" is not si (Esc leaves a game) or no (Esc is kept from the child); it stays si
 cuerpo: --lengua: lengua=\"fr\" is not es (Spanish), ca (Catalan), gl (Galician), eu (Basque), en (English) or sistema (the computer's language where it is one of these, else es); it stays es"
 ours=$(grep '^cuerpo: ' "$WORK/err" | grep -v 'no display')

@@ -54,9 +54,11 @@ export function injectionsFor(engine, {pointer = true} = {}) {
 // (cookies and storage blocked, as a school's policy may). `microphone`:
 // a WAV file a fake microphone plays in a loop (Chromium; Firefox's fake
 // one plays a tone of its own), or 'denied' for a browser that refuses
-// every page the microphone.
-export async function launch({engine = 'chromium', pointer = true, siteData = true, microphone = null} = {}) {
-  if (engine === 'chromium') return launchChromium(pointer, siteData, microphone);
+// every page the microphone. `audible`: Chromium's sound goes to the sound
+// server (puppeteer mutes it otherwise); the other engines always play.
+export async function launch({engine = 'chromium', pointer = true, siteData = true, microphone = null,
+  audible = false} = {}) {
+  if (engine === 'chromium') return launchChromium(pointer, siteData, microphone, audible);
   const x = await startXvfb();
   try {
     const browser = engine === 'firefox' ? await launchFirefox(x.display, pointer, siteData, microphone)
@@ -83,10 +85,11 @@ function blockingProfile() {
   return dir;
 }
 
-async function launchChromium(pointer, siteData, microphone) {
+async function launchChromium(pointer, siteData, microphone, audible) {
   const profile = siteData ? null : blockingProfile();
   const browser = await puppeteer.launch({
     executablePath: kChromium,
+    ...(audible ? {ignoreDefaultArgs: ['--mute-audio']} : {}),
     ...(profile ? {userDataDir: profile} : {}),
     headless: true,
     args: [

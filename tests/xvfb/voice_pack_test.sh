@@ -1,7 +1,7 @@
 #!/bin/bash
 # A voice pack on the desktop, in the real window under a private
 # PulseAudio whose output is recorded: the user's own pack is played before
-# one in the folder named by --voz, a broken one is said on standard error
+# one in the folder named by --carpeta-voz, a broken one is said on standard error
 # and passed over, each clip sounds through the game's own stream when its
 # line is asked and lasts as long as it is, and a tone stops it at once.
 #   voice_pack_test.sh CUERPO TEST_PACK
@@ -19,8 +19,8 @@ mkdir -p "$WORK/data/cuerpo" "$WORK/voz"
 "$TEST_PACK" "$WORK/data/cuerpo/voz.zip" 1500 || fail "the test pack was not written"
 "$TEST_PACK" "$WORK/voz/voz.zip" 6000 || fail "the test pack was not written"
 
-# The user's pack is played before the one named by --voz, each clip whole.
-XDG_DATA_HOME=$WORK/data CUERPO_TRACE=$WORK/trace start_app cuerpo "$CUERPO" --voz="$WORK/voz"
+# The user's pack is played before the one named by --carpeta-voz, each clip whole.
+XDG_DATA_HOME=$WORK/data CUERPO_TRACE=$WORK/trace start_app cuerpo "$CUERPO" --carpeta-voz="$WORK/voz"
 wait_line "$WORK/trace" "clip falta$" 20 || fail "the first question's clip never played"
 heard_from=$(sound_now)
 grep -q "voice pack $WORK/data/cuerpo/voz.zip$" "$WORK/trace" ||
@@ -41,13 +41,13 @@ wait_line "$WORK/trace" "clip [a-z]* ended" 10 || fail "the part's clip did not 
 close_window "$(wait_window 5)"
 wait_app "$APP_PID" 10 || fail "the game did not end"
 
-# A broken user pack is said and passed over; the --voz one plays, and a
+# A broken user pack is said and passed over; the --carpeta-voz one plays, and a
 # tone (the right answer's jingle) stops its clip at once.
 head -c 5000 /dev/urandom >"$WORK/data/cuerpo/voz.zip"
 rm -f "$WORK/trace"
-XDG_DATA_HOME=$WORK/data CUERPO_TRACE=$WORK/trace start_app cuerpo "$CUERPO" --voz="$WORK/voz"
-wait_line "$WORK/trace" "clip falta$" 20 || fail "the --voz pack's clip never played"
-grep -q "voice pack $WORK/voz/voz.zip$" "$WORK/trace" || fail "the --voz pack was not played"
+XDG_DATA_HOME=$WORK/data CUERPO_TRACE=$WORK/trace start_app cuerpo "$CUERPO" --carpeta-voz="$WORK/voz"
+wait_line "$WORK/trace" "clip falta$" 20 || fail "the --carpeta-voz pack's clip never played"
+grep -q "voice pack $WORK/voz/voz.zip$" "$WORK/trace" || fail "the --carpeta-voz pack was not played"
 grep -q "the voice pack $WORK/data/cuerpo/voz.zip is not used: it is not a ZIP archive" \
   "$WORK/cuerpo.err" || fail "the broken pack was not said: $(cat "$WORK/cuerpo.err")"
 sleep 1
@@ -65,7 +65,7 @@ wait_app "$APP_PID" 10 || fail "the game did not end"
 # A game in Catalan never plays a Spanish pack: it is said and passed over,
 # and the game's own voice says the question in Catalan.
 rm -f "$WORK/trace" "$WORK/data/cuerpo/voz.zip"
-XDG_DATA_HOME=$WORK/data CUERPO_TRACE=$WORK/trace start_app cuerpo "$CUERPO" --voz="$WORK/voz" \
+XDG_DATA_HOME=$WORK/data CUERPO_TRACE=$WORK/trace start_app cuerpo "$CUERPO" --carpeta-voz="$WORK/voz" \
   --lengua=ca
 wait_line "$WORK/trace" "say $Q1" 20 || fail "Catalan: the first question was never asked"
 sleep 0.5
