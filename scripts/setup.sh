@@ -33,6 +33,7 @@ test_packages=(
   pulseaudio pulseaudio-utils          # a sound server the window tests can record and stop
   pipewire pipewire-pulse wireplumber  # the other one, as GNOME runs it (started privately)
   dbus-daemon                          # PipeWire's private session bus
+  hunspell hunspell-es hunspell-ca hunspell-gl hunspell-eu hunspell-en-gb  # the adult page's spelling
 )
 
 wanted=()

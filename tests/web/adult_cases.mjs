@@ -5,6 +5,7 @@
 import {existsSync, mkdtempSync, readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
+import {kAdultTexts} from '../../host/web/page/adult_texts.js';
 import {traceOf, waitForTrace} from './browser.mjs';
 import * as game from './game_page.mjs';
 import {speechStandIn} from './speech_stand_in.mjs';
@@ -413,6 +414,47 @@ export function adultCases(t) {
         check(trace.some((l) => l.what === 'language es'), 'an unknown language did not play Spanish');
         check(trace.filter((l) => l.what.startsWith('language refused: lengua="fr"')).length === 1,
               'no line for the unknown language');
+      },
+    },
+    {
+      name: 'the adult page opened with ?lengua=ca is in Catalan, with no Spanish text, and follows a new choice',
+      viewport: {width: 1024, height: 768},
+      async run(page, url) {
+        await page.goto(url.replace(/\/?$/, '/adultos.html?lengua=ca'));
+        await waitForAdultPage(page);
+        // Everything the page shows, its options and its title, but the
+        // language section's list (each language by its own name).
+        const shownTexts = () => page.evaluate(() => {
+          const texts = [document.title];
+          const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+          for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+            if (!node.parentElement.closest('.languages')) texts.push(node.textContent);
+          }
+          for (const option of document.querySelectorAll('option')) texts.push(option.textContent);
+          return texts.join('\n');
+        });
+        const textsOf = (table) => Object.values(table).flatMap((v) =>
+          typeof v === 'string' ? [v] : typeof v === 'function' ? [v(9)] : []);
+        const catalan = textsOf(kAdultTexts.ca);
+        const spanishOnly = textsOf(kAdultTexts.es).filter((text) => !catalan.includes(text));
+        const expected = [kAdultTexts.ca.heading, kAdultTexts.ca.pageTitle, kAdultTexts.ca.voiceTitle,
+          kAdultTexts.ca.switchTitle, kAdultTexts.ca.voiceIntro, kAdultTexts.ca.packText, kAdultTexts.ca.scanOne,
+          kAdultTexts.ca.notRecorded, kAdultTexts.ca.missing(9)];
+        const inCatalan = await shownTexts();
+        check((await page.evaluate(() => document.documentElement.lang)) === 'ca', 'the page is not marked Catalan');
+        for (const text of expected) check(inCatalan.includes(text), `no "${text}" in Catalan`);
+        const spanish = spanishOnly.filter((text) => inCatalan.includes(text));
+        check(spanish.length === 0, `Spanish on the Catalan page: ${JSON.stringify(spanish)}`);
+        check(!/Grabar|Escuchar|Borrar|Volver al juego|Para adultos|¡La cabeza!/.test(inCatalan),
+              'a Spanish word on the Catalan page');
+        // Without the address, a choice on the page shows it in that language.
+        await page.goto(url.replace(/\/?$/, '/adultos.html'));
+        await waitForAdultPage(page);
+        await page.click('#lengua input[value=en]');
+        const inEnglish = await shownTexts();
+        check(inEnglish.includes(kAdultTexts.en.heading) && inEnglish.includes(kAdultTexts.en.switchIntro),
+              'the page did not turn English on the choice');
+        check(!inEnglish.includes(kAdultTexts.ca.voiceIntro), 'the Catalan texts stayed');
       },
     },
   ];

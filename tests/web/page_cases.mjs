@@ -12,7 +12,7 @@ import {buildOf, buildShown, cachesOf, dateBack, halfUploaded, secondBuild} from
 // `t`: {check, sleep, lines, work (a folder of the test's own), site}.
 // The adult page's files, which a game's visit has no use for.
 const kAdultPageOnly = ['adultos.html', 'adults.css', 'adults.js', 'adult_sections.js', 'adult_voice.js',
-  'adult_switch.js', 'adult_language.js', 'clip_shaping.js', 'recorder_worklet.js', 'microphone.js',
+  'adult_switch.js', 'adult_language.js', 'adult_texts.js', 'clip_shaping.js', 'recorder_worklet.js', 'microphone.js',
   'pcx_picture.js'];
 
 export function pageCases(t) {

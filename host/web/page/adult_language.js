@@ -5,14 +5,14 @@
 import {kLanguages} from './language.js';
 
 export const id = 'lengua';
-export const title = 'Lengua · Llengua · Lingua · Hizkuntza · Language';
+export const title = () => 'Lengua · Llengua · Lingua · Hizkuntza · Language';
 
 // Each language by its own name, as a family reads it.
 const kNames = {es: 'Español', ca: 'Català', gl: 'Galego', eu: 'Euskara', en: 'English'};
 
-export function build(section, {settings}) {
+export function build(section, {settings, texts}) {
   const intro = document.createElement('p');
-  intro.textContent = 'La lengua en la que el juego muestra sus palabras y dice sus frases.';
+  intro.textContent = texts.languageIntro;
   section.append(intro);
   const chosen = settings.choice('lengua', kLanguages, null);
   const list = document.createElement('div');
@@ -32,7 +32,7 @@ export function build(section, {settings}) {
   section.append(list);
   if (settings.fromAddress('lengua')) {
     const note = document.createElement('p');
-    note.textContent = 'La dirección de esta página elige la lengua mientras se abra con ella.';
+    note.textContent = texts.languageByAddress;
     section.append(note);
   }
 }

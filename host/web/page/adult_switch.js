@@ -5,35 +5,31 @@
 // same as in the address: `?pulsador=1&ritmo=2`.
 
 export const id = 'pulsador';
-export const title = 'Jugar con pulsador';
+export const title = (texts) => texts.switchTitle;
 
-const seconds = (from, to, step) => {
+const seconds = (from, to, step, comma) => {
   const values = [];
   for (let v = from; v <= to + 1e-9; v += step) values.push(String(Math.round(v * 10) / 10));
-  return values.map((v) => [v, `${v.replace('.', ',')} s`]);
+  return values.map((v) => [v, `${comma ? v.replace('.', ',') : v} s`]);
 };
 
 // Each choice: its name, its label, its values as [value, shown], the
-// game's default.
-export const kChoices = [
-  {name: 'pulsador', label: 'Barrido', fallback: '0',
-   values: [['0', 'No (se señala o se pulsa el número)'], ['1', 'Con un pulsador'], ['2', 'Con dos pulsadores']]},
-  {name: 'ritmo', label: 'Tiempo de la luz en cada parte', fallback: '2', values: seconds(1, 5, 0.5)},
-  {name: 'sostener', label: 'Mantener la pulsación para que cuente', fallback: '0', values: seconds(0, 1, 0.1)},
-  {name: 'rebote', label: 'Ignorar otra pulsación durante', fallback: '0', values: seconds(0, 2, 0.1)},
-  {name: 'esc', label: 'La tecla Esc', fallback: 'si',
-   values: [['si', 'Deja el juego (pasa al siguiente)'], ['no', 'No hace nada (el juego se termina jugando)']]},
-  {name: 'melodias', label: 'Melodías al final de cada juego', fallback: 'si',
-   values: [['si', 'Encendidas'], ['no', 'Apagadas (la tecla m las enciende)']]},
+// game's default; in the page's language (adult_texts.js).
+export const choicesIn = (t) => [
+  {name: 'pulsador', label: t.scanLabel, fallback: '0',
+   values: [['0', t.scanOff], ['1', t.scanOne], ['2', t.scanTwo]]},
+  {name: 'ritmo', label: t.paceLabel, fallback: '2', values: seconds(1, 5, 0.5, t.decimalComma)},
+  {name: 'sostener', label: t.holdLabel, fallback: '0', values: seconds(0, 1, 0.1, t.decimalComma)},
+  {name: 'rebote', label: t.debounceLabel, fallback: '0', values: seconds(0, 2, 0.1, t.decimalComma)},
+  {name: 'esc', label: t.escLabel, fallback: 'si', values: [['si', t.escLeaves], ['no', t.escNothing]]},
+  {name: 'melodias', label: t.tunesLabel, fallback: 'si', values: [['si', t.tunesOn], ['no', t.tunesOff]]},
 ];
 
-export function build(section, {settings}) {
+export function build(section, {settings, texts}) {
   const intro = document.createElement('p');
-  intro.textContent = 'Para quien no puede señalar: las partes de la columna se iluminan una tras otra ' +
-    'y una pulsación (Espacio, Intro, un toque o un clic en cualquier sitio) elige la iluminada. ' +
-    'Con dos pulsadores, Espacio pasa la luz y Intro elige.';
+  intro.textContent = texts.switchIntro;
   section.append(intro);
-  for (const choice of kChoices) {
+  for (const choice of choicesIn(texts)) {
     const label = document.createElement('label');
     label.className = 'choice';
     label.textContent = `${choice.label} `;

@@ -7,14 +7,13 @@ import {shapeClip} from './clip_shaping.js';
 import {Microphone, RecordingError, cannotRecord, kClipRate} from './microphone.js';
 import {Recordings, browserIndexedDb} from './recordings.js';
 import {kPaletteBands, kVoiceLines} from './voice_lines.js';
-import {pageLanguage} from './language.js';
 import {decodePcx} from './pcx_picture.js';
 import {unpackPictures} from './pictures.js';
 import {PackError, offlineDecoder, readPack, writePack} from './voice_pack.js';
 import {wavBytes} from './wav.js';
 
 export const id = 'voz';
-export const title = 'La voz';
+export const title = (texts) => texts.voiceTitle;
 
 // Each line's picture, from the game's own: a question's picture of the
 // doll (right of the palette), a part's band of the palette.
@@ -56,8 +55,6 @@ async function drawPicture(canvas, id) {
   canvas.getContext('2d').putImageData(image, 0, 0);
 }
 
-const kLanguageNames = {es: 'español', ca: 'catalán', gl: 'gallego', eu: 'euskera', en: 'inglés'};
-
 const element = (tag, props = {}, ...children) => {
   const e = document.createElement(tag);
   Object.assign(e, props);
@@ -65,29 +62,22 @@ const element = (tag, props = {}, ...children) => {
   return e;
 };
 
-// The section holds the lines of the language the game is played in, and
-// follows the adult's choice of it.
+// The section holds the lines of the language the game is played in; the
+// page builds it again when the adult chooses another (adults.js).
 export function build(section, context) {
   const body = element('div');
   section.append(body);
-  let shown = pageLanguage(context.settings).code;
-  buildLines(body, {...context, language: shown});
-  context.settings.watch((name) => {
-    if (name !== 'lengua' || pageLanguage(context.settings).code === shown) return;
-    shown = pageLanguage(context.settings).code;
-    body.replaceChildren();
-    buildLines(body, {...context, language: shown});
-  });
+  buildLines(body, context);
 }
 
-function buildLines(section, {kept, language}) {
+function buildLines(section, {kept, language, texts}) {
   const recordings = new Recordings(kept ? browserIndexedDb() : null);
   const decode = offlineDecoder();
   let clips = new Map();
   let microphone = null;
   let listening = null;  // {context, node}
 
-  section.append(element('p', {textContent: 'El juego dice estas nueve frases. Puede grabarlas con su voz: el juego las dirá así en este aparato. Sin grabación, las dice con la voz de un paquete del sitio, con la del aparato o con la suya propia.'}));
+  section.append(element('p', {textContent: texts.voiceIntro}));
   const notice = element('p', {className: 'notice', id: 'voz-aviso', hidden: true});
   notice.setAttribute('role', 'status');
   section.append(notice);
@@ -105,8 +95,8 @@ function buildLines(section, {kept, language}) {
     const level = element('span', {className: 'level'}, element('span'));
     level.hidden = true;
     const record = element('button', {type: 'button', className: 'record'});
-    const listen = element('button', {type: 'button', className: 'listen', textContent: 'Escuchar'});
-    const remove = element('button', {type: 'button', className: 'remove', textContent: 'Borrar'});
+    const listen = element('button', {type: 'button', className: 'listen', textContent: texts.listen});
+    const remove = element('button', {type: 'button', className: 'remove', textContent: texts.remove});
     const picture = element('canvas', {className: 'picture'});
     picture.setAttribute('aria-hidden', 'true');
     drawPicture(picture, line.id).catch((e) => {
@@ -131,12 +121,12 @@ function buildLines(section, {kept, language}) {
   }
   section.append(list);
 
-  const save = element('button', {type: 'button', id: 'voz-guardar', textContent: 'Guardar la voz en un archivo'});
+  const save = element('button', {type: 'button', id: 'voz-guardar', textContent: texts.save});
   const open = element('input', {type: 'file', id: 'voz-abrir', accept: '.zip,application/zip'});
-  const openLabel = element('label', {className: 'open'}, 'Abrir un archivo de voz: ', open);
+  const openLabel = element('label', {className: 'open'}, texts.openLabel, open);
   const missing = element('span', {className: 'missing'});
-  section.append(element('h3', {textContent: 'La voz en un archivo'}),
-                 element('p', {textContent: 'Guarde la voz grabada en un archivo y ábralo en las otras tabletas: todas hablarán con la misma voz. Un archivo llamado voz.zip en la carpeta del juego en el servidor es la voz de todos los aparatos que lo abren.'}),
+  section.append(element('h3', {textContent: texts.packHeading}),
+                 element('p', {textContent: texts.packText}),
                  element('p', {className: 'pack'}, save, ' ', missing), element('p', {}, openLabel));
   save.addEventListener('click', savePack);
   open.addEventListener('change', () => {
@@ -148,9 +138,9 @@ function buildLines(section, {kept, language}) {
     for (const [lineId, row] of rows) {
       const has = clips.has(lineId);
       const busy = recordingId !== null;
-      row.state.textContent = recordingId === lineId ? 'Grabando…' : has ? 'Grabada' : 'Sin grabar';
+      row.state.textContent = recordingId === lineId ? texts.recording : has ? texts.recorded : texts.notRecorded;
       row.item.classList.toggle('recorded', has);
-      row.record.textContent = recordingId === lineId ? 'Parar' : has ? 'Grabar otra vez' : 'Grabar';
+      row.record.textContent = recordingId === lineId ? texts.stop : has ? texts.recordAgain : texts.record;
       row.record.disabled = !!unable || (busy && recordingId !== lineId);
       row.listen.disabled = !has || busy;
       row.remove.disabled = !has || busy;
@@ -158,7 +148,7 @@ function buildLines(section, {kept, language}) {
     }
     const lacking = kVoiceLines.length - clips.size;
     save.disabled = lacking > 0 || recordingId !== null;
-    missing.textContent = lacking > 0 ? `Faltan ${lacking} frases por grabar para poder guardarla.` : '';
+    missing.textContent = lacking > 0 ? texts.missing(lacking) : '';
   }
 
   async function startRecording(lineId) {
@@ -175,7 +165,7 @@ function buildLines(section, {kept, language}) {
       await microphone.start();
     } catch (e) {
       microphone = null;
-      say(e instanceof RecordingError ? e.message : 'No se ha podido grabar; el juego dirá las frases con otra voz.');
+      say(e instanceof RecordingError ? e.message : texts.recordFailed);
       show();
       return;
     }
@@ -197,7 +187,7 @@ function buildLines(section, {kept, language}) {
     const samples = await mic.stop();
     const shaped = shapeClip(samples, kClipRate);
     if (!shaped) {
-      say('No se ha oído nada: acerque el micrófono y grabe otra vez.');
+      say(texts.silent);
       show();
       return;
     }
@@ -207,7 +197,7 @@ function buildLines(section, {kept, language}) {
       clips.set(lineId, bytes);
       say('');
     } catch (e) {
-      say('No se ha podido guardar la grabación en este aparato.');
+      say(texts.clipNotKept);
     }
     show();
   }
@@ -229,7 +219,7 @@ function buildLines(section, {kept, language}) {
       node.start();
     } catch (e) {
       context.close();
-      say('Esta grabación no se puede reproducir: grábela otra vez.');
+      say(texts.cannotPlay);
     }
   }
 
@@ -251,26 +241,26 @@ function buildLines(section, {kept, language}) {
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(url), 60000);
-    say(`La voz se ha guardado en el archivo voz-cuerpo-${language}.zip.`);
+    say(texts.savedTo(`voz-cuerpo-${language}.zip`));
   }
 
   async function openPack(file) {
-    say('Abriendo el archivo…');
+    say(texts.opening);
     let pack;
     try {
       pack = await readPack(new Uint8Array(await file.arrayBuffer()), decode);
     } catch (e) {
-      say(e instanceof PackError ? e.message : 'Este archivo no se ha podido leer.');
+      say(e instanceof PackError ? e.message : texts.unreadable);
       return;
     }
     try {
       await recordings.putAll(pack.language, pack.clips);
     } catch (e) {
-      say('No se ha podido guardar la voz en este aparato; no ha cambiado nada.');
+      say(texts.packNotKept);
       return;
     }
     if (pack.language === language) clips = new Map(pack.clips);
-    say(`Se ha abierto la voz del archivo: las nueve frases en ${kLanguageNames[pack.language]}.`);
+    say(texts.opened(texts.languageNames[pack.language]));
     show();
   }
 
