@@ -10,6 +10,11 @@ import {speechStandIn} from './speech_stand_in.mjs';
 import {buildOf, buildShown, cachesOf, dateBack, halfUploaded, secondBuild} from './site_builds.mjs';
 
 // `t`: {check, sleep, lines, work (a folder of the test's own), site}.
+// The adult page's files, which a game's visit has no use for.
+const kAdultPageOnly = ['adultos.html', 'adults.css', 'adults.js', 'adult_sections.js', 'adult_voice.js',
+  'adult_switch.js', 'adult_language.js', 'clip_shaping.js', 'recorder_worklet.js', 'microphone.js',
+  'pcx_picture.js'];
+
 export function pageCases(t) {
   const {check, sleep, lines} = t;
   const waitForBuild = async (page, build, ms) => {
@@ -162,7 +167,8 @@ export function pageCases(t) {
       },
     },
     {
-      name: 'a first visit from a server that compresses nothing transfers under 250 KB, each file once',
+      name: 'a first visit from a server that compresses nothing transfers the game under 250 KB ' +
+            'and its own voice under 40 KB, each file once, none of the adult page\'s',
       viewport: {width: 1024, height: 768},
       server: {},
       // Not mended there: WebKitGTK's service worker does not find the
@@ -172,14 +178,49 @@ export function pageCases(t) {
         await game.openStartScreen(page, url);
         await game.serviceWorkerReady(page);
         await sleep(1000);
-        const tests = server.requests.filter((r) => r.path.startsWith('/_tests/'));
-        const bytes = server.sentBytes - tests.reduce((sum, r) => sum + (r.bytes || 0), 0);
-        check(bytes < 250 * 1024, `the first visit transferred ${(bytes / 1024).toFixed(1)} KB`);
+        const bytesOf = (requests) => requests.reduce((sum, r) => sum + (r.bytes || 0), 0);
+        const tests = bytesOf(server.requests.filter((r) => r.path.startsWith('/_tests/')));
+        const voice = bytesOf(server.requests.filter((r) => r.path.endsWith('/voz-propia-es-web.zip')));
+        const bytes = server.sentBytes - tests - voice;
+        check(bytes < 250 * 1024, `the first visit transferred ${(bytes / 1024).toFixed(1)} KB of the game`);
+        check(voice > 0 && voice < 40 * 1024, `the game's own voice took ${(voice / 1024).toFixed(1)} KB`);
         const sent = {};
         for (const r of server.requests) if (r.status === 200) sent[r.path] = (sent[r.path] || 0) + 1;
         const twice = Object.entries(sent).filter(([, n]) => n > 1).map(([p]) => p);
         check(twice.length === 0, `sent twice: ${twice.join(', ')}`);
-        console.log(`      ${(bytes / 1024).toFixed(1)} KB on the wire`);
+        const adults = Object.keys(sent).filter((p) => kAdultPageOnly.includes(p.split('/').pop()));
+        check(adults.length === 0, `the adult page's files fetched: ${adults.join(', ')}`);
+        console.log(`      ${(bytes / 1024).toFixed(1)} KB of the game and ${(voice / 1024).toFixed(1)} KB ` +
+                    'of its voice on the wire');
+      },
+    },
+    {
+      name: 'the adult page\'s files, which the game\'s visit leaves, are kept once it is opened: then it opens offline',
+      viewport: {width: 1024, height: 768},
+      server: {},
+      async run(page, url, server) {
+        await game.openStartScreen(page, url);
+        await game.serviceWorkerReady(page);
+        const kept = async () => Object.values(await cachesOf(page)).flatMap(Object.keys);
+        const before = (await kept()).filter((f) => kAdultPageOnly.includes(f));
+        check(before.length === 0, `kept before the adult page was opened: ${before.join(', ')}`);
+        const adultUrl = url.replace(/\/?$/, '/adultos.html?lengua=es');
+        await page.goto(adultUrl);
+        await game.waitInPage(page, () => document.getElementById('voz')?.dataset.ready === 'true');
+        const end = Date.now() + 10000;
+        let missing = kAdultPageOnly;
+        while (missing.length > 0 && Date.now() < end) {
+          const now = await kept();
+          missing = kAdultPageOnly.filter((f) => !now.includes(f));
+          await sleep(100);
+        }
+        check(missing.length === 0, `not kept after the adult page was opened: ${missing.join(', ')}`);
+        await server.close();
+        server.dropConnections && server.dropConnections();
+        server.offline = true;
+        await page.reload();
+        await game.waitInPage(page, () => document.getElementById('voz')?.dataset.ready === 'true');
+        check((await page.$eval('h1', (e) => e.textContent)) === 'Para adultos', 'the adult page is not shown offline');
       },
     },
     {
