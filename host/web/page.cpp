@@ -26,6 +26,9 @@ EM_JS(void, cuerpo_sound, (int hz, double game_ms), {
 EM_JS(void, cuerpo_say, (const char* text, int length), {
   Module.page.say(UTF8ToString(text, length));
 });
+EM_JS(double, cuerpo_line_seconds, (const char* text, int length), {
+  return Module.page.lineSeconds(UTF8ToString(text, length));
+});
 EM_JS(void, cuerpo_stop_saying, (), {
   Module.page.stopSaying();
 });
@@ -118,6 +121,9 @@ std::string PageSettings() {
 }
 void PageSay(std::string_view utf8) { cuerpo_say(utf8.data(), static_cast<int>(utf8.size())); }
 void PageStopSaying() { cuerpo_stop_saying(); }
+double PageLineSeconds(std::string_view utf8) {
+  return cuerpo_line_seconds(utf8.data(), static_cast<int>(utf8.size()));
+}
 bool PageSpeechOn() { return cuerpo_speech_on() != 0; }
 
 Language PageLanguage() {

@@ -32,6 +32,10 @@ void PageSound(int hz, double game_ms);
 // being played in place of whatever it is saying, or stops it.
 void PageSay(std::string_view utf8);
 void PageStopSaying();
+// How long the page's voice would say the line, in seconds: its clip's
+// length where it plays a clip; negative where it does not know (the
+// device's voice, which speaks as it goes).
+double PageLineSeconds(std::string_view utf8);
 // The speech switch as the page keeps it between visits (on at the first
 // visit), and a change of it to keep.
 bool PageSpeechOn();

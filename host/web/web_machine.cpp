@@ -192,6 +192,11 @@ void WebMachine::SpeakBeforeTune(std::string_view utf8, int hundredths) {
 
 void WebMachine::PageVoice::Say(std::string_view utf8) { PageSay(utf8); }
 void WebMachine::PageVoice::Stop() { PageStopSaying(); }
+std::optional<int64_t> WebMachine::PageVoice::LineMicroseconds(std::string_view utf8) const {
+  const double seconds = PageLineSeconds(utf8);
+  if (seconds < 0) return std::nullopt;
+  return static_cast<int64_t>(seconds * 1e6);
+}
 
 void WebMachine::SwitchSpeech(bool on) {
   speech_.Switch(on);

@@ -153,6 +153,7 @@ class WebMachine final : public PacedMachine {
    public:
     void Say(std::string_view utf8) override;
     void Stop() override;
+    std::optional<int64_t> LineMicroseconds(std::string_view utf8) const override;
   };
   // The switch is the page's setting: every change is kept there.
   void SwitchSpeech(bool on);

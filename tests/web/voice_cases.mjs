@@ -107,6 +107,42 @@ export function voiceCases(t) {
         check(spoken(await speechLog(page)).length === 0, 'the device spoke though the pack has every line');
       },
     },
+    {
+      // The second and third games' last parts are named 2 s before their
+      // tunes, the first game's last answer 5 s before: a 3 s clip fits
+      // only there.
+      name: 'a clip longer than the room before a tune is not started; one that fits is',
+      viewport: {width: 1366, height: 768},
+      speed: 8,
+      sound: true,
+      inject: [speechStandIn(t.kVoices)],
+      async run(page, url, server) {
+        const {wavBytes} = await siteModule('wav.js');
+        const {writePack} = await siteModule('voice_pack.js');
+        server.root = siteWith(site, work, {'voz.zip': writePack(toneClips(wavBytes, 3), 'es')});
+        await game.openStartScreen(page, url);
+        await waitForTrace(page, (l) => l.what.includes('paquete=9'), 10000);
+        await game.startGame(page);
+        await game.playWholeRun(page, 'key');
+        const trace = await traceOf(page);
+        // The lines asked whose clip did not start before the next line.
+        const unsaid = [];
+        let pending = null;
+        for (const l of trace) {
+          if (l.what.startsWith('say ') && l.what.length > 4) {
+            if (pending) unsaid.push(pending.what);
+            pending = l;
+          } else if (/^voice \w+ paquete$/.test(l.what)) {
+            pending = null;
+          }
+        }
+        if (pending) unsaid.push(pending.what);
+        check(unsaid.length === 2,
+              `lines not started: ${JSON.stringify(unsaid)} (two were due: the second and third games' last)`);
+        check(unsaid.every((w) => /^say ¡(Las?|Los|El) /.test(w)), `a line not started is no part's name: ${unsaid}`);
+        check(spoken(await speechLog(page)).length === 0, 'the device spoke in the clip\'s place');
+      },
+    },
     ...[
       {device: 'without a Spanish device voice', voices: [{name: 'Device English', lang: 'en-US', localService: true}]},
       // Chromium on Linux without speech-dispatcher.

@@ -119,6 +119,7 @@ const page = {
   },
   say: (text) => voice.say(text),
   stopSaying: () => voice.stop(),
+  lineSeconds: (text) => voice.lineSeconds(text),
   speechOn: () => voice.on,
   language: () => language.code,
   speechSwitched(on) {

@@ -128,6 +128,15 @@ export class GameVoice {
     if (buffer) this.play(line.id, buffer);
   }
 
+  // How long the line would be said, in seconds: its clip's length; -1
+  // where the device's voice says it (or nothing does), as it goes.
+  lineSeconds(text) {
+    const line = voiceLineSaid(text);
+    if (!line) return -1;
+    const {buffer} = this.sourceOf(line.id);
+    return buffer ? buffer.duration : -1;
+  }
+
   play(id, buffer) {
     const node = this.context.createBufferSource();
     node.buffer = buffer;
