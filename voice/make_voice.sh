@@ -37,13 +37,21 @@ fail() {
 # schools teach it) take the same variant and tuning in espeak-ng's voice
 # of their language; Basque takes the variant f3, as f5 says its lines
 # over less than 4 semitones whatever the range asked (f3: 5-6).
+# MP3 at 24 kbit/s, 16 kHz (lame's own choice at that rate, a passband to
+# about 5.8 kHz): the nine lines add about 30 KB on the wire. Basque takes
+# 32 kbit/s at 22.05 kHz (about 39 KB): at 16 kHz the "z" that starts
+# "Zer ..." is above the passband and its clips begin 90-130 ms late; at
+# 22.05 kHz and 24 or 28 kbit/s one still begins 120 ms late.
+mp3_kbps=24
+mp3_khz=16
+
 # Galician has no voice in espeak-ng (nor in Debian's Festival): a Spanish
 # or Portuguese voice would say it wrong, so it has no own voice and is
 # said by a recorded pack or the device's Galician voice, else not at all.
 case $lang in
   es) voice=es+f5 pitch=60 speed=130 range=200% ;;
   ca) voice=ca+f5 pitch=60 speed=130 range=200% ;;
-  eu) voice=eu+f3 pitch=60 speed=130 range=200% ;;
+  eu) voice=eu+f3 pitch=60 speed=130 range=200% mp3_kbps=32 mp3_khz=22.05 ;;
   en) voice=en+f5 pitch=60 speed=130 range=200% ;;
   *) fail "no voice tuned for the language '$lang'" ;;
 esac
@@ -53,9 +61,6 @@ esac
 # -18 dB RMS, its peaks kept under -1 dB.
 target_rms_db=-18
 ceiling_db=-1
-# MP3 at 24 kbit/s, 16 kHz (lame's own choice at that rate, a passband to
-# about 5.8 kHz): the nine lines add about 30 KB on the wire.
-mp3_kbps=24
 
 command -v espeak-ng >/dev/null || fail "espeak-ng is missing (Debian: espeak-ng)"
 command -v sox >/dev/null || fail "sox is missing (Debian: sox)"
@@ -93,7 +98,7 @@ say_line() {  # id text
   # The gain, and 5 ms fades so that the cut ends do not click.
   # No dither (-D): the same source makes the same clip.
   sox -D "$trimmed" "$work/wav/$id.wav" gain "$gain" fade t 0.005 -0 0.005
-  lame --quiet -m m -b "$mp3_kbps" --resample 16 -q 2 --noreplaygain \
+  lame --quiet -m m -b "$mp3_kbps" --resample "$mp3_khz" -q 2 --noreplaygain \
     "$work/wav/$id.wav" "$work/mp3/$id.mp3"
 }
 

@@ -6,7 +6,7 @@ import {spawnSync} from 'node:child_process';
 import {kAdultTexts} from '../../host/web/page/adult_texts.js';
 
 const kDictionaries = {es: 'es_ES', ca: 'ca', gl: 'gl_ES', eu: 'eu', en: 'en_GB'};
-const kNotWords = new Set(['Esc', 'Intro', 'voz', 'zip', 'm', 's']);
+const kNotWords = new Set(['Esc', 'Intro', 'voz', 'zip', 'https', 'm', 's']);
 // Right words a dictionary lacks (an imperative with its pronoun).
 const kKnown = {es: ['grábela']};
 

@@ -85,7 +85,7 @@ function buildLines(section, {kept, language, texts}) {
     notice.textContent = text;
     notice.hidden = !text;
   };
-  const unable = cannotRecord();
+  const unable = cannotRecord() && texts[cannotRecord()];
   if (unable) say(unable);
 
   const list = element('ul', {className: 'lines'});
@@ -165,7 +165,7 @@ function buildLines(section, {kept, language, texts}) {
       await microphone.start();
     } catch (e) {
       microphone = null;
-      say(e instanceof RecordingError ? e.message : texts.recordFailed);
+      say(e instanceof RecordingError ? texts[e.message] || texts.recordFailed : texts.recordFailed);
       show();
       return;
     }

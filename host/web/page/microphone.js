@@ -1,7 +1,8 @@
 // Recording from the microphone on the adult page: getUserMedia, the raw
 // samples through an AudioWorklet (recorder_worklet.js), a level while it
 // records, and the result as 24000 Hz samples (resampled by the browser's
-// own offline rendering). Every refusal is one Spanish sentence.
+// own offline rendering). Every refusal is the key of one sentence of the
+// adult page's texts (adult_texts.js), shown in the page's language.
 export const kClipRate = 24000;
 export const kMaxSeconds = 10;
 
@@ -9,11 +10,11 @@ export class RecordingError extends Error {}
 
 // Why this browser cannot record at all, or null.
 export function cannotRecord(win = window) {
-  if (!win.isSecureContext) return 'Para grabar, el juego tiene que abrirse en una dirección https.';
+  if (!win.isSecureContext) return 'needsHttps';
   const AudioContext = win.AudioContext || win.webkitAudioContext;
   if (!win.navigator.mediaDevices || !win.navigator.mediaDevices.getUserMedia || !AudioContext ||
       typeof win.AudioWorkletNode !== 'function') {
-    return 'Este navegador no puede grabar; el juego dirá las frases con otra voz.';
+    return 'cannotRecordHere';
   }
   return null;
 }
@@ -21,15 +22,15 @@ export function cannotRecord(win = window) {
 function refusal(e) {
   const name = e && e.name;
   if (name === 'NotAllowedError' || name === 'SecurityError' || name === 'PermissionDeniedError') {
-    return 'No hay permiso para usar el micrófono: se puede dar en los ajustes del navegador. Mientras tanto, el juego dirá las frases con otra voz.';
+    return 'micDenied';
   }
   if (name === 'NotFoundError' || name === 'OverconstrainedError' || name === 'DevicesNotFoundError') {
-    return 'No se ha encontrado ningún micrófono en este aparato; el juego dirá las frases con otra voz.';
+    return 'noMic';
   }
   if (name === 'NotReadableError' || name === 'AbortError') {
-    return 'El micrófono no responde (quizá lo usa otro programa); el juego dirá las frases con otra voz.';
+    return 'micBusy';
   }
-  return 'No se ha podido grabar; el juego dirá las frases con otra voz.';
+  return 'recordFailed';
 }
 
 export class Microphone {
@@ -73,7 +74,7 @@ export class Microphone {
       await this.context.resume();
     } catch (e) {
       this.release();
-      throw new RecordingError('Este navegador no puede grabar; el juego dirá las frases con otra voz.');
+      throw new RecordingError('cannotRecordHere');
     }
     this.stopped = new Promise((resolve) => {
       this.finish = resolve;
