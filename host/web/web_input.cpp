@@ -13,6 +13,22 @@
 using host::web::CurrentWebMachine;
 using host::web::WebMachine;
 
+namespace {
+
+// A key as the page names it: KeyboardEvent's key and code, and its
+// modifiers' bits (below).
+host::web::BrowserKey BrowserKeyOf(const char* key, const char* code, int modifiers) {
+  return {key,
+          code,
+          (modifiers & 1) != 0,
+          (modifiers & 2) != 0,
+          (modifiers & 4) != 0,
+          (modifiers & 8) != 0,
+          (modifiers & 32) != 0};
+}
+
+}  // namespace
+
 extern "C" {
 
 // change: 0 move, 1 down, 2 up; x, y in CSS pixels of the page; touch for
@@ -48,14 +64,7 @@ EMSCRIPTEN_KEEPALIVE char* cuerpo_key_names() {
 EMSCRIPTEN_KEEPALIVE int cuerpo_key_down(const char* key, const char* code, int modifiers) {
   WebMachine* m = CurrentWebMachine();
   if (m == nullptr) return 0;
-  host::web::BrowserKey browser{key,
-                                code,
-                                (modifiers & 1) != 0,
-                                (modifiers & 2) != 0,
-                                (modifiers & 4) != 0,
-                                (modifiers & 8) != 0,
-                                (modifiers & 32) != 0};
-  return static_cast<int>(m->OnKeyDown(browser, (modifiers & 16) != 0));
+  return static_cast<int>(m->OnKeyDown(BrowserKeyOf(key, code, modifiers), (modifiers & 16) != 0));
 }
 
 // A key came up (its names as for cuerpo_key_down): 1 when it was the
@@ -63,14 +72,7 @@ EMSCRIPTEN_KEEPALIVE int cuerpo_key_down(const char* key, const char* code, int 
 EMSCRIPTEN_KEEPALIVE int cuerpo_key_up(const char* key, const char* code, int modifiers) {
   WebMachine* m = CurrentWebMachine();
   if (m == nullptr) return 0;
-  host::web::BrowserKey browser{key,
-                                code,
-                                (modifiers & 1) != 0,
-                                (modifiers & 2) != 0,
-                                (modifiers & 4) != 0,
-                                (modifiers & 8) != 0,
-                                (modifiers & 32) != 0};
-  return m->OnKeyUp(browser) ? 1 : 0;
+  return m->OnKeyUp(BrowserKeyOf(key, code, modifiers)) ? 1 : 0;
 }
 
 // How many switches the page's choices name (0: no scanning), read with
