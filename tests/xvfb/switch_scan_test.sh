@@ -69,6 +69,13 @@ grep -q ' input button\| input finger' "$WORK/trace" && fail "the pointer was pr
 placed=$(awk '/picture silueta.pcx/ {on = 1} on && / light out$/ {n++} END {print n + 0}' \
   "$WORK/trace")
 echo "bands lit and taken in turn; lights out after answers: $placed"
-wait_line "$WORK/trace" 'picture silueta.pcx.*' 30
+# The reward's tune, then game 3's silhouette: Esc typed during the tune
+# would be drained by the game's first FlushKeys, so it is pressed only
+# once game 3 is up (the trace's second silhouette; the first is game 2's).
+for i in $(seq 600); do
+  (($(grep -c 'picture silueta.pcx' "$WORK/trace") >= 2)) && break
+  sleep 0.05
+done
+(($(grep -c 'picture silueta.pcx' "$WORK/trace") >= 2)) || fail "game 3 never started"
 escape_to_the_end "after the doll"
 echo PASS
