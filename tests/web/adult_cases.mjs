@@ -8,6 +8,7 @@ import {join} from 'node:path';
 import {kAdultTexts} from '../../host/web/page/adult_texts.js';
 import {traceOf, waitForTrace} from './browser.mjs';
 import * as game from './game_page.mjs';
+import {serve} from './serve.mjs';
 import {speechStandIn} from './speech_stand_in.mjs';
 
 const kLineIds = ['falta', 'armar', 'esto', 'piernas', 'manos', 'tronco', 'cabeza', 'pies', 'brazos'];
@@ -414,6 +415,60 @@ export function adultCases(t) {
         check(trace.some((l) => l.what === 'language es'), 'an unknown language did not play Spanish');
         check(trace.filter((l) => l.what.startsWith('language refused: lengua="fr"')).length === 1,
               'no line for the unknown language');
+      },
+    },
+    {
+      name: 'the adult page\'s first frames are in the language chosen by the address, the device or the browser',
+      viewport: {width: 1024, height: 768},
+      async run(page) {
+        const textsOf = (table) => Object.values(table).flatMap((v) =>
+          typeof v === 'string' ? [v] : typeof v === 'function' ? [v(9)] : []);
+        const catalan = textsOf(kAdultTexts.ca);
+        const spanishOnly = textsOf(kAdultTexts.es).filter((text) => !catalan.includes(text));
+        const ways = [
+          {how: 'the address', browser: ['es-ES'], address: '?lengua=ca'},
+          {how: 'the device\'s kept choice', browser: ['es-ES'], address: '', kept: 'ca'},
+          {how: 'the browser', browser: ['ca-ES', 'es'], address: ''},
+        ];
+        for (const way of ways) {
+          // Each way a site of its own, nothing of it in the browser's
+          // cache, on a slow school network: each file a quarter of a
+          // second late, so that the page's modules arrive well after its
+          // HTML and its style.
+          const site = await serve(t.site, 0, {latencyMs: 250,
+            injectAdults: ['inject/first_frames.js', game.browserLanguages(way.browser)]});
+          try {
+            if (way.kept) {
+              // A file of the site that is no page: its origin's storage.
+              await page.goto(`${site.url}icon-192.png`);
+              await page.evaluate((kept) => localStorage.setItem('cuerpo.lengua', kept), way.kept);
+            }
+            // From another origin: Chromium holds a same-origin page's
+            // first paint for a while, which a link from elsewhere lacks.
+            await page.goto('about:blank');
+            await page.goto(`${site.url}adultos.html${way.address}`);
+            await waitForAdultPage(page);
+            await sleep(300);
+            const frames = await page.evaluate(() => window.cuerpoTestFrames);
+            const heading = await page.$eval('h1', (e) => e.textContent);
+            check(heading === kAdultTexts.ca.heading, `by ${way.how}: the page's heading is "${heading}"`);
+            const first = frames.findIndex((f) => f.text.trim() !== '');
+            check(first >= 0 && frames[first].text.includes(kAdultTexts.ca.heading),
+                  `by ${way.how}: the first frame with words shows ${JSON.stringify(frames[first]?.text.slice(0, 80))}`);
+            // Frames were drawn before the page's scripts had run: had the
+            // page words of its own, they would show in those.
+            check(first >= 1, `by ${way.how}: the page's scripts had run by its first frame`);
+            for (const f of frames.slice(first)) {
+              const spanish = spanishOnly.filter((text) => f.text.includes(text));
+              check(spanish.length === 0, `by ${way.how}: Spanish in the frame at ${f.at} ms: ${JSON.stringify(spanish)}`);
+              check(f.lang === 'ca', `by ${way.how}: the frame at ${f.at} ms is marked "${f.lang}"`);
+            }
+            console.log(`      by ${way.how}: ${first} frames without words, ` +
+                        `${frames[first].at - frames[0].at} ms, then Catalan`);
+          } finally {
+            await site.close();
+          }
+        }
       },
     },
     {
