@@ -4,6 +4,7 @@
 // (adults-LANG-SIZE.png, the files of docs/screenshots/).
 //
 //   node screenshots.mjs SITE_DIR OUT_DIR [adults]
+import {execFileSync} from 'node:child_process';
 import {mkdirSync} from 'node:fs';
 import {join} from 'node:path';
 
@@ -40,6 +41,8 @@ async function adultShots(browser, server, out) {
                                  {timeout: 10000});
       const file = join(out, `adults-${language}-${size.name}.png`);
       await page.screenshot({path: file, fullPage: true});
+      // 256 colours are plenty for text on plain ground and the game's 16.
+      execFileSync('convert', [file, '-strip', `PNG8:${file}`]);
       await context.close();
       console.log(file);
     }
