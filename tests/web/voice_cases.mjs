@@ -27,7 +27,7 @@ export function toneClips(wavBytes, seconds) {
 }
 
 // A copy of the site with `files` ({name: bytes}) added.
-function siteWith(site, work, files) {
+export function siteWith(site, work, files) {
   const dir = mkdtempSync(join(work, 'site-'));
   cpSync(site, dir, {recursive: true});
   for (const [name, bytes] of Object.entries(files)) writeFileSync(join(dir, name), bytes);
