@@ -6,17 +6,18 @@ import {spawnSync} from 'node:child_process';
 import {kAdultTexts} from '../../host/web/page/adult_texts.js';
 
 const kDictionaries = {es: 'es_ES', ca: 'ca', gl: 'gl_ES', eu: 'eu', en: 'en_GB'};
-const kNotWords = new Set(['Esc', 'Intro', 'voz', 'zip', 'https', 'm', 's']);
-// Right words a dictionary lacks (an imperative with its pronoun).
-const kKnown = {es: ['grábela']};
+const kNotWords = new Set(['Esc', 'Intro', 'voz', 'zip', 'json', 'https', 'm', 's', 'ZIP', 'WAV', 'PCM', 'MB', 'Hz']);
+// Right words a dictionary lacks (an imperative with its pronoun; the
+// undoing of "konprimitu", which the Basque one has).
+const kKnown = {es: ['grábela'], eu: ['deskonprimitu']};
 
-// The words of a table: its strings, its functions' with a number, its
-// lists' values.
+// The words of a table: its strings, its functions' with a number for
+// each of their details, its lists' values.
 function wordsOf(table) {
   const texts = [];
   for (const value of Object.values(table)) {
     if (typeof value === 'string') texts.push(value);
-    else if (typeof value === 'function') texts.push(value(3));
+    else if (typeof value === 'function') texts.push(value(3, 3, 3));
     else if (typeof value === 'object') texts.push(...Object.values(value));
   }
   return texts.join('\n').replace(/’/g, '\'').split(/[^\p{L}'·-]+/u).filter((w) => /\p{L}/u.test(w) && !kNotWords.has(w));

@@ -55,6 +55,14 @@ async function drawPicture(canvas, id) {
   canvas.getContext('2d').putImageData(image, 0, 0);
 }
 
+// A refused pack's sentence in the page's language: voice_pack.js's
+// PackError names its reason by a key of the texts, with its details.
+function refusalOf(texts, error) {
+  const why = texts[error.reason];
+  if (why === undefined) return texts.unreadable;
+  return texts.packRefused(typeof why === 'function' ? why(...error.details) : why);
+}
+
 const element = (tag, props = {}, ...children) => {
   const e = document.createElement(tag);
   Object.assign(e, props);
@@ -250,7 +258,7 @@ function buildLines(section, {kept, language, texts}) {
     try {
       pack = await readPack(new Uint8Array(await file.arrayBuffer()), decode);
     } catch (e) {
-      say(e instanceof PackError ? e.message : texts.unreadable);
+      say(e instanceof PackError ? refusalOf(texts, e) : texts.unreadable);
       return;
     }
     try {
