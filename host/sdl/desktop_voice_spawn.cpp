@@ -45,8 +45,8 @@ std::vector<std::string> SpeechServerCommand(const char* speechd_cmd,
                                              const std::string& socket_path) {
   const std::string command =
       speechd_cmd != nullptr && *speechd_cmd != '\0' ? speechd_cmd : "speech-dispatcher";
-  return {command, "--spawn", "--communication-method", "unix_socket", "--socket-path",
-          socket_path};
+  return {command,       "--spawn",       "--communication-method",
+          "unix_socket", "--socket-path", socket_path};
 }
 
 bool StartSpeechServer(const std::string& socket_path) {

@@ -24,9 +24,11 @@ TEST(DesktopVoiceSpawn, TheServerAsksForTheLatencyUnlessTheUserDid) {
       {"added after the game's own",
        {"HOME=/home/a", "PULSE_SERVER=unix:/run/p", nullptr},
        {"HOME=/home/a", "PULSE_SERVER=unix:/run/p", "PULSE_LATENCY_MSEC=200"}},
-      {"the user's own kept", {"PULSE_LATENCY_MSEC=30", "HOME=/h", nullptr},
+      {"the user's own kept",
+       {"PULSE_LATENCY_MSEC=30", "HOME=/h", nullptr},
        {"PULSE_LATENCY_MSEC=30", "HOME=/h"}},
-      {"a name that only starts alike is not it", {"PULSE_LATENCY_MSECS=9", nullptr},
+      {"a name that only starts alike is not it",
+       {"PULSE_LATENCY_MSECS=9", nullptr},
        {"PULSE_LATENCY_MSECS=9", "PULSE_LATENCY_MSEC=200"}},
       {"an empty environment", {nullptr}, {"PULSE_LATENCY_MSEC=200"}},
   };
@@ -55,12 +57,13 @@ TEST(DesktopVoiceSpawn, TheCommandIsLibspeechdsOwn) {
 class StandIn : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("cuerpo-spawn-" + std::to_string(getpid()));
+    folder_ = std::filesystem::temp_directory_path() / ("cuerpo-spawn-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder_);
     script_ = folder_ / "speech-dispatcher";
     std::ofstream(script_) << "#!/bin/sh\n"
-                              "out=" << (folder_ / "seen").string() << "\n"
+                              "out="
+                           << (folder_ / "seen").string()
+                           << "\n"
                               "echo \"args $*\" >\"$out\"\n"
                               "echo \"latency $PULSE_LATENCY_MSEC\" >>\"$out\"\n"
                               "grep -E '^SigIgn' /proc/self/status >>\"$out\"\n"
