@@ -66,7 +66,8 @@ int Measure(const char* path) {
   std::printf("lead_kept_ms %.0f\ntail_kept_ms %.0f\n", ms(span->speech_from - span->kept_from),
               ms(span->kept_to - span->speech_to));
   std::printf("sound_before_ms %.0f\nsound_after_ms %.0f\n",
-              SoundBeyondMs(*take, span->speech_from, -1), SoundBeyondMs(*take, span->speech_to, 1));
+              SoundBeyondMs(*take, span->speech_from, -1),
+              SoundBeyondMs(*take, span->speech_to, 1));
   return 0;
 }
 
@@ -80,7 +81,8 @@ int Shape(const char* in, const char* out) {
   }
   const std::vector<uint8_t> bytes = host::WavBytes(*clip);
   std::ofstream file(out, std::ios::binary);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   if (!file.flush()) {
     std::fprintf(stderr, "cuerpo_shape_clip: %s: cannot be written\n", out);
     return 1;
