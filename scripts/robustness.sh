@@ -14,7 +14,8 @@
 # 5. a whole real run under Valgrind;
 # 6. the whole test suite under AddressSanitizer, UndefinedBehaviorSanitizer
 #    and LeakSanitizer;
-# 7. fuzzing the PCX decoder (CUERPO_FUZZ_JOBS processes, half the cores).
+# 7. fuzzing the PCX decoder and the voice pack reader, each for
+#    fuzz-seconds (CUERPO_FUZZ_JOBS processes, half the cores).
 #
 # Build folders: build-robust (plain), build-robust/asan, build-fuzz. The
 # short forms run in CI through ctest (label "robust").
@@ -71,7 +72,7 @@ sanitized() {
     ctest --test-dir "$build/asan" --output-on-failure -j "$jobs"
 }
 step "The whole test suite under ASan, UBSan and LSan" sanitizers.log sanitized
-step "Fuzzing the PCX decoder for $fuzz_seconds s" fuzz.log "$top/scripts/fuzz.sh" "$fuzz_seconds"
+step "Fuzzing the PCX decoder and the voice pack reader, $fuzz_seconds s each" fuzz.log "$top/scripts/fuzz.sh" "$fuzz_seconds"
 
 echo
 echo "== Figures"
@@ -80,7 +81,7 @@ grep -h -E '^(no sound|sound device|sound back|close|SIGTERM|SIGINT|no display|X
   "$logs/faults.log"
 grep -h '^valgrind:' "$logs/valgrind.log"
 grep -h -E 'tests passed|tests failed' "$logs/sanitizers.log"
-grep -h '^fuzz:' "$logs/fuzz.log"
+grep -h '^fuzz [a-z_]*:' "$logs/fuzz.log"
 echo
 printf '%s\n' "${results[@]}"
 for r in "${results[@]}"; do [[ $r == FAIL* ]] && exit 1; done

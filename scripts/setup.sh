@@ -19,6 +19,7 @@ play_packages=(
   libspeechd-dev                       # speech (optional: without it the game is silent)
   speech-dispatcher speech-dispatcher-espeak-ng  # the voice that speaks Spanish
   espeak-ng sox lame zip               # the game's own voice, said and packed at build time
+  festival festival-ca festvox-ca-ona-hts  # its Catalan voice (else espeak-ng's)
 )
 
 test_packages=(

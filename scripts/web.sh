@@ -48,12 +48,12 @@ fi
 
 # Debian packages: the compilers (emscripten, and g++ with zlib for the
 # pictures), esbuild (which bundles the page's modules into the one-file
-# game), espeak-ng, sox, lame and zip (the game's own voice), node (which it
-# runs and which serves the folder), GoogleTest's sources for the suites,
-# and the browser engines for the tests (Chromium for the benchmark):
+# game), espeak-ng, sox, lame and zip (the game's own voice, Festival for
+# its Catalan), node (which it runs and which serves the folder),
+# GoogleTest's sources for the suites, and the browser engines for the tests (Chromium for the benchmark):
 # Firefox ESR and WebKitGTK's driver open windows on a private X server.
 need=(cmake:cmake ninja:ninja-build emcc:emscripten esbuild:esbuild node:nodejs c++:g++)
-need+=(espeak-ng:espeak-ng sox:sox lame:lame zip:zip)
+need+=(espeak-ng:espeak-ng sox:sox lame:lame zip:zip text2wave:festival)
 [[ $mode == test || $mode == bench ]] && need+=(npm:npm chromium:chromium)
 [[ $mode == test ]] && need+=(firefox-esr:firefox-esr WebKitWebDriver:webkit2gtk-driver Xvfb:xvfb)
 missing=()
@@ -63,6 +63,8 @@ done
 [[ $mode == test && ! -f /usr/src/googletest/CMakeLists.txt ]] && missing+=(googletest)
 # The pictures and icons are drawn by a build for this machine, with zlib.
 [[ ! -f /usr/include/zlib.h ]] && missing+=(zlib1g-dev)
+# Festival's Catalan voice, for the game's own voice in Catalan.
+[[ ! -d /usr/share/festival/voices/catalan/upc_ca_ona_hts ]] && missing+=(festival-ca festvox-ca-ona-hts)
 if ((${#missing[@]} > 0)); then
   echo "Installing: ${missing[*]}"
   sudo_cmd=()

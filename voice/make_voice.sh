@@ -1,22 +1,28 @@
 #!/usr/bin/env bash
 # Makes the game's own voice in one language: each of the game's lines said
-# by espeak-ng, tuned for small children, trimmed of silence, evened in
-# loudness with the game's tones, and packed in the voice pack's form
-# (docs/voice.md) twice:
+# by a speech synthesiser, tuned for small children, trimmed of silence,
+# evened in loudness with the game's tones, and packed in the voice pack's
+# form (docs/voice.md) twice:
 #
 #   voz-propia-LANG.zip      WAV clips (16-bit PCM, mono), for the desktop
 #   voz-propia-LANG-web.zip  MP3 clips, small enough for the site
 #
-#   make_voice.sh LANG TEXT_TOOL OUT_DIR
+#   make_voice.sh LANG TEXT_TOOL OUT_DIR [SYNTHESISER]
 #
-# TEXT_TOOL prints the language's lines (voice/voice_text.cpp). The build
-# runs this (voice/CMakeLists.txt); espeak-ng, sox and lame come from
-# Debian (scripts/setup.sh), and zip, which packs the archives.
+# TEXT_TOOL prints the language's lines (voice/voice_text.cpp). The
+# synthesiser is espeak-ng (the default, every language) or festival
+# (Catalan only: Festival's voice upc_ca_ona_hts); the build picks it
+# (voice/CMakeLists.txt). Beside the packs goes voz-propia-LANG.voice, one
+# line naming the voice that said them, for the tests. espeak-ng, sox and
+# lame come from Debian (scripts/setup.sh), Festival too (festival,
+# festival-ca, festvox-ca-ona-hts), and zip, which packs the archives.
 set -euo pipefail
 
-lang=${1:?usage: make_voice.sh LANG TEXT_TOOL OUT_DIR}
-text_tool=${2:?usage: make_voice.sh LANG TEXT_TOOL OUT_DIR}
-out_dir=${3:?usage: make_voice.sh LANG TEXT_TOOL OUT_DIR}
+usage="usage: make_voice.sh LANG TEXT_TOOL OUT_DIR [espeak-ng|festival]"
+lang=${1:?$usage}
+text_tool=${2:?$usage}
+out_dir=${3:?$usage}
+synthesiser=${4:-espeak-ng}
 
 fail() {
   echo "make_voice.sh: $*" >&2
@@ -56,13 +62,40 @@ case $lang in
   *) fail "no voice tuned for the language '$lang'" ;;
 esac
 
+# Catalan has a second voice: Festival's upc_ca_ona_hts, a statistical
+# (HTS) voice trained on a Catalan woman's recordings, which says the lines
+# as central Catalan says them ("això" without its i, "tronc" without its
+# c) over a wider range than espeak-ng's (6-11 semitones against 4-10).
+# Festival sets no pitch for it (its HTS half-tone shift "-fm" is not
+# applied) and its HTS speed "-r" lengthens mostly the pauses (0.8: the
+# speech 6 % longer, the pauses, trimmed off anyway, 60 %), so sox does the
+# rest: 300 cents higher by resampling (speed: ona's 155-185 Hz become
+# 170-225, its formants rising with it, a fifth of the way towards a
+# child's), then slowed (tempo, of speech, 0.67) to espeak-ng's 130 words
+# a minute: the clips last 0.41-1.54 s, each within 0.14 s of espeak-ng's
+# Catalan clip of its line. Measured, not heard (docs/voice.md).
+case $synthesiser in
+  espeak-ng) voice_name="espeak-ng $voice" ;;
+  festival)
+    [[ $lang == ca ]] || fail "Festival has no voice tuned for the language '$lang'"
+    festival_voice=upc_ca_ona_hts hts_speed=0.8 tempo=0.67 shift_cents=300
+    voice_name="festival $festival_voice"
+    ;;
+  *) fail "no synthesiser called '$synthesiser' (espeak-ng, festival)" ;;
+esac
+
 # Evened with the game's tones: the right answer's jingle sounds at about
 # -17.5 dB of full scale (RMS) with its peaks at -11; a clip is brought to
 # -18 dB RMS, its peaks kept under -1 dB.
 target_rms_db=-18
 ceiling_db=-1
 
-command -v espeak-ng >/dev/null || fail "espeak-ng is missing (Debian: espeak-ng)"
+if [[ $synthesiser == festival ]]; then
+  command -v text2wave >/dev/null || fail "text2wave is missing (Debian: festival)"
+  command -v iconv >/dev/null || fail "iconv is missing (Debian: libc-bin)"
+else
+  command -v espeak-ng >/dev/null || fail "espeak-ng is missing (Debian: espeak-ng)"
+fi
 command -v sox >/dev/null || fail "sox is missing (Debian: sox)"
 command -v lame >/dev/null || fail "lame is missing (Debian: lame)"
 command -v zip >/dev/null || fail "zip is missing (Debian: zip)"
@@ -78,17 +111,42 @@ stat_of() {
   sox "$1" -n stats 2>&1 | awk -v name="$2" 'index($0, name) == 1 { print $NF }'
 }
 
-say_line() {  # id text
-  local id=$1 text=$2 ssml raw trimmed rms peak gain
-  [[ "$id" =~ ^[a-z]+$ ]] || fail "'$id' is not a line identifier"
+say_with_espeak_ng() {  # id text raw
+  local id=$1 text=$2 raw=$3 ssml
   text=${text//&/&amp;}
   text=${text//</&lt;}
   text=${text//>/&gt;}
   ssml="$work/$id.ssml"
   printf '<speak><prosody range="%s">%s</prosody></speak>\n' "$range" "$text" >"$ssml"
+  espeak-ng -v "$voice" -p "$pitch" -s "$speed" -m -z -f "$ssml" -w "$raw"
+}
+
+say_with_festival() {  # id text raw
+  local id=$1 text=$2 raw=$3 latin="$work/$id.txt" said="$work/$id.festival.wav"
+  # Festival's Catalan reads ISO-8859-15: in UTF-8 it takes each byte of
+  # "è", "ò", "ç" for a letter and says "Què" as "cuu" and "braços" as
+  # "bèrraaòè".
+  printf '%s\n' "$text" | iconv -f UTF-8 -t ISO-8859-15 >"$latin" ||
+    fail "$id: the line has a letter Festival cannot read"
+  text2wave -eval "(voice_$festival_voice)" \
+    -eval "(set! hts_engine_params (append hts_engine_params '((\"-r\" $hts_speed))))" \
+    "$latin" -o "$said" 2>"$work/festival.said" ||
+    fail "$id: Festival said nothing: $(cat "$work/festival.said")"
+  [[ -s "$said" ]] || fail "$id: Festival said nothing: $(cat "$work/festival.said")"
+  # 3 dB down first, so that the resampling does not clip its peaks.
+  sox -D "$said" "$raw" gain -3 tempo -s "$tempo" speed "${shift_cents}c" rate -v 22050
+}
+
+say_line() {  # id text
+  local id=$1 text=$2 raw trimmed rms peak gain
+  [[ "$id" =~ ^[a-z]+$ ]] || fail "'$id' is not a line identifier"
   raw="$work/$id.raw.wav"
   trimmed="$work/$id.trimmed.wav"
-  espeak-ng -v "$voice" -p "$pitch" -s "$speed" -m -z -f "$ssml" -w "$raw"
+  if [[ $synthesiser == festival ]]; then
+    say_with_festival "$id" "$text" "$raw"
+  else
+    say_with_espeak_ng "$id" "$text" "$raw"
+  fi
   # Silence off both ends (below -40 dB).
   sox -D "$raw" -b 16 "$trimmed" silence 1 0.01 -40d reverse silence 1 0.01 -40d reverse
   rms=$(stat_of "$trimmed" "RMS lev dB")
@@ -138,3 +196,4 @@ pack() {  # folder extension archive
 
 pack "$work/wav" wav "voz-propia-$lang.zip"
 pack "$work/mp3" mp3 "voz-propia-$lang-web.zip"
+printf '%s\n' "$voice_name" >"$out_dir/voz-propia-$lang.voice"

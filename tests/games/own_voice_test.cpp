@@ -1,6 +1,7 @@
-// The game's own voice in whole runs: with its clips' real lengths (the
-// pack the build said, build/pictures/voz-propia-es.zip), every line the
-// game asks for is said, and the one before each tune ends before it.
+// The game's own voice in whole runs, in each language it speaks: with its
+// clips' real lengths (the pack the build said,
+// build/pictures/voz-propia-LANG.zip), every line the game asks for is
+// said, and the one before each tune ends before it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,21 +11,32 @@
 #include "children.h"
 #include "flow/program.h"
 #include "game_machine.h"
+#include "host/common/languages.h"
+#include "host/common/voice_lines.h"
 #include "host/common/voice_pack.h"
 
 namespace {
 
+using host::Language;
 using host::ScriptMachine;
 using Line = ScriptMachine::SpeechLine;
 
-TEST(OwnVoice, EveryLineIsSaidAndTheLastBeforeEachTuneEndsBeforeIt) {
+class OwnVoice : public testing::TestWithParam<Language> {};
+
+TEST_P(OwnVoice, EveryLineIsSaidAndTheLastBeforeEachTuneEndsBeforeIt) {
+  const Language language = GetParam();
+  const std::string code(host::LanguageCode(language));
   const host::VoicePackRead read =
-      host::ReadVoicePackFile(std::string(CUERPO_BUILD_PICTURES) + "/voz-propia-es.zip");
+      host::ReadVoicePackFile(std::string(CUERPO_BUILD_PICTURES) + "/voz-propia-" + code + ".zip");
   ASSERT_TRUE(read.pack) << read.refusal;
+  EXPECT_EQ(read.pack->language, code);
   ScriptMachine::Options options = NoPictures(10u * 360000u + 4321u);
+  options.settings.language = language;
+  // The voice is told each line in the game's language, and knows how
+  // long its clip of it lasts.
   for (size_t n = 0; n < host::kVoiceLines.size(); ++n) {
     const host::VoiceClip& clip = read.pack->clips[n];
-    options.voice_line_us[std::string(host::kVoiceLines[n].spanish)] =
+    options.voice_line_us[std::string(host::kVoiceLines[n].In(language))] =
         static_cast<int64_t>(clip.samples.size()) * 1000000 / clip.rate;
   }
   GameMachine m(options);
@@ -32,7 +44,10 @@ TEST(OwnVoice, EveryLineIsSaidAndTheLastBeforeEachTuneEndsBeforeIt) {
   EXPECT_EQ(ExitCodeOf(RunProgram), 0);
   std::vector<std::string> asked, told;
   for (const Line& line : m->LinesAsked()) {
-    if (!line.text.empty()) asked.push_back(line.text);
+    if (line.text.empty()) continue;
+    const auto said = host::LineTextIn(line.text, language);
+    ASSERT_TRUE(said) << "the game asked for a line it has not: " << line.text;
+    asked.emplace_back(*said);
   }
   for (const Line& line : m->VoiceTold()) {
     if (!line.text.empty()) told.push_back(line.text);
@@ -59,5 +74,13 @@ TEST(OwnVoice, EveryLineIsSaidAndTheLastBeforeEachTuneEndsBeforeIt) {
                 double(length) / 1e6, double(tune - last->time_us) / 1e6);
   }
 }
+
+// The languages the build gives a voice of its own (voice/CMakeLists.txt).
+INSTANTIATE_TEST_SUITE_P(Languages, OwnVoice,
+                         testing::Values(Language::kSpanish, Language::kCatalan, Language::kBasque,
+                                         Language::kEnglish),
+                         [](const testing::TestParamInfo<Language>& info) {
+                           return std::string(host::LanguageName(info.param));
+                         });
 
 }  // namespace

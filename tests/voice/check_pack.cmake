@@ -5,8 +5,12 @@
 # the higher pitch the voice was tuned to, trimmed at both ends and evened
 # in loudness with the game's tones; and the site's pack is small.
 #
+# With VOICE (espeak-ng or festival), the note the generator left beside
+# the pack, VOICE_NOTE, must name that synthesiser: the build chose it
+# (voice/CMakeLists.txt), and the voice's own pitch sets the lowest pitch.
+#
 #   cmake -DPACK=... -DLANGUAGE=es -DCLIPS=wav|mp3 -DTEXT_TOOL=... -DFACTS_TOOL=...
-#         -DWORK=... [-DMAX_BYTES=N] -P check_pack.cmake
+#         -DWORK=... [-DMAX_BYTES=N] [-DVOICE=... -DVOICE_NOTE=...] -P check_pack.cmake
 set(faults "")
 macro(fault text)
   list(APPEND faults "${text}")
@@ -20,6 +24,16 @@ file(SIZE "${PACK}" pack_bytes)
 message(STATUS "${PACK}: ${pack_bytes} bytes")
 if(DEFINED MAX_BYTES AND pack_bytes GREATER MAX_BYTES)
   fault("the pack is ${pack_bytes} bytes, over ${MAX_BYTES}")
+endif()
+if(DEFINED VOICE)
+  if(NOT EXISTS "${VOICE_NOTE}")
+    message(FATAL_ERROR "${VOICE_NOTE}: not made: no note of the voice that said ${PACK}")
+  endif()
+  file(STRINGS "${VOICE_NOTE}" said_by LIMIT_COUNT 1)
+  message(STATUS "${PACK}: said by ${said_by}")
+  if(NOT said_by MATCHES "^${VOICE} ")
+    fault("the pack was said by '${said_by}', not by ${VOICE} as the build chose")
+  endif()
 endif()
 file(READ "${PACK}" magic LIMIT 4 HEX)
 if(NOT magic STREQUAL "504b0304")
@@ -74,7 +88,14 @@ set(quietest_rms_db -20.5)
 set(loudest_rms_db -15.5)
 set(loudest_peak_db -0.5)
 set(least_voiced 0.4)
-set(lowest_median_hz 200)
+# espeak-ng's voices are tuned to about 270 Hz; Festival's Catalan woman
+# speaks at 155-185 Hz and is raised 3 semitones, to 170-225 Hz (its own
+# pitch would leave five of the nine clips under 165).
+if(VOICE STREQUAL "festival")
+  set(lowest_median_hz 165)
+else()
+  set(lowest_median_hz 200)
+endif()
 set(narrowest_semitones 4)
 if(CLIPS STREQUAL "mp3")
   # An MP3 decoder gives back the encoder's delay and its last frame's

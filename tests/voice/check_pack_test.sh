@@ -9,9 +9,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-run_check() {  # pack
-  cmake -DPACK="$1" -DLANGUAGE=es -DCLIPS=wav -DTEXT_TOOL="$text_tool" -DFACTS_TOOL="$facts_tool" \
-    -DWORK="$work/check" -P "$check" >"$work/said" 2>&1
+run_check() {  # pack [more -D settings]
+  local pack=$1
+  shift
+  cmake -DPACK="$pack" -DLANGUAGE=es -DCLIPS=wav -DTEXT_TOOL="$text_tool" -DFACTS_TOOL="$facts_tool" \
+    -DWORK="$work/check" "$@" -P "$check" >"$work/said" 2>&1
 }
 
 # A copy of the good pack's entries, changed by a command, packed again.
@@ -24,16 +26,18 @@ make_bad() {  # name command...
   (cd "$work/entries" && zip -q -X "$work/$name.zip" ./*)
 }
 
-expect_refused() {  # name, what the refusal must say
-  if run_check "$work/$1.zip"; then
-    echo "FAIL: the check passed a pack with $1"
+expect_refused() {  # name, what the refusal must say [, more -D settings]
+  local name=$1 words=$2
+  shift 2
+  if run_check "$work/$name.zip" "$@"; then
+    echo "FAIL: the check passed a pack with $name"
     failures=$((failures + 1))
-  elif ! grep -q -- "$2" "$work/said"; then
-    echo "FAIL: the check refused a pack with $1 but did not say '$2':"
+  elif ! grep -q -- "$words" "$work/said"; then
+    echo "FAIL: the check refused a pack with $name but did not say '$words':"
     cat "$work/said"
     failures=$((failures + 1))
   else
-    echo "refused, as it should be: $1 ($2)"
+    echo "refused, as it should be: $name ($words)"
   fi
 }
 
@@ -56,6 +60,16 @@ make_bad "a clip that is not a WAV" bash -c 'echo not a sound >falta.wav'
 expect_refused "a clip that is not a WAV" "not a RIFF WAVE"
 make_bad "an 8-bit clip" bash -c 'sox armar.wav -b 8 eight.wav && mv eight.wav armar.wav'
 expect_refused "an 8-bit clip" "not 16-bit"
+# The note beside the pack names the voice that said it; a pack said by
+# another synthesiser than the build chose is refused, and one without a
+# note too.
+cp "$good" "$work/said by espeak-ng.zip"
+note=${good%.zip}.voice
+expect_refused "said by espeak-ng" "not by festival" -DVOICE=festival -DVOICE_NOTE="$note"
+expect_refused "said by espeak-ng" "no note of the voice" -DVOICE=espeak-ng \
+  -DVOICE_NOTE="$work/no-note.voice"
+run_check "$good" -DVOICE=espeak-ng -DVOICE_NOTE="$note" ||
+  { echo "FAIL: the good pack with its note is refused:"; cat "$work/said"; failures=$((failures + 1)); }
 echo "not an archive" >"$work/not-a-zip.zip"
 expect_refused "not-a-zip" "not a ZIP"
 

@@ -8,6 +8,7 @@ import {join} from 'node:path';
 import {kAdultTexts} from '../../host/web/page/adult_texts.js';
 import {traceOf, waitForTrace} from './browser.mjs';
 import * as game from './game_page.mjs';
+import {serve} from './serve.mjs';
 import {speechStandIn} from './speech_stand_in.mjs';
 
 const kLineIds = ['falta', 'armar', 'esto', 'piernas', 'manos', 'tronco', 'cabeza', 'pies', 'brazos'];
@@ -62,8 +63,81 @@ function readWav(bytes) {
 }
 
 const db = (x) => 20 * Math.log10(Math.max(x, 1e-9));
+// FNV-1a of bytes, as the page's side of a case computes it.
+function fnv(bytes) {
+  let h = 0x811c9dc5;
+  for (const v of bytes) h = Math.imul(h ^ v, 0x01000193) >>> 0;
+  return h;
+}
 const peakOf = (samples) => samples.reduce((m, s) => Math.max(m, Math.abs(s)), 0);
 const rmsOf = (samples) => Math.sqrt(samples.reduce((sum, s) => sum + s * s, 0) / samples.length);
+
+// Voice packs that are none, each as a file in `dir` for a language:
+// {whole(language) (a good pack), broken: [{name, file(language), reason
+// (the key of the adult page's texts that says it), details(language)}]},
+// made with the site's own modules.
+async function brokenPacks(site, dir) {
+  const {writePack} = await import(join(site, 'voice_pack.js'));
+  const {writeZip} = await import(join(site, 'zip.js'));
+  const {wavBytes} = await import(join(site, 'wav.js'));
+  const {kVoiceLines} = await import(join(site, 'voice_lines.js'));
+  const tone = (seconds, rate) => wavBytes(Float32Array.from({length: Math.round(seconds * rate)},
+                                                             (_, i) => 0.3 * Math.sin(i / 8)), rate);
+  const clips = new Map(kVoiceLines.map((line) => [line.id, tone(0.3, 24000)]));
+  const said = (language) => [kVoiceLines[0].texts[language], 'falta.wav'];
+  const text = (s) => new TextEncoder().encode(s);
+  const description = (language, changes = {}) => text(JSON.stringify({
+    formato: 'cuerpo-voz', version: 1, lengua: language,
+    clips: Object.fromEntries(kVoiceLines.map((line) => [line.id, `${line.id}.wav`])), ...changes}));
+  // A pack whose falta clip is `bytes` under `name`.
+  const withClip = (language, name, bytes) => writeZip([
+    {name: 'voz.json', bytes: description(language, {clips: Object.fromEntries(
+      kVoiceLines.map((line) => [line.id, line.id === 'falta' ? name : `${line.id}.wav`]))})},
+    ...kVoiceLines.map((line) => (line.id === 'falta' ? {name, bytes} : {name: `${line.id}.wav`, bytes: clips.get(line.id)}))]);
+  const clipFiles = () => kVoiceLines.map((line) => ({name: `${line.id}.wav`, bytes: clips.get(line.id)}));
+  const stereo = tone(0.3, 24000);
+  stereo[22] = 2;
+  const damaged = (language) => {
+    const bytes = writePack(clips, language);
+    // The name's second time: the first is voz.json's, then its entry's.
+    const inJson = Buffer.from(bytes).indexOf('falta.wav');
+    const at = Buffer.from(bytes).indexOf('falta.wav', inJson + 1) + 'falta.wav'.length + 200;
+    bytes[at] ^= 0x55;
+    return bytes;
+  };
+  const none = () => [];
+  const broken = [
+    {name: 'not a ZIP', bytes: () => text('Esto es una carta, no un paquete.\n'.repeat(20)), reason: 'packNotZip', details: none},
+    {name: 'too large', bytes: () => new Uint8Array(16 * 1024 * 1024 + 1), reason: 'packTooLarge', details: () => [16]},
+    {name: 'a clip damaged', bytes: damaged, reason: 'packBrokenEntry', details: () => ['falta.wav']},
+    {name: 'no voz.json', bytes: () => writeZip(clipFiles()), reason: 'packNoDescription', details: none},
+    {name: 'voz.json no JSON', bytes: () => writeZip([{name: 'voz.json', bytes: text('{lengua: ca')}, ...clipFiles()]),
+     reason: 'packBadDescription', details: none},
+    {name: 'another program\'s voz.json', reason: 'packNotOurs', details: none,
+     bytes: (l) => writeZip([{name: 'voz.json', bytes: description(l, {formato: 'otro'})}, ...clipFiles()])},
+    {name: 'a language not ours', reason: 'packNoLanguage', details: none,
+     bytes: () => writeZip([{name: 'voz.json', bytes: description('fr')}, ...clipFiles()])},
+    {name: 'a line missing', reason: 'packLacksLine', details: (l) => [kVoiceLines[0].texts[l]],
+     bytes: (l) => writePack(new Map([...clips].filter(([id]) => id !== 'falta')), l)},
+    {name: 'a clip missing', reason: 'packNoClip', details: said,
+     bytes: (l) => writeZip([{name: 'voz.json', bytes: description(l)}, ...clipFiles().slice(1)])},
+    {name: 'a clip not WAV', reason: 'packClipNotWav', details: said, bytes: (l) => withClip(l, 'falta.wav', text('ni WAV'.repeat(20)))},
+    {name: 'a stereo clip', reason: 'packClipNotPcm', details: said, bytes: (l) => withClip(l, 'falta.wav', stereo)},
+    {name: 'a clip too long', reason: 'packClipTooLong', details: (l) => [...said(l), 10],
+     bytes: (l) => withClip(l, 'falta.wav', tone(11, 8000))},
+    {name: 'a clip that does not decode', reason: 'packClipUndecodable', details: (l) => [kVoiceLines[0].texts[l], 'falta.mp3'],
+     bytes: (l) => withClip(l, 'falta.mp3', text('ID3 no es un MP3 '.repeat(40)))},
+  ];
+  const fileOf = (name, bytes) => (language) => {
+    const file = join(dir, `${name.replace(/\W+/g, '-')}-${language}.zip`);
+    if (!existsSync(file)) writeFileSync(file, bytes(language));
+    return file;
+  };
+  return {
+    whole: fileOf('whole', (language) => writePack(clips, language)),
+    broken: broken.map((b) => ({...b, file: fileOf(b.name, b.bytes)})),
+  };
+}
 
 // `t`: {check, sleep, work, site, kVoices}.
 export function adultCases(t) {
@@ -72,14 +146,17 @@ export function adultCases(t) {
   // In Spanish whatever the browser's own languages (the game's page is
   // given Spanish ones by the tests' script; this page has none).
   const adultUrl = (url) => url.replace(/\/?$/, '/adultos.html?lengua=es');
-  const openAdultPage = async (page, url) => {
-    await page.goto(adultUrl(url));
-    await waitForAdultPage(page);
+  const waitForVoiceSection = async (page) => {
     const end = Date.now() + 5000;
     while (!(await page.evaluate(() => document.getElementById('voz').dataset.ready === 'true'))) {
       check(Date.now() < end, 'the voice section never read what is kept');
       await sleep(50);
     }
+  };
+  const openAdultPage = async (page, url) => {
+    await page.goto(adultUrl(url));
+    await waitForAdultPage(page);
+    await waitForVoiceSection(page);
   };
   const states = (page) => page.evaluate(() => Object.fromEntries(
       Array.from(document.querySelectorAll('#voz [data-line]'), (e) => [e.dataset.line, e.querySelector('.state').textContent])));
@@ -277,6 +354,166 @@ export function adultCases(t) {
       },
     },
     {
+      name: 'a refused voice pack says what is wrong in the adult page\'s language, and loses nothing kept',
+      viewport: {width: 1024, height: 768},
+      notIn: {webkit: 'the tests\' WebDriver client has no way to give the page a file'},
+      async run(page, url) {
+        const packs = await brokenPacks(t.site, mkdtempSync(join(t.work, 'packs-')));
+        const refusals = new Map();  // case's name -> Spanish sentence
+        for (const language of ['es', 'ca', 'en']) {
+          const texts = kAdultTexts[language];
+          await page.goto(url.replace(/\/?$/, `/adultos.html?lengua=${language}`));
+          await waitForAdultPage(page);
+          await waitForVoiceSection(page);
+          const open = async (file) => {
+            const before = await noticeOf(page);
+            await (await page.$('#voz-abrir')).uploadFile(file);
+            const until = Date.now() + 10000;
+            for (;;) {
+              const notice = await noticeOf(page);
+              if (notice && notice !== before && notice !== texts.opening) return notice;
+              check(Date.now() < until, `opening ${file} said nothing`);
+              await sleep(50);
+            }
+          };
+          // Every line recorded first, from a whole pack: a refused one
+          // must leave them.
+          const whole = await open(packs.whole(language));
+          check(whole === texts.opened(texts.languageNames[language]), `${language}: the whole pack got: ${whole}`);
+          for (const pack of packs.broken) {
+            const notice = await open(pack.file(language));
+            const why = texts[pack.reason];
+            const details = pack.details(language);
+            const expected = texts.packRefused(typeof why === 'function' ? why(...details) : why);
+            check(notice === expected, `${language}, ${pack.name}: the page said "${notice}", not "${expected}"`);
+            check(!/undefined|\bpack[A-Z]/.test(notice), `${language}, ${pack.name}: "${notice}"`);
+            if (language === 'es') refusals.set(pack.name, notice);
+            else check(notice !== refusals.get(pack.name), `${language}, ${pack.name}: said in Spanish: ${notice}`);
+          }
+          const lost = Object.entries(await states(page)).filter(([, s]) => s !== texts.recorded);
+          check(lost.length === 0, `${language}: refused packs lost ${JSON.stringify(lost)}`);
+        }
+        // Still kept after a new visit.
+        await page.goto(url.replace(/\/?$/, '/adultos.html?lengua=ca'));
+        await waitForAdultPage(page);
+        await waitForVoiceSection(page);
+        const lost = Object.entries(await states(page)).filter(([, s]) => s !== kAdultTexts.ca.recorded);
+        check(lost.length === 0, `after a new visit, lost ${JSON.stringify(lost)}`);
+      },
+    },
+    {
+      name: 'the adult page fits a phone, a tablet and a desktop: every control 44 px, none cut or overlapping',
+      viewport: {width: 360, height: 740},
+      notIn: {webkit: 'its window cannot be made as narrow as a phone'},
+      async run(page, url) {
+        const sizes = [[360, 740], [768, 1024], [1024, 768], [1280, 800]];
+        for (const language of ['es', 'ca', 'gl', 'eu', 'en']) {
+          for (const [width, height] of sizes) {
+            await page.setViewport({width, height});
+            await page.goto(url.replace(/\/?$/, `/adultos.html?lengua=${language}`));
+            await waitForAdultPage(page);
+            await waitForVoiceSection(page);
+            const where = `${language} at ${width}x${height}`;
+            const seen = await page.evaluate(() => {
+              const box = (e) => {
+                const b = e.getBoundingClientRect();
+                return {left: b.left, right: b.right, top: b.top + scrollY, bottom: b.bottom + scrollY,
+                        width: b.width, height: b.height};
+              };
+              const controls = Array.from(document.querySelectorAll(
+                  '#back, button, select, label.open, .languages label'))
+                .filter((e) => e.getClientRects().length > 0)
+                .map((e) => ({what: `${e.tagName.toLowerCase()} "${e.textContent.trim().slice(0, 30)}"`,
+                              ...box(e), section: e.closest('section') ? box(e.closest('section')) : null}));
+              // A choice narrower than its longest option shows it cut.
+              const cut = Array.from(document.querySelectorAll('select')).filter((e) => {
+                const shown = e.getBoundingClientRect().width;
+                e.style.maxWidth = 'none';
+                const whole = e.getBoundingClientRect().width;
+                e.style.maxWidth = '';
+                return whole > shown + 0.5;
+              }).map((e) => e.name);
+              return {pageWidth: document.documentElement.scrollWidth, screenWidth: innerWidth, controls, cut};
+            });
+            check(seen.pageWidth <= seen.screenWidth, `${where}: the page is ${seen.pageWidth} px wide`);
+            check(seen.cut.length === 0, `${where}: the choices ${seen.cut.join(', ')} show their words cut`);
+            check(seen.controls.length >= 9 * 3 + 5 + 6, `${where}: only ${seen.controls.length} controls`);
+            for (const c of seen.controls) {
+              check(c.width >= 44 && c.height >= 44, `${where}: ${c.what} is ${c.width.toFixed(1)}x${c.height.toFixed(1)} px`);
+              check(!c.section || (c.left >= c.section.left && c.right <= c.section.right),
+                    `${where}: ${c.what} goes out of its section (${c.left.toFixed(0)}-${c.right.toFixed(0)})`);
+            }
+            for (const [i, a] of seen.controls.entries()) {
+              for (const b of seen.controls.slice(i + 1)) {
+                const x = Math.min(a.right, b.right) - Math.max(a.left, b.left);
+                const y = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top);
+                check(x <= 0.5 || y <= 0.5, `${where}: ${a.what} and ${b.what} overlap`);
+              }
+            }
+          }
+        }
+      },
+    },
+    {
+      name: 'the adult page\'s pictures of the lines hold the words of its language',
+      viewport: {width: 1024, height: 768},
+      async run(page, url) {
+        const {unpackPictures} = await import(join(t.site, 'pictures.js'));
+        const {decodePcx} = await import(join(t.site, 'pcx_picture.js'));
+        const {kPaletteBands} = await import(join(t.site, 'voice_lines.js'));
+        const packOf = (name) => {
+          const b = readFileSync(join(t.site, name));
+          return unpackPictures(b.buffer.slice(b.byteOffset, b.byteOffset + b.length));
+        };
+        const spanish = packOf('cuerpo.pack');
+        // Each line's picture as the game shows it in `language`: its
+        // part's band of the palette, or the question's doll, right of it.
+        const kQuestions = {falta: 'sincabe.pcx', armar: 'silueta.pcx', esto: 'muneco1.pcx'};
+        const expected = (language, id) => {
+          const files = new Map([...spanish, ...(language === 'es' ? [] : packOf(`cuerpo-${language}.pack`))]);
+          const picture = decodePcx(files.get(kQuestions[id] || 'partes.pcx'));
+          const [top, bottom] = kPaletteBands[id] || [0, picture.height - 1];
+          const left = kQuestions[id] ? 136 : 0;
+          const rows = [];
+          for (let y = top; y <= bottom; ++y) {
+            rows.push(...picture.rgba.subarray(((y * picture.width) + left) * 4, ((y + 1) * picture.width) * 4));
+          }
+          return {width: picture.width - left, height: bottom - top + 1, sum: fnv(rows)};
+        };
+        const shown = (page) => page.evaluate(async () => {
+          const end = Date.now() + 5000;
+          const canvases = () => Array.from(document.querySelectorAll('#voz [data-line] canvas.picture'));
+          // Drawn: no longer a new canvas's 300x150.
+          const drawn = (c) => c.width !== 300 || c.height !== 150;
+          while (canvases().filter(drawn).length < 9 && Date.now() < end) {
+            await new Promise((r) => setTimeout(r, 50));
+          }
+          const sum = (data) => {
+            let h = 0x811c9dc5;
+            for (const v of data) h = Math.imul(h ^ v, 0x01000193) >>> 0;
+            return h;
+          };
+          return Object.fromEntries(canvases().map((c) => [c.closest('[data-line]').dataset.line,
+            {width: c.width, height: c.height, sum: sum(c.getContext('2d').getImageData(0, 0, c.width, c.height).data)}]));
+        });
+        for (const language of ['ca', 'en', 'es']) {
+          await page.goto(url.replace(/\/?$/, `/adultos.html?lengua=${language}`));
+          await waitForAdultPage(page);
+          const pictures = await shown(page);
+          for (const id of kLineIds) {
+            const want = expected(language, id);
+            const got = pictures[id] || {};
+            check(got.width === want.width && got.height === want.height && got.sum === want.sum,
+                  `${language}: the picture of ${id} is ${JSON.stringify(pictures[id])}, not ${JSON.stringify(want)}`);
+            // The palette's words are the language's, not the Spanish ones.
+            if (language !== 'es' && kPaletteBands[id]) {
+              check(want.sum !== expected('es', id).sum, `${language}: ${id}'s band is the Spanish one`);
+            }
+          }
+        }
+      },
+    },
+    {
       name: 'a denied microphone gets one Spanish sentence, and the game plays on with the next source',
       viewport: {width: 1024, height: 768},
       speed: 4,
@@ -320,10 +557,11 @@ export function adultCases(t) {
         check(shown.heading === 'Para adultos', `heading ${shown.heading}`);
         check(JSON.stringify(shown.lines) === JSON.stringify(kLineIds), `lines ${shown.lines}`);
         check(!shown.notKept, 'the page says nothing can be kept where storage works');
-        // Each line with its picture, drawn from the game's own.
+        // Each line with its picture, drawn from the game's own (no longer
+        // a new canvas's 300x150).
         const end = Date.now() + 5000;
         const drawn = () => page.evaluate(() => Array.from(document.querySelectorAll('#voz canvas.picture'))
-                                                  .filter((c) => !c.hidden && c.width > 100 && c.height > 30).length);
+                                                  .filter((c) => !c.hidden && (c.width !== 300 || c.height !== 150)).length);
         for (let n = await drawn(); n < 9; n = await drawn()) {
           check(Date.now() < end, `${n} of the nine lines have their picture`);
           await sleep(100);
@@ -414,6 +652,60 @@ export function adultCases(t) {
         check(trace.some((l) => l.what === 'language es'), 'an unknown language did not play Spanish');
         check(trace.filter((l) => l.what.startsWith('language refused: lengua="fr"')).length === 1,
               'no line for the unknown language');
+      },
+    },
+    {
+      name: 'the adult page\'s first frames are in the language chosen by the address, the device or the browser',
+      viewport: {width: 1024, height: 768},
+      async run(page) {
+        const textsOf = (table) => Object.values(table).flatMap((v) =>
+          typeof v === 'string' ? [v] : typeof v === 'function' ? [v(9)] : []);
+        const catalan = textsOf(kAdultTexts.ca);
+        const spanishOnly = textsOf(kAdultTexts.es).filter((text) => !catalan.includes(text));
+        const ways = [
+          {how: 'the address', browser: ['es-ES'], address: '?lengua=ca'},
+          {how: 'the device\'s kept choice', browser: ['es-ES'], address: '', kept: 'ca'},
+          {how: 'the browser', browser: ['ca-ES', 'es'], address: ''},
+        ];
+        for (const way of ways) {
+          // Each way a site of its own, nothing of it in the browser's
+          // cache, on a slow school network: each file a quarter of a
+          // second late, so that the page's modules arrive well after its
+          // HTML and its style.
+          const site = await serve(t.site, 0, {latencyMs: 250,
+            injectAdults: ['inject/first_frames.js', game.browserLanguages(way.browser)]});
+          try {
+            if (way.kept) {
+              // A file of the site that is no page: its origin's storage.
+              await page.goto(`${site.url}icon-192.png`);
+              await page.evaluate((kept) => localStorage.setItem('cuerpo.lengua', kept), way.kept);
+            }
+            // From another origin: Chromium holds a same-origin page's
+            // first paint for a while, which a link from elsewhere lacks.
+            await page.goto('about:blank');
+            await page.goto(`${site.url}adultos.html${way.address}`);
+            await waitForAdultPage(page);
+            await sleep(300);
+            const frames = await page.evaluate(() => window.cuerpoTestFrames);
+            const heading = await page.$eval('h1', (e) => e.textContent);
+            check(heading === kAdultTexts.ca.heading, `by ${way.how}: the page's heading is "${heading}"`);
+            const first = frames.findIndex((f) => f.text.trim() !== '');
+            check(first >= 0 && frames[first].text.includes(kAdultTexts.ca.heading),
+                  `by ${way.how}: the first frame with words shows ${JSON.stringify(frames[first]?.text.slice(0, 80))}`);
+            // Frames were drawn before the page's scripts had run: had the
+            // page words of its own, they would show in those.
+            check(first >= 1, `by ${way.how}: the page's scripts had run by its first frame`);
+            for (const f of frames.slice(first)) {
+              const spanish = spanishOnly.filter((text) => f.text.includes(text));
+              check(spanish.length === 0, `by ${way.how}: Spanish in the frame at ${f.at} ms: ${JSON.stringify(spanish)}`);
+              check(f.lang === 'ca', `by ${way.how}: the frame at ${f.at} ms is marked "${f.lang}"`);
+            }
+            console.log(`      by ${way.how}: ${first} frames without words, ` +
+                        `${frames[first].at - frames[0].at} ms, then Catalan`);
+          } finally {
+            await site.close();
+          }
+        }
       },
     },
     {

@@ -24,6 +24,7 @@
 //                  trip of a slow connection; 0: at once)
 //   inject         test scripts put into index.html before the page's own
 //                  (`injected`, below)
+//   injectAdults   the same for the adult page, adultos.html (none unless told)
 import {createHash} from 'node:crypto';
 import {createServer} from 'node:http';
 import {readFile, stat} from 'node:fs/promises';
@@ -57,10 +58,14 @@ const kTypes = {
 // address ("inject/fast_clock.js?factor=5"); only those are served, under
 // kInjectedPath.
 const kInjectedPath = '/_tests/';
-function injected(path, names) {
+function injected(path, names, adultNames) {
   if (path.endsWith('/') || path.endsWith('/index.html')) return {file: null, edit: (html) => injectInto(html, names)};
+  if (path.endsWith('/adultos.html')) {
+    // Left as built unless told: the service worker checks its hash.
+    return adultNames.length > 0 ? {file: null, edit: (html) => injectInto(html, adultNames)} : null;
+  }
   const name = path.startsWith(kInjectedPath) && path.slice(kInjectedPath.length);
-  if (!name || !names.some((n) => n.split('?')[0] === name)) return null;
+  if (!name || ![...names, ...adultNames].some((n) => n.split('?')[0] === name)) return null;
   return {file: join(kTestsDir, name), edit: null};
 }
 
@@ -72,12 +77,13 @@ export function injectInto(html, names) {
 
 export function serve(root, port = 0, options = {}) {
   if (typeof port === 'object') [port, options] = [port.port || 0, port];
-  const {base = '/juegos/cuerpo/', gzip = false, kbitPerSecond = 0, latencyMs = 0, inject = []} = options;
+  const {base = '/juegos/cuerpo/', gzip = false, kbitPerSecond = 0, latencyMs = 0, inject = [], injectAdults = []} = options;
   const sockets = new Set();
   let closedBytes = 0;  // written on connections that have closed
   const state = {
     root,
     inject,
+    injectAdults,
     offline: false,
     refused: new Set(),
     requests: [],
@@ -114,7 +120,8 @@ export function serve(root, port = 0, options = {}) {
         response.end(body);
       }
     };
-    const test = state.inject.length > 0 ? injected(path, state.inject) : null;
+    const test = state.inject.length + state.injectAdults.length > 0 ? injected(path, state.inject, state.injectAdults)
+                                                                        : null;
     const file = test?.file ? {path: test.file, name: path} : await fileFor(state.root, base, path);
     if (!file) return answer(404);
     if (file.folder) return answer(301, {Location: `${path}/`});
@@ -129,12 +136,14 @@ export function serve(root, port = 0, options = {}) {
     } catch {
       return answer(404);
     }
-    if (test?.edit && file.name === 'index.html') body = Buffer.from(test.edit(String(body)));
+    if (test?.edit && (file.name === 'index.html' || file.name === 'adultos.html')) body = Buffer.from(test.edit(String(body)));
     if (file.name === 'sw.js' && state.inject.length > 0) {
       body = Buffer.from(await listInjected(state.root, String(body), state.inject));
     }
     const since = Date.parse(request.headers['if-modified-since'] || '');
-    if (!request.headers['if-none-match'] && since >= modified) return answer(304);
+    // The adult page's scripts change between a case's visits: sent whole.
+    const fresh = test?.edit && file.name === 'adultos.html';
+    if (!request.headers['if-none-match'] && since >= modified && !fresh) return answer(304);
     const headers = {
       'Content-type': kTypes[extname(file.path)] || 'application/octet-stream',
       'Last-Modified': new Date(modified).toUTCString(),

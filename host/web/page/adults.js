@@ -14,6 +14,15 @@ const back = document.getElementById('back');
 const place = document.getElementById('sections');
 
 function showPage(language) {
+  try {
+    fillPage(language);
+  } finally {
+    // Shown from now on (adults.css): the texts are this language's.
+    document.body.dataset.shown = language;
+  }
+}
+
+function fillPage(language) {
   const texts = adultTexts(language);
   document.documentElement.lang = language;
   document.title = texts.pageTitle;

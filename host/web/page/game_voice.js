@@ -57,7 +57,7 @@ export class GameVoice {
         const pack = await readPack(new Uint8Array(await response.arrayBuffer()), decode);
         // The game's own voice is named by its language: another's is wrong.
         if (source === 'propia' && pack.language !== language) {
-          throw new PackError(`its language is ${pack.language}, not ${language}`);
+          throw new Error(`its language is ${pack.language}, not ${language}`);
         }
         this.clips[source] = pack.buffers;
         this.languages[source] = pack.language;

@@ -1,7 +1,7 @@
 // Voice packs (docs/voice.md): one ZIP archive with voz.json and a clip per
 // line. Reading one checks all of it before anything is kept, and a pack
-// that is not one is refused whole with one Spanish sentence that says what
-// is wrong. Writing one makes a stored archive of WAV clips.
+// that is not one is refused whole with a PackError that says what is
+// wrong. Writing one makes a stored archive of WAV clips.
 import {kLanguages} from './language.js';
 import {kVoiceLines} from './voice_lines.js';
 import {wavFormat} from './wav.js';
@@ -10,66 +10,79 @@ import {ZipError, readZip, writeZip} from './zip.js';
 export const kMaxPackBytes = 16 * 1024 * 1024;
 export const kMaxClipSeconds = 10;
 
-export class PackError extends Error {}
+// Why a pack is refused: `reason`, a key of the adult page's texts, which
+// say it in each language (adult_texts.js: the function texts[reason]
+// takes `details`, such as the line whose clip is wrong in the pack's own
+// words and the file's name); the page shows it in its language. Nothing
+// here is shown as it is: the message is for the console.
+export class PackError extends Error {
+  constructor(reason, ...details) {
+    super(`not a voice pack: ${[reason, ...details].join(' ')}`);
+    this.reason = reason;
+    this.details = details;
+  }
+}
 
-const refuse = (why) => {
-  throw new PackError(`Este archivo no es un paquete de voz válido: ${why}.`);
+const refuse = (reason, ...details) => {
+  throw new PackError(reason, ...details);
+};
+const refuseZip = (e) => {
+  if (e instanceof ZipError) refuse(e.reason, ...(e.entry === null ? [] : [e.entry]));
+  throw e;
 };
 
 // The pack in `bytes`: {language, clips: Map of line id to the clip's
 // bytes, buffers: Map of line id to its AudioBuffer}. `decode(bytes)` is
 // the engine's decoder (decodeAudioData), which must take every clip.
 export async function readPack(bytes, decode) {
-  if (bytes.length > kMaxPackBytes) refuse('pesa más de 16 MB');
+  if (bytes.length > kMaxPackBytes) refuse('packTooLarge', kMaxPackBytes / 1024 / 1024);
   let entries;
   try {
     entries = readZip(bytes);
   } catch (e) {
-    if (e instanceof ZipError) refuse(e.message);
-    throw e;
+    refuseZip(e);
   }
   const read = async (name) => {
     try {
       return await entries.get(name).read();
     } catch (e) {
-      if (e instanceof ZipError) refuse(e.message);
-      throw e;
+      return refuseZip(e);
     }
   };
-  if (!entries.has('voz.json')) refuse('le falta voz.json');
+  if (!entries.has('voz.json')) refuse('packNoDescription');
   let description;
   try {
     description = JSON.parse(new TextDecoder('utf-8', {fatal: true}).decode(await read('voz.json')));
   } catch (e) {
     if (e instanceof PackError) throw e;
-    refuse('su voz.json no se puede leer');
+    refuse('packBadDescription');
   }
   if (!description || description.formato !== 'cuerpo-voz' || description.version !== 1) {
-    refuse('su voz.json no es de un paquete de voz de este juego');
+    refuse('packNotOurs');
   }
-  if (!kLanguages.includes(description.lengua)) refuse('su voz.json no dice en qué lengua habla');
+  if (!kLanguages.includes(description.lengua)) refuse('packNoLanguage');
   const names = description.clips || {};
   const clips = new Map();
   const buffers = new Map();
   for (const line of kVoiceLines) {
     const name = names[line.id];
-    const said = `«${line.texts[description.lengua] || line.spanish}»`;
-    if (typeof name !== 'string') refuse(`le falta la frase ${said}`);
-    if (!/^[^/\\]+$/.test(name) || name === '.' || name === '..') refuse(`el nombre del sonido de ${said} no vale`);
-    if (!entries.has(name)) refuse(`no tiene el sonido de ${said} (${name})`);
+    const said = line.texts[description.lengua] || line.spanish;
+    if (typeof name !== 'string') refuse('packLacksLine', said);
+    if (!/^[^/\\]+$/.test(name) || name === '.' || name === '..') refuse('packBadClipName', said, name);
+    if (!entries.has(name)) refuse('packNoClip', said, name);
     const clip = await read(name);
     if (/\.wav$/i.test(name)) {
       const format = wavFormat(clip);
-      if (format.error) refuse(`el sonido de ${said} ${format.error}`);
-      if (format.seconds > kMaxClipSeconds) refuse(`el sonido de ${said} dura más de ${kMaxClipSeconds} segundos`);
+      if (format.error) refuse(format.error, said, name);
+      if (format.seconds > kMaxClipSeconds) refuse('packClipTooLong', said, name, kMaxClipSeconds);
     }
     let buffer;
     try {
       buffer = await decode(clip.slice());
     } catch (e) {
-      refuse(`el sonido de ${said} no se puede reproducir`);
+      refuse('packClipUndecodable', said, name);
     }
-    if (buffer.duration > kMaxClipSeconds) refuse(`el sonido de ${said} dura más de ${kMaxClipSeconds} segundos`);
+    if (buffer.duration > kMaxClipSeconds) refuse('packClipTooLong', said, name, kMaxClipSeconds);
     clips.set(line.id, clip);
     buffers.set(line.id, buffer);
   }

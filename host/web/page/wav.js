@@ -22,12 +22,13 @@ export function wavBytes(samples, rate) {
   return new Uint8Array(out.buffer);
 }
 
-// A WAV file's format: {rate, channels, bits, seconds}, or a Spanish reason
-// it is not one a pack may hold (PCM 16-bit mono, 8000 to 48000 Hz).
+// A WAV file's format: {rate, seconds}, or {error} with why it is not one
+// a pack may hold (PCM 16-bit mono, 8000 to 48000 Hz), as a key of the
+// adult page's texts (adult_texts.js: packClipNotWav ...).
 export function wavFormat(bytes) {
   const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
   const text = (at) => String.fromCharCode(...bytes.subarray(at, at + 4));
-  if (bytes.length < 44 || text(0) !== 'RIFF' || text(8) !== 'WAVE') return {error: 'no es un sonido WAV'};
+  if (bytes.length < 44 || text(0) !== 'RIFF' || text(8) !== 'WAVE') return {error: 'packClipNotWav'};
   let at = 12;
   let format = null;
   while (at + 8 <= bytes.length) {
@@ -37,15 +38,15 @@ export function wavFormat(bytes) {
       format = {code: view.getUint16(at + 8, true), channels: view.getUint16(at + 10, true),
                 rate: view.getUint32(at + 12, true), bits: view.getUint16(at + 22, true)};
     } else if (id === 'data') {
-      if (!format) return {error: 'no dice cómo es su sonido'};
+      if (!format) return {error: 'packClipNoFormat'};
       if (format.code !== 1 || format.bits !== 16 || format.channels !== 1) {
-        return {error: 'no es PCM de 16 bits en un canal'};
+        return {error: 'packClipNotPcm'};
       }
-      if (format.rate < 8000 || format.rate > 48000) return {error: 'su frecuencia de muestreo no está entre 8000 y 48000 Hz'};
+      if (format.rate < 8000 || format.rate > 48000) return {error: 'packClipBadRate'};
       const length = Math.min(size, bytes.length - at - 8);
       return {rate: format.rate, seconds: length / 2 / format.rate};
     }
     at += 8 + size + (size & 1);
   }
-  return {error: 'no tiene sonido'};
+  return {error: 'packClipNoSound'};
 }

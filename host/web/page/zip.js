@@ -7,7 +7,15 @@ const kLocal = 0x04034b50;
 const kCentral = 0x02014b50;
 const kEnd = 0x06054b50;
 
-export class ZipError extends Error {}
+// What is wrong with an archive: `reason`, a key of the adult page's texts
+// (adult_texts.js: packNotZip ...), and the entry it is about, if any.
+export class ZipError extends Error {
+  constructor(reason, entry = null) {
+    super(entry === null ? reason : `${reason}: ${entry}`);
+    this.reason = reason;
+    this.entry = entry;
+  }
+}
 
 let crcTable = null;
 export function crc32(bytes) {
@@ -32,13 +40,13 @@ export function readZip(bytes) {
   let end = bytes.length - 22;
   const lowest = Math.max(0, bytes.length - 22 - 0xffff);
   while (end >= lowest && view.getUint32(end, true) !== kEnd) --end;
-  if (end < lowest) throw new ZipError('no es un archivo ZIP');
+  if (end < lowest) throw new ZipError('packNotZip');
   const count = view.getUint16(end + 10, true);
   let at = view.getUint32(end + 16, true);
   const entries = new Map();
   const decoder = new TextDecoder();
   for (let i = 0; i < count; ++i) {
-    if (at + 46 > bytes.length || view.getUint32(at, true) !== kCentral) throw new ZipError('su índice está roto');
+    if (at + 46 > bytes.length || view.getUint32(at, true) !== kCentral) throw new ZipError('packBrokenIndex');
     const flags = view.getUint16(at + 8, true);
     const method = view.getUint16(at + 10, true);
     const crc = view.getUint32(at + 16, true);
@@ -48,10 +56,10 @@ export function readZip(bytes) {
     const local = view.getUint32(at + 42, true);
     const name = decoder.decode(bytes.subarray(at + 46, at + 46 + nameLength));
     at += 46 + nameLength + view.getUint16(at + 30, true) + view.getUint16(at + 32, true);
-    if (flags & 1) throw new ZipError(`«${name}» está cifrado`);
-    if (local + 30 > bytes.length || view.getUint32(local, true) !== kLocal) throw new ZipError('su índice está roto');
+    if (flags & 1) throw new ZipError('packEncrypted', name);
+    if (local + 30 > bytes.length || view.getUint32(local, true) !== kLocal) throw new ZipError('packBrokenIndex');
     const data = local + 30 + view.getUint16(local + 26, true) + view.getUint16(local + 28, true);
-    if (data + packedSize > bytes.length) throw new ZipError(`«${name}» está cortado`);
+    if (data + packedSize > bytes.length) throw new ZipError('packCut', name);
     const packed = bytes.subarray(data, data + packedSize);
     entries.set(name, {method, size, read: () => unpack(name, method, packed, size, crc)});
   }
@@ -63,17 +71,17 @@ async function unpack(name, method, packed, size, crc) {
   if (method === 0) {
     bytes = packed;
   } else if (method === 8) {
-    if (typeof DecompressionStream !== 'function') throw new ZipError('este navegador no sabe descomprimirlo');
+    if (typeof DecompressionStream !== 'function') throw new ZipError('packCannotInflate');
     try {
       const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
       bytes = new Uint8Array(await new Response(stream).arrayBuffer());
     } catch (e) {
-      throw new ZipError(`«${name}» está roto`);
+      throw new ZipError('packBrokenEntry', name);
     }
   } else {
-    throw new ZipError(`«${name}» está comprimido de una forma que no se puede leer`);
+    throw new ZipError('packUnknownMethod', name);
   }
-  if (bytes.length !== size || crc32(bytes) !== crc) throw new ZipError(`«${name}» está roto`);
+  if (bytes.length !== size || crc32(bytes) !== crc) throw new ZipError('packBrokenEntry', name);
   return bytes;
 }
 
