@@ -122,8 +122,10 @@ export function ownVoiceCases(t) {
         check(c.seconds > 0.4 && c.seconds < 3.2, `${id} lasts ${c.seconds.toFixed(3)} s`);
         check(c.peakDb > -10 && c.peakDb < 0, `${id} peaks at ${c.peakDb.toFixed(1)} dB`);
         check(c.rmsDb > -24 && c.rmsDb < -15, `${id} sounds at ${c.rmsDb.toFixed(1)} dB RMS`);
-        // The encoder's delay, and whatever the engine's decoder keeps of it.
-        check(c.leadMs >= 0 && c.leadMs < 120, `${id} starts ${c.leadMs.toFixed(0)} ms into its clip`);
+        // The encoder's delay, and whatever the engine's decoder keeps of it
+        // (57-72 ms), with the quiet start of a word the trim keeps (a
+        // nasal "M" under 0.01 of full scale: Catalan's "Muntem" 135 ms).
+        check(c.leadMs >= 0 && c.leadMs < 160, `${id} starts ${c.leadMs.toFixed(0)} ms into its clip`);
       }
       const leads = kLineIds.map((id) => got.clips[id].leadMs);
       console.log(`      ${code}: silence before the first sound: ${Math.min(...leads).toFixed(0)}–` +
