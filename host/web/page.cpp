@@ -23,6 +23,9 @@ EM_JS(void, cuerpo_show_pointer, (int visible, int x, int y, int w, int h), {
 EM_JS(void, cuerpo_sound, (int hz, double game_ms), {
   Module.page.sound(hz, game_ms);
 });
+EM_JS(void, cuerpo_game_waits_for_child, (int waits), {
+  Module.page.gameWaitsForChild(waits !== 0);
+});
 EM_JS(void, cuerpo_say, (const char* text, int length), {
   Module.page.say(UTF8ToString(text, length));
 });
@@ -112,6 +115,7 @@ void PageShowPointer(bool visible, int x, int y, int w, int h) {
   cuerpo_show_pointer(visible ? 1 : 0, x, y, w, h);
 }
 void PageSound(int hz, double game_ms) { cuerpo_sound(hz, game_ms); }
+void PageGameWaitsForChild(bool waits) { cuerpo_game_waits_for_child(waits ? 1 : 0); }
 void PageTunesSwitched(bool on) { cuerpo_tunes_switched(on ? 1 : 0); }
 std::string PageSettings() {
   // Longer than any address a school would write; the rest is cut off.

@@ -27,6 +27,11 @@ void PageShowPointer(bool visible, int x, int y, int w, int h);
 
 // The speaker: `hz` from game time `game_ms` on (0 is silence).
 void PageSound(int hz, double game_ms);
+// The game waits for the child (true: it polls for an answer) or runs on by
+// its own clock (false: a pause, a tune, the opening), after which it may
+// sound a tone or say a line with no press to warn of it. The speaker rests
+// its output only while the game waits for the child.
+void PageGameWaitsForChild(bool waits);
 
 // The page's voice (page/speech.js): starts saying a line in the language
 // being played in place of whatever it is saying, or stops it.

@@ -37,6 +37,7 @@ WebMachine::WebMachine()
       screen_(kScreenPixels, 0),
       speech_(voice_, PageSpeechOn(), PageLanguage()) {
   current = this;
+  PageGameWaitsForChild(false);  // the page's speaker may outlive a run
   UseSettings();
   ListenForDollTaps(pointer_policy_, mouse_, speech_);
   const std::vector<uint8_t> arrow = ArrowRgba();
@@ -129,13 +130,25 @@ bool WebMachine::PresentIfChanged() {
 }
 
 void WebMachine::RestUntil(Steady::time_point until) {
+  // A poll's rest is the game waiting for an answer; any other is a wait
+  // on its clock. While scanning, the light moves and names its band with
+  // no press, so the game never only waits for the child then.
+  FollowWaitsForChild(polling_ && !scanner_.On());
+  polling_ = false;
   const Steady::time_point now = Now();
   if (until <= now && stopped_ == 0) return;
   PageRest(std::chrono::duration<double, std::milli>(until - now).count());
   Serve();
 }
 
+void WebMachine::FollowWaitsForChild(bool waits) {
+  if (waits == waits_for_child_) return;
+  waits_for_child_ = waits;
+  PageGameWaitsForChild(waits);
+}
+
 WebMachine::Steady::time_point WebMachine::PollRestUntil(Steady::time_point now) {
+  polling_ = true;
   const Steady::time_point until = pacing_.PollRest(now);
   // The desktop's polls rest 16 ms at most so that what its display's
   // connection does not bring is seen. Here every event of the page wakes

@@ -100,6 +100,9 @@ class WebMachine final : public PacedMachine {
   void RestUntil(Steady::time_point until) override;
   Steady::time_point PollRestUntil(Steady::time_point now) override;
   static constexpr Steady::duration kIdlePollRest = std::chrono::milliseconds(250);
+  // Tells the page when the game goes from waiting for the child to
+  // running on by its clock and back (PageGameWaitsForChild).
+  void FollowWaitsForChild(bool waits);
   void Input();
   static void PageTraceLine(std::string_view what);
   void TracePointer(PointerChange change, double px, double py, uint16_t bit, bool touch);
@@ -138,6 +141,8 @@ class WebMachine final : public PacedMachine {
   PointerPolicy pointer_policy_{mouse_};
   bool by_touch_ = false;  // the last pointer was a finger or a pen
   bool input_came_ = false;
+  bool polling_ = false;          // the rest asked for is a poll's (PollRestUntil)
+  bool waits_for_child_ = false;  // as the page was last told
 
   // Why the game's clock stands still (bits), since when, and for how long
   // it stood still before.

@@ -63,6 +63,12 @@ function readWav(bytes) {
 }
 
 const db = (x) => 20 * Math.log10(Math.max(x, 1e-9));
+// FNV-1a of bytes, as the page's side of a case computes it.
+function fnv(bytes) {
+  let h = 0x811c9dc5;
+  for (const v of bytes) h = Math.imul(h ^ v, 0x01000193) >>> 0;
+  return h;
+}
 const peakOf = (samples) => samples.reduce((m, s) => Math.max(m, Math.abs(s)), 0);
 const rmsOf = (samples) => Math.sqrt(samples.reduce((sum, s) => sum + s * s, 0) / samples.length);
 
@@ -396,6 +402,118 @@ export function adultCases(t) {
       },
     },
     {
+      name: 'the adult page fits a phone, a tablet and a desktop: every control 44 px, none cut or overlapping',
+      viewport: {width: 360, height: 740},
+      notIn: {webkit: 'its window cannot be made as narrow as a phone'},
+      async run(page, url) {
+        const sizes = [[360, 740], [768, 1024], [1024, 768], [1280, 800]];
+        for (const language of ['es', 'ca', 'gl', 'eu', 'en']) {
+          for (const [width, height] of sizes) {
+            await page.setViewport({width, height});
+            await page.goto(url.replace(/\/?$/, `/adultos.html?lengua=${language}`));
+            await waitForAdultPage(page);
+            await waitForVoiceSection(page);
+            const where = `${language} at ${width}x${height}`;
+            const seen = await page.evaluate(() => {
+              const box = (e) => {
+                const b = e.getBoundingClientRect();
+                return {left: b.left, right: b.right, top: b.top + scrollY, bottom: b.bottom + scrollY,
+                        width: b.width, height: b.height};
+              };
+              const controls = Array.from(document.querySelectorAll(
+                  '#back, button, select, label.open, .languages label'))
+                .filter((e) => e.getClientRects().length > 0)
+                .map((e) => ({what: `${e.tagName.toLowerCase()} "${e.textContent.trim().slice(0, 30)}"`,
+                              ...box(e), section: e.closest('section') ? box(e.closest('section')) : null}));
+              // A choice narrower than its longest option shows it cut.
+              const cut = Array.from(document.querySelectorAll('select')).filter((e) => {
+                const shown = e.getBoundingClientRect().width;
+                e.style.maxWidth = 'none';
+                const whole = e.getBoundingClientRect().width;
+                e.style.maxWidth = '';
+                return whole > shown + 0.5;
+              }).map((e) => e.name);
+              return {pageWidth: document.documentElement.scrollWidth, screenWidth: innerWidth, controls, cut};
+            });
+            check(seen.pageWidth <= seen.screenWidth, `${where}: the page is ${seen.pageWidth} px wide`);
+            check(seen.cut.length === 0, `${where}: the choices ${seen.cut.join(', ')} show their words cut`);
+            check(seen.controls.length >= 9 * 3 + 5 + 6, `${where}: only ${seen.controls.length} controls`);
+            for (const c of seen.controls) {
+              check(c.width >= 44 && c.height >= 44, `${where}: ${c.what} is ${c.width.toFixed(1)}x${c.height.toFixed(1)} px`);
+              check(!c.section || (c.left >= c.section.left && c.right <= c.section.right),
+                    `${where}: ${c.what} goes out of its section (${c.left.toFixed(0)}-${c.right.toFixed(0)})`);
+            }
+            for (const [i, a] of seen.controls.entries()) {
+              for (const b of seen.controls.slice(i + 1)) {
+                const x = Math.min(a.right, b.right) - Math.max(a.left, b.left);
+                const y = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top);
+                check(x <= 0.5 || y <= 0.5, `${where}: ${a.what} and ${b.what} overlap`);
+              }
+            }
+          }
+        }
+      },
+    },
+    {
+      name: 'the adult page\'s pictures of the lines hold the words of its language',
+      viewport: {width: 1024, height: 768},
+      async run(page, url) {
+        const {unpackPictures} = await import(join(t.site, 'pictures.js'));
+        const {decodePcx} = await import(join(t.site, 'pcx_picture.js'));
+        const {kPaletteBands} = await import(join(t.site, 'voice_lines.js'));
+        const packOf = (name) => {
+          const b = readFileSync(join(t.site, name));
+          return unpackPictures(b.buffer.slice(b.byteOffset, b.byteOffset + b.length));
+        };
+        const spanish = packOf('cuerpo.pack');
+        // Each line's picture as the game shows it in `language`: its
+        // part's band of the palette, or the question's doll, right of it.
+        const kQuestions = {falta: 'sincabe.pcx', armar: 'silueta.pcx', esto: 'muneco1.pcx'};
+        const expected = (language, id) => {
+          const files = new Map([...spanish, ...(language === 'es' ? [] : packOf(`cuerpo-${language}.pack`))]);
+          const picture = decodePcx(files.get(kQuestions[id] || 'partes.pcx'));
+          const [top, bottom] = kPaletteBands[id] || [0, picture.height - 1];
+          const left = kQuestions[id] ? 136 : 0;
+          const rows = [];
+          for (let y = top; y <= bottom; ++y) {
+            rows.push(...picture.rgba.subarray(((y * picture.width) + left) * 4, ((y + 1) * picture.width) * 4));
+          }
+          return {width: picture.width - left, height: bottom - top + 1, sum: fnv(rows)};
+        };
+        const shown = (page) => page.evaluate(async () => {
+          const end = Date.now() + 5000;
+          const canvases = () => Array.from(document.querySelectorAll('#voz [data-line] canvas.picture'));
+          // Drawn: no longer a new canvas's 300x150.
+          const drawn = (c) => c.width !== 300 || c.height !== 150;
+          while (canvases().filter(drawn).length < 9 && Date.now() < end) {
+            await new Promise((r) => setTimeout(r, 50));
+          }
+          const sum = (data) => {
+            let h = 0x811c9dc5;
+            for (const v of data) h = Math.imul(h ^ v, 0x01000193) >>> 0;
+            return h;
+          };
+          return Object.fromEntries(canvases().map((c) => [c.closest('[data-line]').dataset.line,
+            {width: c.width, height: c.height, sum: sum(c.getContext('2d').getImageData(0, 0, c.width, c.height).data)}]));
+        });
+        for (const language of ['ca', 'en', 'es']) {
+          await page.goto(url.replace(/\/?$/, `/adultos.html?lengua=${language}`));
+          await waitForAdultPage(page);
+          const pictures = await shown(page);
+          for (const id of kLineIds) {
+            const want = expected(language, id);
+            const got = pictures[id] || {};
+            check(got.width === want.width && got.height === want.height && got.sum === want.sum,
+                  `${language}: the picture of ${id} is ${JSON.stringify(pictures[id])}, not ${JSON.stringify(want)}`);
+            // The palette's words are the language's, not the Spanish ones.
+            if (language !== 'es' && kPaletteBands[id]) {
+              check(want.sum !== expected('es', id).sum, `${language}: ${id}'s band is the Spanish one`);
+            }
+          }
+        }
+      },
+    },
+    {
       name: 'a denied microphone gets one Spanish sentence, and the game plays on with the next source',
       viewport: {width: 1024, height: 768},
       speed: 4,
@@ -439,10 +557,11 @@ export function adultCases(t) {
         check(shown.heading === 'Para adultos', `heading ${shown.heading}`);
         check(JSON.stringify(shown.lines) === JSON.stringify(kLineIds), `lines ${shown.lines}`);
         check(!shown.notKept, 'the page says nothing can be kept where storage works');
-        // Each line with its picture, drawn from the game's own.
+        // Each line with its picture, drawn from the game's own (no longer
+        // a new canvas's 300x150).
         const end = Date.now() + 5000;
         const drawn = () => page.evaluate(() => Array.from(document.querySelectorAll('#voz canvas.picture'))
-                                                  .filter((c) => !c.hidden && c.width > 100 && c.height > 30).length);
+                                                  .filter((c) => !c.hidden && (c.width !== 300 || c.height !== 150)).length);
         for (let n = await drawn(); n < 9; n = await drawn()) {
           check(Date.now() < end, `${n} of the nine lines have their picture`);
           await sleep(100);

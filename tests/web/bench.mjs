@@ -6,18 +6,16 @@
 //
 // DESKTOP_FIGURES_FILE is the output of scripts/bench.sh; its lines for the
 // same work are quoted beside each figure.
-import {cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync} from 'node:fs';
+import {mkdtempSync, readFileSync, readdirSync, rmSync, statSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
 
-import {injectionsFor, kEngines, launch, missingPrograms, traceOf, waitForTrace} from './browser.mjs';
+import {launch, traceOf, waitForTrace} from './browser.mjs';
 import * as game from './game_page.mjs';
 import {siteOnDisk} from './one_file_cases.mjs';
 import {serve} from './serve.mjs';
-import {onsetAfter, pageClockOffset, recordOutput, wallMs} from './output_recording.mjs';
-import {startSoundServer} from './sound_server.mjs';
-import {toneClips} from './voice_cases.mjs';
+import {soundFigures} from './sound_bench.mjs';
 
 const kInjected = [game.kHook, game.browserLanguages()];
 
@@ -252,117 +250,18 @@ function cpuTicks(pids) {
   await context.close();
 }
 
-// --- Sound at the output, in each engine: a PulseAudio server of the
-// benchmark's own with a null output, its monitor recorded by parec
-// (output_recording.mjs), the voice on (a site pack voz.zip of short tone
-// clips, the source the page takes first). (a) The first tone after a
-// rest of 3 s, from its picture drawn to its first sample heard; (b) a
-// line asked (the page's trace, "voice ID paquete") to its clip's first
-// sample heard.
-const kClipSeconds = 0.25;
-async function siteWithPack() {
-  const dir = mkdtempSync(join(tmpdir(), 'cuerpo-bench-pack-'));
-  cpSync(site, dir, {recursive: true});
-  const {wavBytes} = await import(join(site, 'wav.js'));
-  const {writePack} = await import(join(site, 'voice_pack.js'));
-  writeFileSync(join(dir, 'voz.zip'), writePack(toneClips(wavBytes, kClipSeconds), 'es'));
-  return dir;
-}
-
-async function waitPainted(page, index) {
-  for (let i = 0; i < 200; ++i) {
-    const paint = await page.evaluate((p) => window.cuerpoTestHook.paints[p], index);
-    if (paint && paint.painted) return paint.painted;
-    await sleep(20);
-  }
-  return null;
-}
-
-async function outputFigures(engine, siteDir) {
-  const own = await serve(siteDir, 0, {inject: [...kInjected, ...injectionsFor(engine)]});
-  const b = await launch({engine, audible: true});
-  const recording = recordOutput();
-  try {
-    const page = await (await b.createBrowserContext()).newPage();
-    await page.setViewport({width: 1024, height: 768});
-    await game.openStartScreen(page, own.url);
-    await waitForTrace(page, (l) => l.what.startsWith('voice sources'), 10000);
-    await game.startGame(page);
-    const answered = [];
-    for (let i = 0; i < 3; ++i) {
-      const part = await game.waitForQuestion(page);
-      // The question's clip, then 3 s and more of silence.
-      await sleep(kClipSeconds * 1000 + 3000 + 300 * i);
-      const from = (await traceOf(page)).length;
-      const paints = await page.evaluate(() => window.cuerpoTestHook.paints.length);
-      const clicked = wallMs();
-      await game.answer(page, 'mouse', game.wrongPartFor(part));
-      await game.waitForPicture(page, 'mal.pcx', from);
-      answered.push({clicked, painted: await waitPainted(page, paints)});
-      await sleep(2500);
-    }
-    const {offset, trip} = await pageClockOffset(page);
-    const origin = await page.evaluate(() => performance.timeOrigin);
-    const trace = await traceOf(page);
-    const heard = await recording.stop();
-    const wallOf = (pageMs) => origin + pageMs - offset;
-    const tones = answered.map(({clicked, painted}) => {
-      const onset = onsetAfter(heard, clicked, clicked + 1000);
-      return onset === null || painted === null ? null : onset - wallOf(painted);
-    });
-    const asked = trace.filter((l) => /^voice \w+ paquete$/.test(l.what));
-    const clips = asked.map((l) => {
-      const at = wallOf(l.ns / 1e6);
-      const onset = onsetAfter(heard, at, at + 500, {quietMs: 10});
-      return onset === null ? null : onset - at;
-    });
-    const ids = asked.map((l) => l.what.split(' ')[1]);
-    const sources = trace.filter((l) => /^voice \w+ (?!paquete)\w+$/.test(l.what) && !/^voice (ended|stopped)/.test(l.what));
-    return {tones, clips, ids, others: sources.length, trip};
-  } finally {
-    await recording.stop().catch(() => {});
-    await b.close();
-    await own.close();
-  }
-}
+// --- Sound at the output, in each engine (sound_bench.mjs): the first
+// tone after a rest, a line asked to its clip's first sample, and the CPU
+// of the browser and the sound server while a question waits.
 {
-  const sound = await startSoundServer();
-  const packSite = await siteWithPack();
-  const tones = [];
-  const clips = [];
-  let tonesMet = sound !== null;
-  let clipsMet = sound !== null;
-  const ms = (v) => (v === null ? 'none' : `${v.toFixed(0)} ms`);
-  for (const engine of sound ? Object.keys(kEngines) : []) {
-    const name = kEngines[engine].name;
-    if (missingPrograms(engine).length > 0) {
-      tones.push(`${name} not installed`);
-      clips.push(`${name} not installed`);
-      tonesMet = clipsMet = false;
-      continue;
-    }
-    try {
-      const f = await outputFigures(engine, packSite);
-      tones.push(`${name} ${f.tones.map(ms).join(', ')} (clocks matched within ${(f.trip / 2).toFixed(1)} ms)`);
-      const measured = f.clips.filter((v) => v !== null);
-      // A line said while a tone still sounds cannot be told from it: none.
-      clips.push(`${name} ${f.clips.map((v, i) => `${f.ids[i]} ${ms(v)}`).join(', ')}` +
-                 `${f.others ? ` (${f.others} lines from another source)` : ''}`);
-      tonesMet = tonesMet && f.tones.every((v) => v !== null && v < 60);
-      clipsMet = clipsMet && measured.length > 0 && measured.every((v) => v < 60);
-    } catch (e) {
-      tones.push(`${name} not measured (${e.message.split('\n')[0]})`);
-      clips.push(`${name} not measured`);
-      tonesMet = clipsMet = false;
-    }
-  }
-  const where = sound ? 'recorded at PulseAudio\'s null output (parec)' : 'not measured: no pulseaudio or pactl';
-  figure(`web: first tone after a 3 s rest, from its picture drawn to its first sample ${where}`, tones.join('; '),
-         'under 60 ms in every engine', tonesMet, 'desktop: scripts/bench.sh\'s tone timing');
-  figure(`web: a line asked to its clip's first sample (site pack voz.zip; none: a tone sounded then), ${where}`, clips.join('; '),
-         'under 60 ms in every engine', clipsMet, desktopFigure(/clip/i));
-  rmSync(packSite, {recursive: true, force: true});
-  if (sound) await sound.stop();
+  const f = await soundFigures(site);
+  const where = f.measured ? 'recorded at PulseAudio\'s null output (parec)' : 'not measured: no pulseaudio or pactl';
+  figure(`web: first tone after a 3 s rest, from its picture drawn to its first sample ${where}`, f.tones.join('; '),
+         'under 60 ms in every engine', f.tonesMet, 'desktop: scripts/bench.sh\'s tone timing');
+  figure(`web: a line asked to its clip's first sample (site pack voz.zip; none: a tone sounded then), ${where}`,
+         f.clips.join('; '), 'under 60 ms in every engine', f.clipsMet, desktopFigure(/clip/i));
+  figure('web: CPU of each engine\'s processes and of the sound server (parec recording it), a question waiting',
+         f.cpu.join('; '), 'info', true, desktopFigure(/waiting for the first answer/));
 }
 
 await browser.close();

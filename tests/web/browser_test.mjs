@@ -28,6 +28,7 @@ import {oneFileCases, siteOnDisk} from './one_file_cases.mjs';
 import {ownVoiceCases} from './own_voice_cases.mjs';
 import {pageCases} from './page_cases.mjs';
 import {serve} from './serve.mjs';
+import {soundCases} from './sound_cases.mjs';
 import {startSoundServer} from './sound_server.mjs';
 import {switchCases} from './switch_cases.mjs';
 import {voiceCases} from './voice_cases.mjs';
@@ -580,6 +581,7 @@ const kCases = [
   ...adultCases({check, sleep, work, site: resolve(args.site), kVoices}),
   ...voiceCases({check, sleep, work, site: resolve(args.site), kVoices}),
   ...ownVoiceCases({check}),
+  ...soundCases({check, sleep, work, site: resolve(args.site), kVoices}),
   {
     name: 'the page says each line in Spanish with the device\'s voice, and stops it at every tone and at the end',
     viewport: {width: 1024, height: 768},

@@ -1,7 +1,10 @@
 // What a child sees at phone, tablet and desktop sizes: the start screen,
-// the first question and the end screen, as PNG files.
+// the first question and the end screen, as PNG files; or, with "adults",
+// what an adult sees of the adult page, whole, in Spanish and in Catalan
+// (adults-LANG-SIZE.png, the files of docs/screenshots/).
 //
-//   node screenshots.mjs SITE_DIR OUT_DIR
+//   node screenshots.mjs SITE_DIR OUT_DIR [adults]
+import {execFileSync} from 'node:child_process';
 import {mkdirSync} from 'node:fs';
 import {join} from 'node:path';
 
@@ -16,12 +19,42 @@ const kSizes = [
   {name: 'tablet-portrait', width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true, hasTouch: true},
   {name: 'desktop', width: 1920, height: 1080},
 ];
+// The adult page's: at one CSS pixel a pixel, to keep the files small.
+const kAdultSizes = [
+  {name: 'phone', width: 360, height: 740, isMobile: true, hasTouch: true},
+  {name: 'tablet-portrait', width: 768, height: 1024, isMobile: true, hasTouch: true},
+  {name: 'tablet-landscape', width: 1024, height: 768, isMobile: true, hasTouch: true},
+  {name: 'desktop', width: 1280, height: 800},
+];
 
-const [site, out] = process.argv.slice(2);
+// The adult page in `language`, whole (every line's picture drawn), at
+// each size.
+async function adultShots(browser, server, out) {
+  for (const language of ['es', 'ca']) {
+    for (const size of kAdultSizes) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport(size);
+      await page.goto(`${server.url}adultos.html?lengua=${language}`);
+      await page.waitForFunction(() => document.getElementById('voz')?.dataset.ready === 'true' &&
+        Array.from(document.querySelectorAll('#voz canvas.picture')).filter((c) => c.width !== 300 || c.height !== 150).length === 9,
+                                 {timeout: 10000});
+      const file = join(out, `adults-${language}-${size.name}.png`);
+      await page.screenshot({path: file, fullPage: true});
+      // 256 colours are plenty for text on plain ground and the game's 16.
+      execFileSync('convert', [file, '-strip', `PNG8:${file}`]);
+      await context.close();
+      console.log(file);
+    }
+  }
+}
+
+const [site, out, what] = process.argv.slice(2);
 mkdirSync(out, {recursive: true});
 const server = await serve(site, 0, {inject: [game.kHook, game.browserLanguages(), game.fastClock(5)]});
 const browser = await launch();
-for (const size of kSizes) {
+if (what === 'adults') await adultShots(browser, server, out);
+for (const size of what === 'adults' ? [] : kSizes) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport(size);

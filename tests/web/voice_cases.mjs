@@ -27,7 +27,7 @@ export function toneClips(wavBytes, seconds) {
 }
 
 // A copy of the site with `files` ({name: bytes}) added.
-function siteWith(site, work, files) {
+export function siteWith(site, work, files) {
   const dir = mkdtempSync(join(work, 'site-'));
   cpSync(site, dir, {recursive: true});
   for (const [name, bytes] of Object.entries(files)) writeFileSync(join(dir, name), bytes);
@@ -77,6 +77,28 @@ export function checkClipsAgainstTones(check, trace, {source, seconds, withinMs 
   return {started, stopped};
 }
 
+// Puts the adult's recordings ([id, WAV bytes in base64]) of Spanish lines
+// in the page's store (recordings.js), as the adult page keeps them.
+function putRecordings(page, clips) {
+  return page.evaluate(async (list) => {
+    const database = await new Promise((resolve, reject) => {
+      const r = indexedDB.open('cuerpo-voz', 1);
+      r.onupgradeneeded = () => r.result.createObjectStore('clips');
+      r.onsuccess = () => resolve(r.result);
+      r.onerror = () => reject(r.error);
+    });
+    const t = database.transaction('clips', 'readwrite');
+    for (const [id, base64] of list) {
+      t.objectStore('clips').put(Uint8Array.from(atob(base64), (ch) => ch.charCodeAt(0)).buffer, `es:${id}`);
+    }
+    await new Promise((resolve, reject) => {
+      t.oncomplete = resolve;
+      t.onerror = () => reject(t.error);
+    });
+    database.close();
+  }, clips);
+}
+
 // `t`: {check, sleep, work, site, kVoices (a device with Spanish voices)}.
 export function voiceCases(t) {
   const {check, work, site} = t;
@@ -107,11 +129,16 @@ export function voiceCases(t) {
         check(spoken(await speechLog(page)).length === 0, 'the device spoke though the pack has every line');
       },
     },
-    {
-      // The second and third games' last parts are named 2 s before their
-      // tunes, the first game's last answer 5 s before: a 3 s clip fits
-      // only there.
-      name: 'a clip longer than the room before a tune is not started; one that fits is',
+    // The second and third games' last parts are named 2 s before their
+    // tunes, the first game's last answer 5 s before. A clip's length is
+    // its source's: the site's pack's 3 s clips fit only the first game's
+    // room; the adult's recordings of the six part names, 1.9 s, which the
+    // game takes over the pack's, fit every room.
+    ...[
+      {clips: 'a pack of 3 s clips', recorded: 0, unsaid: 2},
+      {clips: 'the part names recorded at 1.9 s over it', recorded: 1.9, unsaid: 0},
+    ].map((c) => ({
+      name: `a clip longer than the room before a tune is not started; one that fits is (${c.clips})`,
       viewport: {width: 1366, height: 768},
       speed: 8,
       sound: true,
@@ -121,7 +148,14 @@ export function voiceCases(t) {
         const {writePack} = await siteModule('voice_pack.js');
         server.root = siteWith(site, work, {'voz.zip': writePack(toneClips(wavBytes, 3), 'es')});
         await game.openStartScreen(page, url);
+        if (c.recorded) {
+          const parts = [...toneClips(wavBytes, c.recorded)].filter(([id]) => !['falta', 'armar', 'esto'].includes(id));
+          await putRecordings(page, parts.map(([id, bytes]) => [id, Buffer.from(bytes).toString('base64')]));
+          await game.openStartScreen(page, url);
+        }
         await waitForTrace(page, (l) => l.what.includes('paquete=9'), 10000);
+        check(!c.recorded || (await traceOf(page)).some((l) => l.what.includes('grabacion=6')),
+              'the recordings were not taken');
         await game.startGame(page);
         await game.playWholeRun(page, 'key');
         const trace = await traceOf(page);
@@ -132,17 +166,17 @@ export function voiceCases(t) {
           if (l.what.startsWith('say ') && l.what.length > 4) {
             if (pending) unsaid.push(pending.what);
             pending = l;
-          } else if (/^voice \w+ paquete$/.test(l.what)) {
+          } else if (/^voice \w+ (paquete|grabacion)$/.test(l.what)) {
             pending = null;
           }
         }
         if (pending) unsaid.push(pending.what);
-        check(unsaid.length === 2,
-              `lines not started: ${JSON.stringify(unsaid)} (two were due: the second and third games' last)`);
+        check(unsaid.length === c.unsaid,
+              `lines not started: ${JSON.stringify(unsaid)} (${c.unsaid} were due: the second and third games' last)`);
         check(unsaid.every((w) => /^say ¡(Las?|Los|El) /.test(w)), `a line not started is no part's name: ${unsaid}`);
         check(spoken(await speechLog(page)).length === 0, 'the device spoke in the clip\'s place');
       },
-    },
+    })),
     ...[
       {device: 'without a Spanish device voice', voices: [{name: 'Device English', lang: 'en-US', localService: true}]},
       // Chromium on Linux without speech-dispatcher.

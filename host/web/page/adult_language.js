@@ -5,10 +5,13 @@
 import {kLanguages} from './language.js';
 
 export const id = 'lengua';
-export const title = () => 'Lengua · Llengua · Lingua · Hizkuntza · Language';
+// The section's heading says "language" in every language, so that it is
+// found whatever language the page is in.
+export const kTitleWords = {es: 'Lengua', ca: 'Llengua', gl: 'Lingua', eu: 'Hizkuntza', en: 'Language'};
+export const title = () => kLanguages.map((code) => kTitleWords[code]).join(' · ');
 
 // Each language by its own name, as a family reads it.
-const kNames = {es: 'Español', ca: 'Català', gl: 'Galego', eu: 'Euskara', en: 'English'};
+export const kNames = {es: 'Español', ca: 'Català', gl: 'Galego', eu: 'Euskara', en: 'English'};
 
 export function build(section, {settings, texts}) {
   const intro = document.createElement('p');

@@ -4,6 +4,7 @@
 // the whole voice saved to one file (a voice pack) or opened from one, so
 // that one recording serves every tablet of a classroom.
 import {shapeClip} from './clip_shaping.js';
+import {picturePackOf} from './language.js';
 import {Microphone, RecordingError, cannotRecord, kClipRate} from './microphone.js';
 import {Recordings, browserIndexedDb} from './recordings.js';
 import {kPaletteBands, kVoiceLines} from './voice_lines.js';
@@ -20,25 +21,30 @@ export const title = (texts) => texts.voiceTitle;
 const kQuestionPictures = {falta: 'sincabe.pcx', armar: 'silueta.pcx', esto: 'muneco1.pcx'};
 const kDollLeft = 136;
 
-// The game's pictures, from the pack the game plays with (in the browser's
-// cache or the service worker's already): a Map of name to bytes.
-let pictures = null;
-function gamePictures() {
-  if (!pictures) {
-    pictures = (async () => {
-      const inflates = typeof DecompressionStream === 'function';
-      const response = await fetch(inflates ? 'cuerpo.pack.gz' : 'cuerpo.pack');
-      if (!response.ok) throw new Error(`cuerpo.pack: ${response.status}`);
-      const body = inflates ? response.body.pipeThrough(new DecompressionStream('gzip')) : response.body;
-      return unpackPictures(await new Response(body).arrayBuffer());
-    })();
+// The game's pictures in `language`, from the packs the game plays with
+// (in the browser's cache or the service worker's already): the Spanish
+// ones, and those with words in the language's own (language.js), so that
+// the palette's words are the page's. A Map of name to bytes.
+const pictures = new Map();
+const inflates = typeof DecompressionStream === 'function';
+async function picturePack(name) {
+  const response = await fetch(name);
+  if (!response.ok) throw new Error(`${name}: ${response.status}`);
+  const body = inflates ? response.body.pipeThrough(new DecompressionStream('gzip')) : response.body;
+  return unpackPictures(await new Response(body).arrayBuffer());
+}
+function gamePictures(language) {
+  if (!pictures.has(language)) {
+    const own = picturePackOf(language, inflates);
+    pictures.set(language, Promise.all([picturePack(inflates ? 'cuerpo.pack.gz' : 'cuerpo.pack'),
+      own ? picturePack(own) : new Map()]).then(([files, words]) => new Map([...files, ...words])));
   }
-  return pictures;
+  return pictures.get(language);
 }
 
 // Draws line `id`'s picture on `canvas`.
-async function drawPicture(canvas, id) {
-  const files = await gamePictures();
+async function drawPicture(canvas, id, language) {
+  const files = await gamePictures(language);
   const name = kQuestionPictures[id] || 'partes.pcx';
   const picture = decodePcx(files.get(name));
   const [top, bottom] = kPaletteBands[id] || [0, picture.height - 1];
@@ -107,7 +113,7 @@ function buildLines(section, {kept, language, texts}) {
     const remove = element('button', {type: 'button', className: 'remove', textContent: texts.remove});
     const picture = element('canvas', {className: 'picture'});
     picture.setAttribute('aria-hidden', 'true');
-    drawPicture(picture, line.id).catch((e) => {
+    drawPicture(picture, line.id, language).catch((e) => {
       picture.hidden = true;
       console.warn(`picture of ${line.id}: ${e}`);
     });
@@ -130,8 +136,11 @@ function buildLines(section, {kept, language, texts}) {
   section.append(list);
 
   const save = element('button', {type: 'button', id: 'voz-guardar', textContent: texts.save});
+  // The file input is hidden in its label, which looks like a button and
+  // says what it does in the page's language (the input's own words are
+  // the browser's).
   const open = element('input', {type: 'file', id: 'voz-abrir', accept: '.zip,application/zip'});
-  const openLabel = element('label', {className: 'open'}, texts.openLabel, open);
+  const openLabel = element('label', {className: 'open'}, open, texts.openLabel);
   const missing = element('span', {className: 'missing'});
   section.append(element('h3', {textContent: texts.packHeading}),
                  element('p', {textContent: texts.packText}),

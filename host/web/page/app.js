@@ -49,6 +49,7 @@ let startAsked = playButton.classList.contains('asked');
 let touching = false;    // the player taps rather than clicks
 let audio = null;
 let speaker = null;
+let childWaited = false;  // the game waits for an answer (speaker.js)
 let attempt = 0;
 let scanSwitches = 0;  // the switches the adult's choices name (0: no scanning)
 
@@ -116,6 +117,10 @@ const page = {
   showPointer: (visible, x, y, w, h) => screen.showPointer(visible, x, y, w, h),
   sound(hz, gameMs) {
     if (speaker) speaker.sound(hz, gameMs);
+  },
+  gameWaitsForChild(waits) {
+    childWaited = waits;
+    if (speaker) speaker.gameWaitsForChild(waits);
   },
   say: (text) => voice.say(text),
   stopSaying: () => voice.stop(),
@@ -222,7 +227,7 @@ function wakeAudio() {
 
 function startSpeaker() {
   if (!audio || speaker) return;
-  speaker = new Speaker(audio, speakerSettings(program, audio.sampleRate), {trace});
+  speaker = new Speaker(audio, speakerSettings(program, audio.sampleRate), {trace, childWaited});
   voice.attach(audio, speaker);
   speaker.tryResting();
 }

@@ -17,6 +17,15 @@
 // (Firefox, and Chromium, through PulseAudio). So the speaker tries once,
 // before the game's first tone, how long its context takes to wake, and
 // where that is too slow it keeps the context running while the game plays.
+//
+// Where it does rest, it rests only while the game waits for the child (it
+// polls for an answer): a press wakes the context a few milliseconds ahead
+// of the tone that answers it (expectSound). While the game runs on by its
+// own clock (the opening, the pause after an answer, a tune) it may sound a
+// tone or say a line at any moment with nothing to warn of it, and a
+// context that has to wake for it is late at the output: WebKitGTK's clock
+// moves again within a few milliseconds of its resume, but its first
+// samples reach the output some 55 ms later.
 const kSlowestWakeMs = 25;
 const kTrialRestMs = 2500;
 
@@ -56,6 +65,7 @@ export class Speaker {
     this.blocked = false;  // suspended by the page (a hidden tab): not ours to resume
     this.resting = false;  // suspended by the speaker itself after silence
     this.held = false;  // a clip of the voice plays through the context: no rest
+    this.childWaited = options.childWaited ?? false;  // the game waits for an answer
     this.restLater();
   }
 
@@ -119,6 +129,20 @@ export class Speaker {
     if (this.level === 0) this.restLater();
   }
 
+  // The game waits for the child (true) or runs on by its own clock
+  // (false; host/web/page.h, PageGameWaitsForChild). Running on, anything
+  // may sound next: the context wakes, and rests again only once the game
+  // waits for the child and the speaker has been quiet a while.
+  gameWaitsForChild(waits) {
+    if (waits === this.childWaited) return;
+    this.childWaited = waits;
+    if (!waits) {
+      this.wakeContext();
+    } else if (this.level === 0 && !this.held) {
+      this.restLater();
+    }
+  }
+
   // A clip of the voice starts (true) or ends (false) on this context: it
   // wakes the context, which does not rest while it plays.
   hold(on) {
@@ -143,9 +167,10 @@ export class Speaker {
     if (!this.idleMs) return;
     clearTimeout(this.idleTimer);
     this.idleTimer = setTimeout(() => {
-      if (this.level !== 0 || this.blocked || this.held) return;
+      if (this.level !== 0 || this.blocked || this.held || !this.childWaited) return;
       this.resting = true;
       this.context.suspend();
+      this.trace('speaker rests');
     }, this.idleMs);
   }
 
