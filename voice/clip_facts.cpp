@@ -135,21 +135,25 @@ ClipFacts MeasureClip(const Clip& clip) {
   for (float s : clip.samples) peak = std::max(peak, std::fabs(s));
   facts.peak_db = Decibels(peak);
 
-  // The ends: the first and last 10 ms louder than kQuietDb.
+  // The ends: before the first and after the last 10 ms louder than a level.
   const auto step = static_cast<size_t>(rate / 100);
-  size_t first = count, last = 0;
-  for (size_t at = 0; at + step <= count; at += step) {
-    if (Decibels(Rms(&clip.samples[at], step)) > kQuietDb) {
-      first = std::min(first, at);
-      last = at + step;
+  const auto ends = [&](double db, double& lead_ms, double& tail_ms) {
+    size_t first = count, last = 0;
+    for (size_t at = 0; at + step <= count; at += step) {
+      if (Decibels(Rms(&clip.samples[at], step)) > db) {
+        first = std::min(first, at);
+        last = at + step;
+      }
     }
-  }
-  if (first == count) {
-    facts.lead_ms = facts.tail_ms = facts.seconds * 1000;
-  } else {
-    facts.lead_ms = double(first) * 1000 / rate;
-    facts.tail_ms = double(count - last) * 1000 / rate;
-  }
+    if (first == count) {
+      lead_ms = tail_ms = facts.seconds * 1000;
+    } else {
+      lead_ms = double(first) * 1000 / rate;
+      tail_ms = double(count - last) * 1000 / rate;
+    }
+  };
+  ends(kQuietDb, facts.lead_ms, facts.tail_ms);
+  ends(kSilentDb, facts.silent_lead_ms, facts.silent_tail_ms);
 
   // The pitch: 40 ms frames every 10 ms, those within 30 dB of the peak.
   const auto frame = static_cast<size_t>(rate * 0.04);

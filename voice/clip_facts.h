@@ -26,6 +26,8 @@ struct ClipFacts {
   double peak_db = -120;       // the largest sample
   double lead_ms = 0;          // before the first stretch louder than kQuietDb
   double tail_ms = 0;          // after the last one
+  double silent_lead_ms = 0;   // before the first stretch louder than kSilentDb
+  double silent_tail_ms = 0;   // after the last one
   double voiced_share = 0;     // of the clip's frames, those with a pitch
   double median_hz = 0;        // the voice's pitch over its voiced frames
   double low_hz = 0;           // 10th percentile
@@ -33,9 +35,11 @@ struct ClipFacts {
   double range_semitones = 0;  // from low_hz to high_hz
 };
 
-// Louder than this, in 10 ms, is sound; the ends of a trimmed clip are
-// quieter.
+// Louder than this, in 10 ms, is speech; a trimmed clip keeps only the
+// quiet ends of its first and last sounds beyond it, never silence: the
+// stretches at its ends are louder than kSilentDb.
 inline constexpr double kQuietDb = -40;
+inline constexpr double kSilentDb = -60;
 
 ClipFacts MeasureClip(const Clip& clip);
 

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   std::printf("sample_rate %d\n", clip->sample_rate);
   std::printf("seconds %.3f\nrms_db %.1f\npeak_db %.1f\nlead_ms %.0f\ntail_ms %.0f\n", f.seconds,
               f.rms_db, f.peak_db, f.lead_ms, f.tail_ms);
+  std::printf("silent_lead_ms %.0f\nsilent_tail_ms %.0f\n", f.silent_lead_ms, f.silent_tail_ms);
   std::printf(
       "voiced_share %.2f\nmedian_hz %.0f\nlow_hz %.0f\nhigh_hz %.0f\nrange_semitones %.1f\n",
       f.voiced_share, f.median_hz, f.low_hz, f.high_hz, f.range_semitones);

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Makes the game's own voice in one language: each of the game's lines said
-# by a speech synthesiser, tuned for small children, trimmed of silence,
-# evened in loudness with the game's tones, and packed in the voice pack's
+# by a speech synthesiser, tuned for small children, trimmed to its speech
+# and evened in loudness with the game's tones (SHAPE_TOOL,
+# voice/shape_clip.cpp: the rule the desktop recorder and the adult page
+# follow, host/common/voice_take.h), and packed in the voice pack's
 # form (docs/voice.md) twice:
 #
 #   voz-propia-LANG.zip      WAV clips (16-bit PCM, mono), for the desktop
 #   voz-propia-LANG-web.zip  MP3 clips, small enough for the site
 #
-#   make_voice.sh LANG TEXT_TOOL OUT_DIR [SYNTHESISER]
+#   make_voice.sh LANG TEXT_TOOL SHAPE_TOOL OUT_DIR [SYNTHESISER]
 #
 # TEXT_TOOL prints the language's lines (voice/voice_text.cpp). The
 # synthesiser is espeak-ng (the default, every language) or festival
@@ -16,13 +18,16 @@
 # line naming the voice that said them, for the tests. espeak-ng, sox and
 # lame come from Debian (scripts/setup.sh), Festival too (festival,
 # festival-ca, festvox-ca-ona-hts), and zip, which packs the archives.
+# With CUERPO_VOICE_RAW naming a folder, the synthesiser's clips go there
+# untrimmed too (LANG-ID.wav), for measuring what the trim keeps.
 set -euo pipefail
 
-usage="usage: make_voice.sh LANG TEXT_TOOL OUT_DIR [espeak-ng|festival]"
+usage="usage: make_voice.sh LANG TEXT_TOOL SHAPE_TOOL OUT_DIR [espeak-ng|festival]"
 lang=${1:?$usage}
 text_tool=${2:?$usage}
-out_dir=${3:?$usage}
-synthesiser=${4:-espeak-ng}
+shape_tool=${3:?$usage}
+out_dir=${4:?$usage}
+synthesiser=${5:-espeak-ng}
 
 fail() {
   echo "make_voice.sh: $*" >&2
@@ -84,12 +89,6 @@ case $synthesiser in
   *) fail "no synthesiser called '$synthesiser' (espeak-ng, festival)" ;;
 esac
 
-# Evened with the game's tones: the right answer's jingle sounds at about
-# -17.5 dB of full scale (RMS) with its peaks at -11; a clip is brought to
-# -18 dB RMS, its peaks kept under -1 dB.
-target_rms_db=-18
-ceiling_db=-1
-
 if [[ $synthesiser == festival ]]; then
   command -v text2wave >/dev/null || fail "text2wave is missing (Debian: festival)"
   command -v iconv >/dev/null || fail "iconv is missing (Debian: libc-bin)"
@@ -99,17 +98,13 @@ fi
 command -v sox >/dev/null || fail "sox is missing (Debian: sox)"
 command -v lame >/dev/null || fail "lame is missing (Debian: lame)"
 command -v zip >/dev/null || fail "zip is missing (Debian: zip)"
+[[ -x "$shape_tool" ]] || fail "$shape_tool: not the clip shaper (voice/shape_clip.cpp)"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/wav" "$work/mp3" "$out_dir"
 
 "$text_tool" "$lang" >"$work/lines.tsv" || fail "no lines for '$lang'"
-
-# A sox stat of a clip ("RMS lev dB", "Pk lev dB").
-stat_of() {
-  sox "$1" -n stats 2>&1 | awk -v name="$2" 'index($0, name) == 1 { print $NF }'
-}
 
 say_with_espeak_ng() {  # id text raw
   local id=$1 text=$2 raw=$3 ssml
@@ -138,24 +133,19 @@ say_with_festival() {  # id text raw
 }
 
 say_line() {  # id text
-  local id=$1 text=$2 raw trimmed rms peak gain
+  local id=$1 text=$2 raw
   [[ "$id" =~ ^[a-z]+$ ]] || fail "'$id' is not a line identifier"
   raw="$work/$id.raw.wav"
-  trimmed="$work/$id.trimmed.wav"
   if [[ $synthesiser == festival ]]; then
     say_with_festival "$id" "$text" "$raw"
   else
     say_with_espeak_ng "$id" "$text" "$raw"
   fi
-  # Silence off both ends (below -40 dB).
-  sox -D "$raw" -b 16 "$trimmed" silence 1 0.01 -40d reverse silence 1 0.01 -40d reverse
-  rms=$(stat_of "$trimmed" "RMS lev dB")
-  peak=$(stat_of "$trimmed" "Pk lev dB")
-  gain=$(awk -v r="$rms" -v p="$peak" -v t="$target_rms_db" -v c="$ceiling_db" \
-    'BEGIN { g = t - r; if (p + g > c) g = c - p; printf "%.2f", g }')
-  # The gain, and 5 ms fades so that the cut ends do not click.
-  # No dither (-D): the same source makes the same clip.
-  sox -D "$trimmed" "$work/wav/$id.wav" gain "$gain" fade t 0.005 -0 0.005
+  [[ -z "${CUERPO_VOICE_RAW:-}" ]] || cp "$raw" "$CUERPO_VOICE_RAW/$lang-$id.wav"
+  # Trimmed to the speech and the quiet ends of its first and last sounds,
+  # brought to -18 dB RMS (the right answer's jingle's -17.5) with its peaks
+  # under -1 dB, and faded over 5 ms at both ends.
+  "$shape_tool" "$raw" "$work/wav/$id.wav" || fail "$id: the clip holds no speech"
   lame --quiet -m m -b "$mp3_kbps" --resample "$mp3_khz" -q 2 --noreplaygain \
     "$work/wav/$id.wav" "$work/mp3/$id.mp3"
 }

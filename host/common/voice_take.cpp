@@ -7,62 +7,92 @@
 namespace host {
 namespace {
 
-// The RMS of each 10 ms frame, in -1..1 terms.
-std::vector<double> FrameLoudness(const VoiceClip& take, size_t frame) {
-  std::vector<double> loudness;
-  for (size_t at = 0; at < take.samples.size(); at += frame) {
-    const size_t end = std::min(take.samples.size(), at + frame);
+double Decibels(double amplitude) { return 20 * std::log10(std::max(amplitude, 1e-9)); }
+
+// The RMS of each window, in dB of full scale.
+std::vector<double> WindowLevels(std::span<const int16_t> samples, size_t window) {
+  std::vector<double> levels;
+  for (size_t at = 0; at < samples.size(); at += window) {
+    const size_t end = std::min(samples.size(), at + window);
     double sum = 0;
     for (size_t n = at; n < end; ++n) {
-      const double x = take.samples[n] / 32768.0;
+      const double x = samples[n] / 32768.0;
       sum += x * x;
     }
-    loudness.push_back(std::sqrt(sum / static_cast<double>(end - at)));
+    levels.push_back(Decibels(std::sqrt(sum / static_cast<double>(end - at))));
   }
-  return loudness;
+  return levels;
 }
 
 }  // namespace
 
-std::optional<VoiceClip> ShapedTake(const VoiceClip& take) {
-  if (take.rate <= 0 || take.samples.empty()) return std::nullopt;
-  const size_t frame = static_cast<size_t>(take.rate) / 100;
-  if (frame == 0) return std::nullopt;
-  const std::vector<double> loudness = FrameLoudness(take, frame);
-  const double loudest = *std::max_element(loudness.begin(), loudness.end());
-  if (loudest < TakeShaping::kSilentTake) return std::nullopt;
-  const double voice = loudest * TakeShaping::kVoiceShare;
-  size_t first = 0, last = loudness.size() - 1;
-  while (loudness[first] < voice) ++first;
-  while (loudness[last] < voice) --last;
-  double voiced_sum = 0;
-  size_t voiced = 0;
-  for (size_t f = first; f <= last; ++f) {
-    if (loudness[f] < voice) continue;
-    voiced_sum += loudness[f] * loudness[f];
-    ++voiced;
-  }
-  const double voiced_rms = std::sqrt(voiced_sum / static_cast<double>(voiced));
+std::optional<TrimSpan> SpeechSpan(std::span<const int16_t> samples, int rate) {
+  if (rate <= 0 || samples.empty()) return std::nullopt;
+  const size_t window = std::max<size_t>(1, static_cast<size_t>(rate) * TrimRule::kWindowMs / 1000);
+  const std::vector<double> levels = WindowLevels(samples, window);
+  const auto speech = [](double db) { return db >= TrimRule::kSpeechDb; };
+  const auto first = std::find_if(levels.begin(), levels.end(), speech);
+  if (first == levels.end()) return std::nullopt;
+  const auto last = std::find_if(levels.rbegin(), levels.rend(), speech);
+  const size_t first_window = static_cast<size_t>(first - levels.begin());
+  const size_t last_window = levels.size() - 1 - static_cast<size_t>(last - levels.rbegin());
 
-  const auto ms_frames = [&](int ms) { return static_cast<size_t>(take.rate) * ms / 1000; };
-  const size_t from = first * frame > ms_frames(TakeShaping::kLeadMs)
-                          ? first * frame - ms_frames(TakeShaping::kLeadMs)
-                          : 0;
-  const size_t to =
-      std::min(take.samples.size(), (last + 1) * frame + ms_frames(TakeShaping::kTailMs));
+  const size_t gap_windows = static_cast<size_t>(TrimRule::kMostGapMs / TrimRule::kWindowMs);
+  const size_t lead_windows = static_cast<size_t>(TrimRule::kMostLeadMs / TrimRule::kWindowMs);
+  const size_t tail_windows = static_cast<size_t>(TrimRule::kMostTailMs / TrimRule::kWindowMs);
+  const auto sounding = [&](size_t w) { return levels[w] >= TrimRule::kFloorDb; };
+  // The margin before: back from the speech over at most lead_windows,
+  // ending at the furthest window at the floor short of a longer gap.
+  size_t kept_first = first_window;
+  for (size_t back = 1, gap = 0; back <= lead_windows && back <= first_window; ++back) {
+    if (sounding(first_window - back)) {
+      kept_first = first_window - back;
+      gap = 0;
+    } else if (++gap > gap_windows) {
+      break;
+    }
+  }
+  size_t kept_last = last_window;
+  for (size_t on = 1, gap = 0; on <= tail_windows && last_window + on < levels.size(); ++on) {
+    if (sounding(last_window + on)) {
+      kept_last = last_window + on;
+      gap = 0;
+    } else if (++gap > gap_windows) {
+      break;
+    }
+  }
+  const auto end_of = [&](size_t w) { return std::min(samples.size(), (w + 1) * window); };
+  return TrimSpan{first_window * window, end_of(last_window), kept_first * window,
+                  end_of(kept_last)};
+}
+
+std::optional<VoiceClip> ShapedTake(const VoiceClip& take) {
+  const auto span = SpeechSpan(take.samples, take.rate);
+  if (!span) return std::nullopt;
+  const std::span<const int16_t> kept(take.samples.data() + span->kept_from,
+                                      span->kept_to - span->kept_from);
+  double sum = 0;
   int peak = 1;
-  for (size_t n = from; n < to; ++n) peak = std::max(peak, std::abs(int{take.samples[n]}));
-  const double gain =
-      std::min(TakeShaping::kVoiceRms / voiced_rms, TakeShaping::kPeakMost * 32768.0 / peak);
+  for (int16_t s : kept) {
+    sum += (s / 32768.0) * (s / 32768.0);
+    peak = std::max(peak, std::abs(int{s}));
+  }
+  const double rms_db = Decibels(std::sqrt(sum / static_cast<double>(kept.size())));
+  const double gain_db =
+      std::min(TrimRule::kTargetRmsDb - rms_db, TrimRule::kCeilingDb - Decibels(peak / 32768.0));
+  const double gain = std::pow(10.0, gain_db / 20);
 
   VoiceClip clip{take.rate, {}};
-  const size_t fade = std::max<size_t>(1, ms_frames(TakeShaping::kFadeMs));
-  const size_t length = to - from;
-  for (size_t n = 0; n < length; ++n) {
-    const double edge =
-        std::min({1.0, static_cast<double>(n) / fade, static_cast<double>(length - 1 - n) / fade});
-    const double value = take.samples[from + n] * gain * edge;
-    clip.samples.push_back(static_cast<int16_t>(std::clamp(std::lround(value), -32767L, 32767L)));
+  const size_t fade =
+      std::min(kept.size() / 2, static_cast<size_t>(take.rate) * TrimRule::kFadeMs / 1000);
+  for (size_t n = 0; n < kept.size(); ++n) {
+    double g = gain;
+    if (n < fade) g *= static_cast<double>(n) / static_cast<double>(fade);
+    if (kept.size() - 1 - n < fade) {
+      g *= static_cast<double>(kept.size() - 1 - n) / static_cast<double>(fade);
+    }
+    clip.samples.push_back(
+        static_cast<int16_t>(std::clamp(std::lround(kept[n] * g), -32767L, 32767L)));
   }
   return clip;
 }

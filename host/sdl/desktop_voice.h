@@ -25,13 +25,15 @@ class DesktopVoice final : public Voice {
  public:
   // How long Close waits for the last stop to reach the server.
   static constexpr std::chrono::milliseconds kCloseWait{150};
-  // After this long without a line the connection is let go, so that the
-  // server ends after its own quiet time (5 s unless configured) and with
-  // it its output modules' sound streams, which stay open and playing
-  // silence as long as it runs: the voice at rest costs nothing then. A
-  // child who answers within it never waits for the voice; after a longer
-  // rest, connecting again (starting the server) takes about a second from
-  // the first input, so the first line may come late.
+  // A server the voice started itself (desktop_voice_spawn.h) is kept for
+  // the whole game: its output modules' sound streams, open and playing
+  // silence as long as it runs, ask for a long latency and cost little,
+  // and a line after any rest starts within a few milliseconds. A server
+  // found running, started by another program with its streams at 10 ms,
+  // is let go after this long without a line, so that it ends after its
+  // own quiet time (5 s unless configured) if nobody else uses it; the
+  // next input or tone then starts one of the voice's own (about half a
+  // second), and a line asked before it is ready waits for it.
   static constexpr std::chrono::milliseconds kRestAfter{20000};
 
   // A voice of `language` only: never another language's voice saying it.

@@ -1,6 +1,6 @@
 // The desktop's voice through libspeechd: one thread connects to
-// speech-dispatcher (starting it if need be) and sends the game's requests
-// as they come, always only the latest.
+// speech-dispatcher (starting it if need be, desktop_voice_spawn.h) and
+// sends the game's requests as they come, always only the latest.
 #include <libspeechd.h>
 #include <pthread.h>
 
@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "host/sdl/desktop_voice.h"
+#include "host/sdl/desktop_voice_spawn.h"
 #include "host/sdl/ssip_voices.h"
 
 namespace host::sdl {
@@ -58,14 +59,41 @@ std::string OneLine(const char* text) {
   return line;
 }
 
+// Opens a connection to speech-dispatcher at its usual unix socket; where
+// none answers, starts the server itself (desktop_voice_spawn.h: its sound
+// streams cheap at rest) and sets `ours`. With another address asked for
+// (SPEECHD_ADDRESS) libspeechd starts it as it would.
+SPDConnection* Open(bool& ours, std::string& reason) {
+  ours = false;
+  char* error = nullptr;
+  SPDConnectionAddress* address = spd_get_default_address(&error);
+  std::free(error);
+  error = nullptr;
+  SPDConnection* connection = nullptr;
+  if (address != nullptr && address->method == SPD_METHOD_UNIX_SOCKET &&
+      address->unix_socket_name != nullptr) {
+    const std::string socket = address->unix_socket_name;
+    connection = spd_open2("cuerpo", "game", nullptr, SPD_MODE_SINGLE, address, 0, &error);
+    if (connection == nullptr && StartSpeechServer(socket)) {
+      std::free(error);
+      error = nullptr;
+      connection = spd_open2("cuerpo", "game", nullptr, SPD_MODE_SINGLE, address, 0, &error);
+      ours = connection != nullptr;
+    }
+  } else {
+    connection = spd_open2("cuerpo", "game", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
+  }
+  if (address != nullptr) SPDConnectionAddress__free(address);
+  reason = OneLine(error);
+  std::free(error);
+  return connection;
+}
+
 // A connection set to the language, or none (said on standard error once).
 // Made again after a rest, the voices are known to be there already.
-SPDConnection* Connect(Language language, bool again = false) {
-  char* error = nullptr;
-  SPDConnection* connection =
-      spd_open2("cuerpo", "game", nullptr, SPD_MODE_SINGLE, nullptr, /*autospawn=*/1, &error);
-  const std::string reason = OneLine(error);
-  std::free(error);
+SPDConnection* Connect(Language language, bool& ours, bool again = false) {
+  std::string reason;
+  SPDConnection* connection = Open(ours, reason);
   if (connection == nullptr) {
     std::fprintf(stderr, "cuerpo: playing without speech: speech-dispatcher did not answer%s%s\n",
                  reason.empty() ? "" : ": ", reason.c_str());
@@ -89,7 +117,11 @@ void Serve(const std::shared_ptr<DesktopVoice::Shared>& shared) {
   sigset_t all;
   sigfillset(&all);
   pthread_sigmask(SIG_BLOCK, &all, nullptr);
-  SPDConnection* connection = Connect(shared->language);
+  // A server this voice started is kept as long as the game runs: its
+  // streams cost little at rest, and every line then starts at once.
+  // Another's is let go at rest, as its streams may cost more.
+  bool ours = false;
+  SPDConnection* connection = Connect(shared->language, ours);
   std::unique_lock lock(shared->mutex);
   while (connection != nullptr || shared->resting.load()) {
     const bool asked = shared->changed.wait_for(lock, DesktopVoice::kRestAfter, [&] {
@@ -97,7 +129,7 @@ void Serve(const std::shared_ptr<DesktopVoice::Shared>& shared) {
     });
     if (shared->closing) break;
     if (!asked) {
-      if (connection == nullptr) continue;
+      if (connection == nullptr || ours) continue;
       // Quiet for a while: the connection goes until a line may come.
       lock.unlock();
       spd_close(connection);
@@ -109,7 +141,7 @@ void Serve(const std::shared_ptr<DesktopVoice::Shared>& shared) {
     shared->prepare = false;
     if (connection == nullptr) {
       lock.unlock();
-      connection = Connect(shared->language, /*again=*/true);
+      connection = Connect(shared->language, ours, /*again=*/true);
       lock.lock();
       shared->resting.store(false);
       if (connection == nullptr) break;  // the service is gone: said by Connect

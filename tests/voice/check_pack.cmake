@@ -2,7 +2,8 @@
 # a ZIP archive with a voz.json of the pack's form (docs/voice.md) that
 # names, for every line of the table, a plain entry that is there; each
 # clip decodes (MP3 through lame's decoder), is speech-length, voiced, in
-# the higher pitch the voice was tuned to, trimmed at both ends and evened
+# the higher pitch the voice was tuned to, trimmed to its speech and the
+# quiet ends of its first and last sounds, evened
 # in loudness with the game's tones; and the site's pack is small.
 #
 # With VOICE (espeak-ng or festival), the note the generator left beside
@@ -97,15 +98,21 @@ else()
   set(lowest_median_hz 200)
 endif()
 set(narrowest_semitones 4)
+# Trimmed: no silence (under -60 dB) kept at either end, and beyond the
+# speech (-40 dB) only the quiet ends of its first and last sounds, at most
+# 100 ms each side (host/common/voice_take.h, TrimRule), and a window's
+# rounding.
 if(CLIPS STREQUAL "mp3")
   # An MP3 decoder gives back the encoder's delay and its last frame's
   # padding as silence: tens of milliseconds at each end.
-  set(longest_lead_ms 80)
-  set(longest_tail_ms 80)
+  set(longest_silent_lead_ms 80)
+  set(longest_silent_tail_ms 80)
 else()
-  set(longest_lead_ms 20)
-  set(longest_tail_ms 30)
+  set(longest_silent_lead_ms 20)
+  set(longest_silent_tail_ms 30)
 endif()
+math(EXPR longest_lead_ms "${longest_silent_lead_ms} + 100")
+math(EXPR longest_tail_ms "${longest_silent_tail_ms} + 100")
 
 macro(bound name op limit)
   if(NOT "${${name}}" ${op} ${limit})
@@ -154,11 +161,20 @@ foreach(id ${ids})
   bound(rms_db GREATER_EQUAL ${quietest_rms_db})
   bound(rms_db LESS_EQUAL ${loudest_rms_db})
   bound(peak_db LESS_EQUAL ${loudest_peak_db})
+  bound(silent_lead_ms LESS_EQUAL ${longest_silent_lead_ms})
+  bound(silent_tail_ms LESS_EQUAL ${longest_silent_tail_ms})
   bound(lead_ms LESS_EQUAL ${longest_lead_ms})
   bound(tail_ms LESS_EQUAL ${longest_tail_ms})
   bound(voiced_share GREATER_EQUAL ${least_voiced})
   bound(median_hz GREATER_EQUAL ${lowest_median_hz})
-  bound(range_semitones GREATER_EQUAL ${narrowest_semitones})
+  # The range is the voice's, held on the WAV clips; an MP3 clip is made
+  # from its WAV clip, and lame's passband moves the pitch tracker's 10th
+  # percentile by tenths of a semitone (espeak-ng's Catalan "Muntem el
+  # ninot!": 4.7 semitones as WAV, 3.9 as MP3), while a pitch shifted by a
+  # wrong rate still shows in the median.
+  if(NOT CLIPS STREQUAL "mp3")
+    bound(range_semitones GREATER_EQUAL ${narrowest_semitones})
+  endif()
 endforeach()
 
 if(faults)

@@ -49,7 +49,12 @@ make_bad "a wrong language" sed -i 's/"lengua": "es"/"lengua": "ca"/' voz.json
 expect_refused "a wrong language" "lengua is 'ca'"
 make_bad "silence before the speech" bash -c 'sox -n -r 22050 -b 16 -c 1 lead.wav trim 0 0.3 &&
   sox lead.wav pies.wav both.wav && mv both.wav pies.wav && rm lead.wav'
-expect_refused "silence before the speech" "pies: lead_ms"
+expect_refused "silence before the speech" "pies: silent_lead_ms"
+# Quiet sound (-50 dB noise) for longer than a margin keeps: the end of
+# the word, or a room's noise.
+make_bad "a long quiet end" bash -c 'sox -D -R -n -r 22050 -b 16 -c 1 tail.wav synth 0.3 whitenoise gain -45 &&
+  sox pies.wav tail.wav both.wav && mv both.wav pies.wav && rm tail.wav'
+expect_refused "a long quiet end" "pies: tail_ms"
 make_bad "a quiet clip" bash -c 'sox manos.wav quiet.wav gain -12 && mv quiet.wav manos.wav'
 expect_refused "a quiet clip" "manos: rms_db"
 make_bad "a low voice" bash -c 'sox tronco.wav low.wav pitch -1200 && mv low.wav tronco.wav'

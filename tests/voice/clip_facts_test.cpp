@@ -76,6 +76,21 @@ TEST(ClipFacts, SilenceAtEachEnd) {
   EXPECT_LE(trimmed.tail_ms, 10);
 }
 
+TEST(ClipFacts, QuietEndsAreNotSilence) {
+  // A word (at -13 dB), then 100 ms of its fading end at about -50 dB,
+  // then 150 ms of silence: the quiet end counts as under -40 dB but not
+  // as silence under -60.
+  voice::Clip clip = Voiced(250, 250, 0.5, 0.3);
+  for (int i = 0; i < kRate / 10; ++i) {
+    clip.samples.push_back(static_cast<float>(0.0045 * std::sin(2 * kPi * 2500 * i / kRate)));
+  }
+  clip.samples.resize(clip.samples.size() + static_cast<size_t>(0.15 * kRate), 0.0f);
+  voice::ClipFacts facts = voice::MeasureClip(clip);
+  EXPECT_NEAR(facts.tail_ms, 250, 10);
+  EXPECT_NEAR(facts.silent_tail_ms, 150, 10);
+  EXPECT_LE(facts.silent_lead_ms, 10);
+}
+
 TEST(ClipFacts, SilenceHasNoPitch) {
   voice::Clip silent{kRate, std::vector<float>(kRate, 0.0f)};
   voice::ClipFacts facts = voice::MeasureClip(silent);

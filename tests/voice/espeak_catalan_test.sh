@@ -5,12 +5,12 @@
 # the build's pack, said by Festival, is not that one: each of its clips
 # differs from espeak-ng's.
 #
-#   espeak_catalan_test.sh MAKE_VOICE CHECK_PACK_CMAKE TEXT_TOOL FACTS_TOOL BUILDS_PACK
+#   espeak_catalan_test.sh MAKE_VOICE CHECK_PACK_CMAKE TEXT_TOOL FACTS_TOOL BUILDS_PACK SHAPE_TOOL
 set -uo pipefail
-make_voice=$1 check=$2 text_tool=$3 facts_tool=$4 builds_pack=$5
+make_voice=$1 check=$2 text_tool=$3 facts_tool=$4 builds_pack=$5 shape_tool=$6
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-bash "$make_voice" ca "$text_tool" "$work/out" espeak-ng || { echo "FAIL: not made"; exit 1; }
+bash "$make_voice" ca "$text_tool" "$shape_tool" "$work/out" espeak-ng || { echo "FAIL: not made"; exit 1; }
 failures=0
 for kind in wav mp3; do
   pack=$work/out/voz-propia-ca.zip small=()

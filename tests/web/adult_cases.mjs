@@ -356,7 +356,6 @@ export function adultCases(t) {
     {
       name: 'a refused voice pack says what is wrong in the adult page\'s language, and loses nothing kept',
       viewport: {width: 1024, height: 768},
-      notIn: {webkit: 'the tests\' WebDriver client has no way to give the page a file'},
       async run(page, url) {
         const packs = await brokenPacks(t.site, mkdtempSync(join(t.work, 'packs-')));
         const refusals = new Map();  // case's name -> Spanish sentence
@@ -403,13 +402,19 @@ export function adultCases(t) {
     },
     {
       name: 'the adult page fits a phone, a tablet and a desktop: every control 44 px, none cut or overlapping',
-      viewport: {width: 360, height: 740},
-      notIn: {webkit: 'its window cannot be made as narrow as a phone'},
+      viewport: {width: 1024, height: 768},
       async run(page, url) {
         const sizes = [[360, 740], [768, 1024], [1024, 768], [1280, 800]];
         for (const language of ['es', 'ca', 'gl', 'eu', 'en']) {
           for (const [width, height] of sizes) {
-            await page.setViewport({width, height});
+            try {
+              await page.setViewport({width, height});
+            } catch (e) {
+              // WebKitGTK's window is never as narrow as a phone.
+              if (!/could not be made/.test(e.message)) throw e;
+              if (language === 'es') console.log(`      not at ${width}x${height}: ${e.message}`);
+              continue;
+            }
             await page.goto(url.replace(/\/?$/, `/adultos.html?lengua=${language}`));
             await waitForAdultPage(page);
             await waitForVoiceSection(page);

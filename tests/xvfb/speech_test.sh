@@ -2,7 +2,8 @@
 # The desktop's speech through the real speech-dispatcher, in a private
 # session (its own XDG_RUNTIME_DIR and HOME, its own PulseAudio server with
 # a null output that is recorded):
-#   1. with espeak-ng, the game's lines reach the server in order, are
+#   1. with espeak-ng (a server the game starts, its streams at a latency
+#      of 200 ms), the game's lines reach the server in order, are
 #      heard on the sound output while the speaker is silent, a wrong
 #      answer is followed by the question again (and no word for it), "v"
 #      switches speech off and on again,
@@ -43,6 +44,14 @@ wait_line "$WORK/trace" "say $Q1" 20 || fail "the game never asked its first que
 wait_line "$(speech_log)" "Queueing message |$Q1|" 20 ||
   fail "the server never got the question: $(tail -n 3 "$(speech_log)")"
 heard_from=$(sound_now)
+# The game started the server itself: its streams ask for a long latency
+# (cheap at rest), and it can be told to end (no signal blocked, none
+# ignored but what it ignores itself).
+server=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid")
+tr '\0' '\n' <"/proc/$server/environ" | grep -qx PULSE_LATENCY_MSEC=200 ||
+  fail "the server's streams do not ask for 200 ms"
+[ "$(awk '$1 == "SigBlk:" {print $2}' "/proc/$server/status")" = 0000000000000000 ] ||
+  fail "the server was started with signals blocked: $(grep SigBlk "/proc/$server/status")"
 sleep 1.5
 level=$(loudness "$heard_from" "$(sound_now)")
 awk -v l="${level:-0}" 'BEGIN { exit !(l > 0.01) }' ||
