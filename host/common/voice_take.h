@@ -27,9 +27,9 @@ struct TrimRule {
   // closure) are kept: the windows next to it at kFloorDb or louder, across
   // gaps of at most kMostGapMs below it, up to kMostLeadMs before the
   // speech and kMostTailMs after it; a margin ends with a window at the
-  // floor. The floor sits above the noise of Festival's Catalan voice
-  // (-50 to -64 dB) and the caps keep a room's noise from being taken for
-  // speech.
+  // floor. The floor sits above most of the noise Festival's Catalan voice
+  // carries (its 10 ms windows at -43 to -65 dB, -54 to -59 dB RMS), and
+  // the caps keep a room's noise from being taken for speech.
   static constexpr double kFloorDb = -50;
   static constexpr int kMostGapMs = 30;
   static constexpr int kMostLeadMs = 100;

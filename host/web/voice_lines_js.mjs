@@ -2,11 +2,13 @@
 // from the one table the game's hosts use, host/common/voice_lines.h, so
 // that the two never differ.
 // With them, the rows of each part's band in the palette picture, from
-// play/palette.cpp, for the adult page's pictures of the lines.
-//   node voice_lines_js.mjs VOICE_LINES_H PALETTE_CPP OUT_JS
+// play/palette.cpp, for the adult page's pictures of the lines; and the
+// languages the game's own voice speaks (OWN_VOICES, "es,ca,..."), whose
+// site packs the page may fetch.
+//   node voice_lines_js.mjs VOICE_LINES_H PALETTE_CPP OUT_JS [OWN_VOICES]
 import {readFileSync, writeFileSync} from 'node:fs';
 
-const [header, paletteSource, out] = process.argv.slice(2);
+const [header, paletteSource, out, ownVoices = ''] = process.argv.slice(2);
 const text = readFileSync(header, 'utf8');
 // The struct's text fields in their order ("id", "spanish", "catalan"
 // ...), then each row of the table as its strings.
@@ -32,6 +34,9 @@ const lines = rows.map((row) => {
 const bands = Object.fromEntries([...readFileSync(paletteSource, 'utf8').matchAll(
     /\{'\d', BodyPart::\w+, "([a-z]+)", (\d+), (\d+)\}/g)].map((m) => [m[1], [Number(m[2]), Number(m[3])]]));
 if (Object.keys(bands).length !== 6) throw new Error(`${paletteSource}: read ${Object.keys(bands).length} bands, not 6`);
+const ownVoiceLanguages = ownVoices.split(',').filter((code) => code !== '');
+const unknown = ownVoiceLanguages.filter((code) => !Object.values(kCodes).includes(code));
+if (unknown.length > 0) throw new Error(`the game's own voice in ${unknown.join(', ')}: no lines in that language`);
 
 writeFileSync(out, `// Made by the build from host/common/voice_lines.h (voice_lines_js.mjs).
 // The nine lines the game says: each line's identifier (a voice pack's
@@ -42,6 +47,10 @@ export const kVoiceLines = Object.freeze(${JSON.stringify(lines, null, 2)}.map(O
 // Each part's band in the palette picture (partes.pcx): its first and last
 // rows, by the part's line identifier.
 export const kPaletteBands = Object.freeze(${JSON.stringify(bands)});
+
+// The languages the game's own voice speaks: each has its site pack,
+// voz-propia-CODE-web.zip.
+export const kOwnVoiceLanguages = Object.freeze(${JSON.stringify(ownVoiceLanguages)});
 
 // The line said as \`text\` in any of the languages, or null.
 export function voiceLineSaid(text) {

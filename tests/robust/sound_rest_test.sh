@@ -7,7 +7,8 @@
 #   - the first tone after the rest is heard in the null output's monitor
 #     soon after the game asks for it, and lasts as long as it is asked;
 #   - the output lost and found again (the null output unloaded, loaded
-#     again): the next tone after that is heard too.
+#     again): a tone asked as soon as the stream made again rests is heard
+#     as soon.
 #
 #   sound_rest_test.sh CUERPO ONSETS pulseaudio|pipewire
 # ONSETS is cuerpo_bench_onsets, which says when a sound begins and ends.
@@ -146,26 +147,41 @@ kill "$LISTENER"
 module=$(pactl list short modules | awk '$2 == "module-null-sink" {print $1; exit}')
 pactl unload-module "$module"
 sleep 1.5
+rests=$(grep -c ' sound rest$' "$CUERPO_TRACE")
 pactl load-module module-null-sink sink_name=null >/dev/null
-# PulseAudio ends a stream whose output is gone and the game makes it again
-# within a second or two; PipeWire keeps it, waiting for an output.
-if grep -q ' sound lost$' "$CUERPO_TRACE"; then
-  wait_line "$CUERPO_TRACE" ' sound back$' 5 || fail "$KIND: the output came back, the sound did not"
-else
-  sleep 1
-fi
 for i in $(seq 40); do
   [ "$(pactl get-default-sink 2>/dev/null)" = null ] && break
   sleep 0.05
 done
-# The stream made again rests a second after it is back, and the tone
-# comes after that rest, as the next answer does while a child thinks.
-sleep 1.5
 listen
+# PulseAudio ends a stream whose output is gone and the game makes it again
+# within a second or two; PipeWire keeps it, waiting for an output.
+if grep -q ' sound lost$' "$CUERPO_TRACE"; then
+  wait_line "$CUERPO_TRACE" ' sound back$' 5 || fail "$KIND: the output came back, the sound did not"
+  # The stream made again plays silence and rests a second after the
+  # output first asks it for sound; the tone is asked as soon as that rest
+  # is seen (within some tens of milliseconds), as a quick answer a little
+  # over a second after the output came back would be where the output
+  # plays at once. A null output just loaded holds every stream's sound
+  # until about 1.9 s after its load, paplay's as well, and asks for
+  # nothing until then: a tone asked at a fixed moment after "sound back"
+  # measures that hold of the output (a tone asked 1.2 s after "sound
+  # back" is heard 270-330 ms late), not the game's stream.
+  for i in $(seq 100); do
+    (($(grep -c ' sound rest$' "$CUERPO_TRACE") > rests)) && break
+    sleep 0.02
+  done
+  (($(grep -c ' sound rest$' "$CUERPO_TRACE") > rests)) ||
+    fail "$KIND: the stream made again never rested ($(tail -n 5 "$CUERPO_TRACE" | tr "\n" " "))"
+  rested=$(grep ' sound rest$' "$CUERPO_TRACE" | tail -n 1 | awk '{print $1}')
+else
+  # The kept stream was resting when its output went, and rests on.
+  sleep 1.5
+fi
 answer 3
 heard "$KIND, the first tone after the output came back"
 echo "$KIND, the output lost and found: the next tone heard after $DELAY ms, ending $LATE ms" \
-  "after the game silenced it"
+  "after the game silenced it${rested:+, asked $(((ASKED - rested) / 1000000)) ms into the first rest of the stream made again}"
 
 kill -TERM "$APP_PID"
 wait_app "$APP_PID" 3 || fail "$KIND: still running after SIGTERM"

@@ -2,10 +2,11 @@
 // the desktop game's figure for the same work. Real time throughout, in
 // headless Chromium on 127.0.0.1. Not a test.
 //
-//   node bench.mjs SITE_DIR [DESKTOP_FIGURES_FILE] [ANSWERS]
+//   node bench.mjs SITE_DIR [DESKTOP_FIGURES_FILE] [ANSWERS] [--first-visits]
 //
 // DESKTOP_FIGURES_FILE is the output of scripts/bench.sh; its lines for the
-// same work are quoted beside each figure.
+// same work are quoted beside each figure. --first-visits prints only the
+// bytes of a first visit in each language.
 import {mkdtempSync, readFileSync, readdirSync, rmSync, statSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
@@ -19,7 +20,8 @@ import {soundFigures} from './sound_bench.mjs';
 
 const kInjected = [game.kHook, game.browserLanguages()];
 
-const [site, desktopFile, answersArg] = process.argv.slice(2);
+const [site, desktopFile, answersArg, only] = process.argv.slice(2);
+const firstVisitsOnly = only === '--first-visits';
 const answers = Number(answersArg || 20);
 const desktop = desktopFile ? readFileSync(desktopFile, 'utf8').split('\n') : [];
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -60,15 +62,45 @@ async function firstVisit(options, query = '') {
   await sleep(1000);
   const tests = own.requests.filter((r) => r.path.startsWith('/_tests/')).reduce((n, r) => n + (r.bytes || 0), 0);
   const bytes = own.sentBytes - tests;
-  // The game's own voice, which the service worker keeps with the rest.
-  const voice = own.requests.filter((r) => r.path.endsWith('/voz-propia-es-web.zip'))
-      .reduce((n, r) => n + (r.bytes || 0), 0);
+  const bodyBytes = (test) => own.requests.filter((r) => test.test(r.path)).reduce((n, r) => n + (r.bytes || 0), 0);
+  // The game's own voice in the language played and its pictures with
+  // words (none in Spanish), which the service worker keeps with the rest.
+  const voice = bodyBytes(/\/voz-propia-[a-z]{2}-web\.zip$/);
+  const pictures = bodyBytes(/\/cuerpo-[a-z]{2}\.pack(\.gz)?$/);
   await context.close();
   await own.close();
-  return {bytes, voice, startable, wall: Date.now() - started};
+  return {bytes, voice, pictures, startable, wall: Date.now() - started};
+}
+// A first visit in each language (the address's ?lengua=CODE; Spanish's
+// the plain address), from a server that compresses nothing: what it
+// takes on the wire, and how much more than the Spanish visit.
+const kLanguages = ['es', 'ca', 'gl', 'eu', 'en'];
+async function firstVisits() {
+  const visits = {};
+  for (const code of kLanguages) visits[code] = await firstVisit({}, code === 'es' ? '' : `?lengua=${code}`);
+  const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
+  const spanish = visits.es.bytes;
+  const told = kLanguages.map((code) => {
+    const v = visits[code];
+    const more = code === 'es' ? '' : `, ${v.bytes >= spanish ? '+' : ''}${kb(v.bytes - spanish)}`;
+    return `${code} ${kb(v.bytes)} (pictures ${kb(v.pictures)}, voice ${kb(v.voice)}${more})`;
+  });
+  const most = Math.max(...kLanguages.map((code) => visits[code].bytes - spanish));
+  figure('web: a first visit in each language, its bytes on the wire (server that compresses nothing)',
+         told.join('; '), 'Spanish under 250 KB of game and 40 KB of voice; any other within 30 KB of it',
+         spanish - visits.es.voice < 250 * 1024 && visits.es.voice < 40 * 1024 && most <= 30 * 1024,
+         'desktop: (none)');
+  return visits;
+}
+if (firstVisitsOnly) {
+  await firstVisits();
+  await browser.close();
+  await server.close();
+  process.exit(0);
 }
 {
-  const none = await firstVisit({});
+  const visits = await firstVisits();
+  const none = visits.es;
   const all = await firstVisit({gzip: true});
   figure('web: first visit\'s bytes on the wire, from a server that compresses nothing (python3 -m http.server)',
          `${(none.bytes / 1024).toFixed(1)} KB`, 'under 250 KB', none.bytes < 250 * 1024,
@@ -76,20 +108,12 @@ async function firstVisit(options, query = '') {
   figure('web: first visit\'s bytes on the wire, from a server that gzips everything',
          `${(all.bytes / 1024).toFixed(1)} KB (the site: ${(plain / 1024).toFixed(0)} KB plain, ` +
          `${(gzipped / 1024).toFixed(0)} KB with every file gzipped)`, 'info', true, 'desktop: (none)');
-  figure('web: the game\'s own voice on the wire (voz-propia-es-web.zip, nine MP3 clips), in that first visit',
-         `${(none.voice / 1024).toFixed(1)} KB`, 'under 40 KB', none.voice > 0 && none.voice < 40 * 1024,
-         'desktop: voz-propia-es.zip, WAV, installed');
-  // What a visit in each other language adds: its four pictures with words
-  // (cuerpo-CODE.pack); the Spanish visit fetches none of them.
-  const added = [];
-  let most = 0;
-  for (const code of ['ca', 'gl', 'eu', 'en']) {
-    const visit = await firstVisit({}, `?lengua=${code}`);
-    added.push(`${code} ${((visit.bytes - none.bytes) / 1024).toFixed(1)} KB`);
-    most = Math.max(most, visit.bytes - none.bytes);
-  }
-  figure('web: the bytes each other language adds to a first visit (server that compresses nothing)',
-         added.join(', '), 'within 30 KB of the Spanish visit', most <= 30 * 1024, 'desktop: (none)');
+  const voices = kLanguages.filter((code) => visits[code].voice > 0);
+  figure('web: the game\'s own voice on the wire (voz-propia-CODE-web.zip, nine MP3 clips), in each first visit',
+         voices.map((code) => `${code} ${(visits[code].voice / 1024).toFixed(1)} KB`).join(', ') +
+         `; none in ${kLanguages.filter((code) => !voices.includes(code)).join(', ') || '(every language has one)'}`,
+         'under 40 KB', voices.includes('es') && voices.every((code) => visits[code].voice < 40 * 1024),
+         'desktop: voz-propia-CODE.zip, WAV, installed');
   const slow = await firstVisit({kbitPerSecond: 400});
   figure('web: a first visit at 400 kbit/s, from the address to a startable game',
          `${(slow.startable / 1000).toFixed(1)} s`, 'under 10 s', slow.startable < 10000, 'desktop: (none)');

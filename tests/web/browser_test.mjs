@@ -580,7 +580,7 @@ const kCases = [
   ...connectionCases({check, sleep}),
   ...adultCases({check, sleep, work, site: resolve(args.site), kVoices}),
   ...voiceCases({check, sleep, work, site: resolve(args.site), kVoices}),
-  ...ownVoiceCases({check}),
+  ...ownVoiceCases({check, sleep, work, site: resolve(args.site)}),
   ...soundCases({check, sleep, work, site: resolve(args.site), kVoices}),
   {
     name: 'the page says each line in Spanish with the device\'s voice, and stops it at every tone and at the end',

@@ -1,8 +1,25 @@
-// The game's own voice as each engine gets it: the site's pack, unpacked
-// in the page as a player's page would, every clip decoded by the engine's
-// own decodeAudioData and heard to be the line (length, loudness), with
-// the silence each engine's decoder puts before the first sound. Part of
-// browser_test.mjs's table.
+// The game's own voice as each engine gets it: each language's site pack,
+// unpacked in the page as a player's page would, every clip decoded by the
+// engine's own decodeAudioData and heard to be the line (length,
+// loudness), with the silence each engine's decoder puts before the first
+// sound; a whole run in each language by the game's own voice of that
+// language alone, none where the language has none (never another's);
+// what a first visit in Catalan keeps for offline play.
+// Part of browser_test.mjs's table.
+import {readFileSync} from 'node:fs';
+import {join} from 'node:path';
+
+import {pictureFile, traceOf, waitForTrace} from './browser.mjs';
+import * as game from './game_page.mjs';
+import {cachesOf} from './site_builds.mjs';
+import {speechLog, speechStandIn, spoken} from './speech_stand_in.mjs';
+import {checkClipsAgainstTones, siteWith} from './voice_cases.mjs';
+
+const kLineIds = ['falta', 'armar', 'esto', 'piernas', 'manos', 'tronco', 'cabeza', 'pies', 'brazos'];
+const kLanguages = ['es', 'ca', 'gl', 'eu', 'en'];
+const ownPack = (code) => `voz-propia-${code}-web.zip`;
+const isOwnPack = (path) => /\/voz-propia-[a-z]{2}-web\.zip$/.test(path);
+const fileOf = (path) => path.split('/').pop();
 
 // Runs in the page: fetches the pack, reads its ZIP directory, inflates
 // each entry and decodes each clip voz.json names. Returns each clip's
@@ -60,30 +77,157 @@ async function decodeOwnVoice(packName) {
   return {language: description.lengua, clips};
 }
 
-// `t`: {check}.
+// The files a visit in `code` asked of the server, and the bytes of each.
+function fetched(server) {
+  const files = {};
+  for (const r of server.requests) {
+    if (r.path.startsWith('/_tests/')) continue;
+    const name = fileOf(r.path);
+    files[name] = files[name] || {count: 0, bytes: 0};
+    if (r.status === 200) ++files[name].count;
+    files[name].bytes += r.bytes || 0;
+  }
+  return files;
+}
+
+// Waits until the service worker's cache holds `names` (10 s at most);
+// gives every file name it holds.
+async function keptOnce(page, sleep, names) {
+  const end = Date.now() + 10000;
+  for (;;) {
+    const kept = Object.values(await cachesOf(page)).flatMap(Object.keys);
+    if (names.every((n) => kept.includes(n)) || Date.now() > end) return kept;
+    await sleep(100);
+  }
+}
+
+// `t`: {check, sleep, work, site}.
 export function ownVoiceCases(t) {
-  const {check} = t;
+  const {check, sleep, work, site} = t;
+  const siteModule = (name) => import(join(site, name));
+  // The languages with an own voice, as the build made them.
+  const built = async () => (await siteModule('voice_lines.js')).kOwnVoiceLanguages;
+  const decodedCase = (code) => ({
+    name: `the game's own voice in ${code}: the site's pack unpacks and each of its nine clips decodes as a line`,
+    viewport: {width: 1024, height: 768},
+    async run(page, url) {
+      check((await built()).includes(code), `the build made no ${ownPack(code)}`);
+      await page.goto(url);
+      const got = await page.evaluate(decodeOwnVoice, ownPack(code));
+      check(!got.error, `the pack: ${got.error}`);
+      check(got.language === code, `the pack's language is ${got.language}`);
+      check(kLineIds.every((id) => got.clips[id]), `the pack has clips for ${Object.keys(got.clips).join(', ')}`);
+      for (const id of kLineIds) {
+        const c = got.clips[id];
+        check(c.seconds > 0.4 && c.seconds < 3.2, `${id} lasts ${c.seconds.toFixed(3)} s`);
+        check(c.peakDb > -10 && c.peakDb < 0, `${id} peaks at ${c.peakDb.toFixed(1)} dB`);
+        check(c.rmsDb > -24 && c.rmsDb < -15, `${id} sounds at ${c.rmsDb.toFixed(1)} dB RMS`);
+        // The encoder's delay, and whatever the engine's decoder keeps of it
+        // (57-72 ms), with the quiet start of a word the trim keeps (a
+        // nasal "M" under 0.01 of full scale: Catalan's "Muntem" 135 ms).
+        check(c.leadMs >= 0 && c.leadMs < 160, `${id} starts ${c.leadMs.toFixed(0)} ms into its clip`);
+      }
+      const leads = kLineIds.map((id) => got.clips[id].leadMs);
+      console.log(`      ${code}: silence before the first sound: ${Math.min(...leads).toFixed(0)}–` +
+                  `${Math.max(...leads).toFixed(0)} ms`);
+    },
+  });
+  // A whole run in `code` on a device with no voice at all: every line the
+  // game asks is said by the clip of that line in the game's own voice of
+  // `code`, the only own voice the page fetched.
+  const wholeRunCase = (code) => ({
+    name: `a whole run in ${code} with no device voice: every line by the game's own ${code} voice, none in another's`,
+    viewport: {width: 1366, height: 768},
+    speed: 8,
+    sound: true,
+    inject: [speechStandIn([])],
+    async run(page, url, server) {
+      await game.openStartScreen(page, `${url}?lengua=${code}`);
+      await waitForTrace(page, (l) => l.what.startsWith('voice sources'), 10000);
+      const sources = (await traceOf(page)).find((l) => l.what.startsWith('voice sources')).what;
+      check(sources.includes(`propia=9/${code}`), `the page's sources: ${sources}`);
+      // Each clip's length as the engine decodes it, for the tones' check.
+      const clips = await page.evaluate(decodeOwnVoice, ownPack(code));
+      check(!clips.error, `the pack: ${clips.error}`);
+      await game.startGame(page);
+      await game.playWholeRun(page, 'key');
+      const trace = await traceOf(page);
+      check(trace.some((l) => l.what === `language ${code}`), `the page did not play ${code}`);
+      check(trace.some((l) => l.what === 'ended 0'), 'the run did not end with exit code 0');
+      const asked = trace.filter((l) => l.what.startsWith('say ') && l.what.length > 4).length;
+      const {voiceLineSaid} = await siteModule('voice_lines.js');
+      const {started} = checkClipsAgainstTones(check, trace, {
+        source: 'propia', seconds: (id) => clips.clips[id].seconds, lineOf: voiceLineSaid,
+        withinMs: 150});
+      check(started === asked && asked === 34, `${asked} lines asked, ${started} clips started`);
+      check(spoken(await speechLog(page)).length === 0, 'the device was asked to speak');
+      const packs = Object.keys(fetched(server)).filter((n) => isOwnPack(`/${n}`));
+      check(JSON.stringify(packs) === JSON.stringify([ownPack(code)]), `the page fetched ${JSON.stringify(packs)}`);
+    },
+  });
+  // A language whose own voice is not at hand says nothing, on a device
+  // whose only voice is Spanish: never the Spanish voice, the device's or
+  // the game's own, nor a pack of another language under its name.
+  const silentCases = [
+    {what: 'Galician, which has no own voice', code: 'gl', files: {}},
+    {what: 'Catalan with its pack gone from the site', code: 'ca', files: {[ownPack('ca')]: null}},
+    {what: 'Catalan with the Spanish pack under its name', code: 'ca',
+     files: {[ownPack('ca')]: readFileSync(join(site, ownPack('es')))}},
+  ].map(({what, code, files}) => ({
+    name: `${what}, on a device with a Spanish voice only: every line unsaid, none in Spanish`,
+    viewport: {width: 1024, height: 768},
+    speed: 4,
+    inject: [speechStandIn([{name: 'Device Spanish', lang: 'es-ES', localService: true}])],
+    async run(page, url, server) {
+      server.root = siteWith(site, work, files);
+      await game.openStartScreen(page, `${url}?lengua=${code}`);
+      await waitForTrace(page, (l) => l.what.startsWith('voice sources'), 10000);
+      const sources = (await traceOf(page)).find((l) => l.what.startsWith('voice sources')).what;
+      check(sources.includes('propia=0/-'), `the page's sources: ${sources}`);
+      check(await page.$eval('#speech', (e) => e.hidden), 'a speech switch where nothing can speak');
+      await game.startGame(page);
+      const part = await game.waitForQuestion(page);
+      await game.answer(page, 'key', part);
+      await waitForTrace(page, (l) => /^voice (piernas|manos|tronco|cabeza|pies|brazos) /.test(l.what), 15000);
+      const said = (await traceOf(page)).filter((l) => /^voice \w+ \w+$/.test(l.what) && !/^voice (ended|stopped|sources) /.test(l.what));
+      check(said.length >= 2 && said.every((l) => / nada$/.test(l.what)), `the page said ${JSON.stringify(said.map((l) => l.what))}`);
+      check(spoken(await speechLog(page)).length === 0, 'the device was asked to speak');
+      const asked = Object.keys(fetched(server)).filter((n) => isOwnPack(`/${n}`));
+      const expected = code === 'gl' ? [] : [ownPack(code)];
+      check(JSON.stringify(asked) === JSON.stringify(expected), `the page fetched ${JSON.stringify(asked)}`);
+    },
+  }));
   return [
+    ...kLanguages.filter((c) => c !== 'gl').map(decodedCase),
+    ...['ca', 'eu', 'en'].map(wholeRunCase),
+    ...silentCases,
     {
-      name: 'the game\'s own voice: the site\'s pack unpacks and each of its nine clips decodes as a line',
+      name: 'a first visit in Catalan plays offline after it: its pictures and its voice kept, no Spanish voice',
       viewport: {width: 1024, height: 768},
-      async run(page, url) {
-        await page.goto(url);
-        const got = await page.evaluate(decodeOwnVoice, 'voz-propia-es-web.zip');
-        check(!got.error, `the pack: ${got.error}`);
-        check(got.language === 'es', `the pack's language is ${got.language}`);
-        const ids = ['falta', 'armar', 'esto', 'piernas', 'manos', 'tronco', 'cabeza', 'pies', 'brazos'];
-        check(ids.every((id) => got.clips[id]), `the pack has clips for ${Object.keys(got.clips).join(', ')}`);
-        for (const id of ids) {
-          const c = got.clips[id];
-          check(c.seconds > 0.4 && c.seconds < 3.2, `${id} lasts ${c.seconds.toFixed(3)} s`);
-          check(c.peakDb > -10 && c.peakDb < 0, `${id} peaks at ${c.peakDb.toFixed(1)} dB`);
-          check(c.rmsDb > -24 && c.rmsDb < -15, `${id} sounds at ${c.rmsDb.toFixed(1)} dB RMS`);
-          // The encoder's delay, and whatever the engine's decoder keeps of it.
-          check(c.leadMs >= 0 && c.leadMs < 120, `${id} starts ${c.leadMs.toFixed(0)} ms into its clip`);
-        }
-        const leads = ids.map((id) => got.clips[id].leadMs);
-        console.log(`      silence before the first sound: ${Math.min(...leads).toFixed(0)}–${Math.max(...leads).toFixed(0)} ms`);
+      speed: 4,
+      inject: [speechStandIn([])],
+      async run(page, url, server) {
+        await game.openStartScreen(page, `${url}?lengua=ca`);
+        await game.serviceWorkerReady(page);
+        const kept = await keptOnce(page, sleep, ['cuerpo-ca.pack.gz', ownPack('ca')]);
+        check(kept.includes('cuerpo-ca.pack.gz') && kept.includes(ownPack('ca')),
+              `after the first visit the worker keeps no ${['cuerpo-ca.pack.gz', ownPack('ca')].filter((n) => !kept.includes(n))}`);
+        check(!kept.some((n) => isOwnPack(`/${n}`) && n !== ownPack('ca')), `kept: ${kept.filter((n) => isOwnPack(`/${n}`))}`);
+        await server.close();
+        server.dropConnections && server.dropConnections();
+        server.offline = true;
+        await page.reload();
+        await waitForTrace(page, (l) => l.what === 'start screen', 10000);
+        await waitForTrace(page, (l) => l.what.startsWith('voice sources'), 10000);
+        const trace = await traceOf(page);
+        check(trace.some((l) => l.what === 'language ca'), 'offline the page did not play Catalan');
+        const sources = trace.find((l) => l.what.startsWith('voice sources')).what;
+        check(sources.includes('propia=9/ca'), `offline the page's sources: ${sources}`);
+        // The picture generator's own output, beside the site.
+        const catalan = readFileSync(join(site, '..', 'pictures', 'ca', 'partes.pcx'));
+        check((await pictureFile(page, 'partes.pcx')).equals(catalan), 'offline the palette is not the Catalan picture');
+        await game.startGame(page);
+        await waitForTrace(page, (l) => l.what === 'voice falta propia', 15000);
       },
     },
   ];

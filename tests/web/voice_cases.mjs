@@ -4,7 +4,7 @@
 // game's own voice where the device has no Spanish one; a broken pack in
 // the site's folder, which is no source. Part of browser_test.mjs's table;
 // the page's own record of what it played is its trace ("voice ...").
-import {cpSync, mkdtempSync, writeFileSync} from 'node:fs';
+import {cpSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
 import {traceOf, waitForTrace} from './browser.mjs';
@@ -26,20 +26,30 @@ export function toneClips(wavBytes, seconds) {
   return clips;
 }
 
-// A copy of the site with `files` ({name: bytes}) added.
+// A copy of the site with `files` ({name: bytes}) added, or taken away
+// where their bytes are null.
 export function siteWith(site, work, files) {
   const dir = mkdtempSync(join(work, 'site-'));
   cpSync(site, dir, {recursive: true});
-  for (const [name, bytes] of Object.entries(files)) writeFileSync(join(dir, name), bytes);
+  for (const [name, bytes] of Object.entries(files)) {
+    if (bytes === null) {
+      rmSync(join(dir, name));
+    } else {
+      writeFileSync(join(dir, name), bytes);
+    }
+  }
   return dir;
 }
 
 // Plays the trace's voice lines against its speaker lines: every line the
 // game asked for ("say TEXT") started its clip from `source` at once
 // (within `withinMs`), and no tone started while a clip was playing (a
-// clip still playing is stopped before the tone's line). Gives how many
-// clips started and how many were cut short.
-export function checkClipsAgainstTones(check, trace, {source, seconds, withinMs = 100}) {
+// clip still playing is stopped before the tone's line). `seconds` is
+// every clip's length, or a function of the line's identifier. With
+// `lineOf(text)` (the site's voiceLineSaid), each clip is the line asked.
+// Gives how many clips started and how many were cut short.
+export function checkClipsAgainstTones(check, trace, {source, seconds, withinMs = 100, lineOf = null}) {
+  const secondsOf = typeof seconds === 'function' ? seconds : () => seconds;
   let playing = null;  // {id, ns}
   let stopped = 0;
   let asked = null;
@@ -54,6 +64,10 @@ export function checkClipsAgainstTones(check, trace, {source, seconds, withinMs 
       check(m[2] === source, `"${m[1]}" came from ${m[2]}, not ${source}`);
       check(asked && (l.ns - asked.ns) / 1e6 < withinMs, `"${m[1]}" started ${asked ? (l.ns - asked.ns) / 1e6 : '?'} ms after it was asked`);
       check(playing === null, `"${m[1]}" started over "${playing && playing.id}"`);
+      if (lineOf && asked) {
+        const line = lineOf(asked.what.slice(4));
+        check(line && line.id === m[1], `"${asked.what}" was said by the clip of "${m[1]}"`);
+      }
       asked = null;
       playing = {id: m[1], ns: l.ns};
       ++started;
@@ -69,7 +83,7 @@ export function checkClipsAgainstTones(check, trace, {source, seconds, withinMs 
     if (/^speaker [1-9]/.test(l.what) && playing) {
       // Its natural end may not be traced yet when it ends just before.
       const playedMs = (l.ns - playing.ns) / 1e6;
-      check(playedMs >= seconds * 1000 - 20, `a tone started while "${playing.id}" played (${playedMs.toFixed(0)} ms in)`);
+      check(playedMs >= secondsOf(playing.id) * 1000 - 20, `a tone started while "${playing.id}" played (${playedMs.toFixed(0)} ms in)`);
       playing = null;
     }
   }
@@ -103,6 +117,22 @@ function putRecordings(page, clips) {
 export function voiceCases(t) {
   const {check, work, site} = t;
   const siteModule = (name) => import(join(site, name));
+  // A whole run by keys, the site's folder holding a Spanish pack of tone
+  // clips `seconds` long, which the page takes; gives the run's trace.
+  // `prepare(wavBytes)`, if given, runs once the page is open, before the
+  // run (it may open the page again).
+  const wholeRunWithSitePack = async (page, url, server, seconds, prepare = null) => {
+    const {wavBytes} = await siteModule('wav.js');
+    const {writePack} = await siteModule('voice_pack.js');
+    server.root = siteWith(site, work, {'voz.zip': writePack(toneClips(wavBytes, seconds), 'es')});
+    await game.openStartScreen(page, url);
+    if (prepare) await prepare(wavBytes);
+    await waitForTrace(page, (l) => l.what.startsWith('voice sources'), 10000);
+    check((await traceOf(page)).some((l) => l.what.includes('paquete=9/es')), 'the site\'s pack was not taken');
+    await game.startGame(page);
+    await game.playWholeRun(page, 'key');
+    return traceOf(page);
+  };
   return [
     {
       name: 'a whole run with a voice pack in the site\'s folder: each clip starts when asked, a tone stops it',
@@ -111,19 +141,12 @@ export function voiceCases(t) {
       sound: true,
       inject: [speechStandIn(t.kVoices)],
       async run(page, url, server) {
-        const {wavBytes} = await siteModule('wav.js');
-        const {writePack} = await siteModule('voice_pack.js');
         const seconds = 1.5;
-        server.root = siteWith(site, work, {'voz.zip': writePack(toneClips(wavBytes, seconds), 'es')});
-        await game.openStartScreen(page, url);
-        await waitForTrace(page, (l) => l.what.startsWith('voice sources'), 10000);
-        check((await traceOf(page)).some((l) => l.what.includes('paquete=9')), 'the site\'s pack was not taken');
-        await game.startGame(page);
-        await game.playWholeRun(page, 'key');
-        const trace = await traceOf(page);
+        const trace = await wholeRunWithSitePack(page, url, server, seconds);
         check(trace.some((l) => l.what === 'ended 0'), 'the run did not end with exit code 0');
         const asked = trace.filter((l) => l.what.startsWith('say ') && l.what.length > 4).length;
-        const {started, stopped} = checkClipsAgainstTones(check, trace, {source: 'paquete', seconds});
+        const {voiceLineSaid} = await siteModule('voice_lines.js');
+        const {started, stopped} = checkClipsAgainstTones(check, trace, {source: 'paquete', seconds, lineOf: voiceLineSaid});
         check(started === asked, `${asked} lines asked, ${started} clips started`);
         check(stopped > 0, 'no clip was cut short: the run did not try the stop');
         check(spoken(await speechLog(page)).length === 0, 'the device spoke though the pack has every line');
@@ -144,21 +167,14 @@ export function voiceCases(t) {
       sound: true,
       inject: [speechStandIn(t.kVoices)],
       async run(page, url, server) {
-        const {wavBytes} = await siteModule('wav.js');
-        const {writePack} = await siteModule('voice_pack.js');
-        server.root = siteWith(site, work, {'voz.zip': writePack(toneClips(wavBytes, 3), 'es')});
-        await game.openStartScreen(page, url);
-        if (c.recorded) {
+        // The adult's recordings of the part names, over the pack's.
+        const record = async (wavBytes) => {
           const parts = [...toneClips(wavBytes, c.recorded)].filter(([id]) => !['falta', 'armar', 'esto'].includes(id));
           await putRecordings(page, parts.map(([id, bytes]) => [id, Buffer.from(bytes).toString('base64')]));
           await game.openStartScreen(page, url);
-        }
-        await waitForTrace(page, (l) => l.what.includes('paquete=9'), 10000);
-        check(!c.recorded || (await traceOf(page)).some((l) => l.what.includes('grabacion=6')),
-              'the recordings were not taken');
-        await game.startGame(page);
-        await game.playWholeRun(page, 'key');
-        const trace = await traceOf(page);
+        };
+        const trace = await wholeRunWithSitePack(page, url, server, 3, c.recorded ? record : null);
+        check(!c.recorded || trace.some((l) => l.what.includes('grabacion=6')), 'the recordings were not taken');
         // The lines asked whose clip did not start before the next line.
         const unsaid = [];
         let pending = null;

@@ -163,6 +163,12 @@ class Page {
     const found = await this.evaluate((s) => !!document.querySelector(s), selector);
     if (!found) return null;
     return {
+      // A file input given the file at `path`, as a user's choice of it
+      // (WebDriver's Element Send Keys on a file input).
+      uploadFile: async (path) => {
+        const found = await this.cmd('POST', '/element', {using: 'css selector', value: selector});
+        await this.cmd('POST', `/element/${Object.values(found)[0]}/value`, {text: path});
+      },
       boundingBox: () => this.evaluate((s) => {
         const e = document.querySelector(s);
         if (!e) return null;

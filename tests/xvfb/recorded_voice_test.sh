@@ -105,11 +105,12 @@ wait_app "$APP_PID" 20 || fail "the recorder did not end after the ninth line"
 grep -q "¡Listo! Tu voz está en $PACK" "$WORK/grabar.out" || fail "no word of the pack written"
 exec 7>&-
 
-# Each clip trimmed to its 0.8 s of voice (and the lead and tail kept
-# around it) and evened: the quietest line as loud as the loudest.
+# Each clip trimmed to its 0.8 s of voice (the silence around it holds no
+# quiet end of a sound to keep: host/common/voice_take.h) and evened to
+# -18 dB RMS (0.126): the quietest line as loud as the loudest.
 "$TEST_PACK" --read "$PACK" >"$WORK/clips" || fail "the pack does not read: $(cat "$WORK/clips")"
-awk '$2 < 900 || $2 > 1150 {exit 1}' "$WORK/clips" || fail "clips not trimmed: $(tr '\n' ' ' <"$WORK/clips")"
-awk '$3 < 0.08 || $3 > 0.12 {exit 1}' "$WORK/clips" || fail "clips not evened: $(tr '\n' ' ' <"$WORK/clips")"
+awk '$2 < 790 || $2 > 850 {exit 1}' "$WORK/clips" || fail "clips not trimmed: $(tr '\n' ' ' <"$WORK/clips")"
+awk '$3 < 0.11 || $3 > 0.14 {exit 1}' "$WORK/clips" || fail "clips not evened: $(tr '\n' ' ' <"$WORK/clips")"
 echo "recorded: $(tr '\n' ' ' <"$WORK/clips")"
 
 # --- A whole run with the recorded voice -------------------------------------

@@ -8,8 +8,8 @@ import {FullScreen, liesOn} from './full_screen.js';
 import {GameVoice} from './game_voice.js';
 import {showProgram, trace} from './hook.js';
 import {listenToInput} from './input.js';
-import {pageLanguage} from './language.js';
-import {loadGame} from './loader.js';
+import {pageLanguage, picturePackOf} from './language.js';
+import {kInflates, loadGame} from './loader.js';
 import {Recordings, browserIndexedDb} from './recordings.js';
 import {Rests} from './rests.js';
 import {Screen} from './screen.js';
@@ -294,8 +294,12 @@ async function load() {
     // A browser that keeps no site data keeps no offline copy either (and
     // Firefox reports the refused registration as the page's error).
     if (settings.kept) updates.register();
-    // The voice's clips, after the game's own files.
-    voice.load().then(placeButtons);
+    // The voice's clips, after the game's own files; then the language's
+    // files the page fetched are kept for offline play.
+    voice.load().then(() => {
+      placeButtons();
+      if (settings.kept) updates.keep([picturePackOf(language.code, kInflates), voice.ownPack].filter((n) => n));
+    });
     program = await createProgram();
     scanSwitches = program._cuerpo_scan_switches();
     layout();

@@ -2,9 +2,12 @@
 //   1. the adult's recording of that line on this device (recordings.js),
 //   2. the pack in the site's folder, voz.zip (a school's voice),
 //   3. the device's voice (Web Speech, speech.js),
-//   4. the game's own voice, the site's voz-propia-es-web.zip,
+//   4. the game's own voice, the site's voz-propia-CODE-web.zip for the
+//      language played (none for Galician),
 //   5. silence,
-// that has the line in the language being played. Clips play through the
+// that has the line in the language being played: a pack of another
+// language is no source, and no other language's pack is fetched. Clips
+// play through the
 // speaker's AudioContext, so the page's rules of speech hold for them as
 // for the device's voice: a new line stops the one being said, a tone
 // stops it (the machine says stop before every tone), and nothing of the
@@ -13,12 +16,14 @@
 // The page's own record of what it played goes into the trace:
 // "voice ID SOURCE" when a line starts (SOURCE: grabacion, paquete,
 // aparato, propia, nada), "voice stopped ID" when a clip is cut short,
-// "voice ended ID" when it played to its end.
-import {voiceLineSaid} from './voice_lines.js';
+// "voice ended ID" when it played to its end; once the sources are loaded,
+// "voice sources SOURCE=CLIPS/LANGUAGE ..." (LANGUAGE "-" where none).
+import {kOwnVoiceLanguages, voiceLineSaid} from './voice_lines.js';
 import {PackError, offlineDecoder, readPack} from './voice_pack.js';
 
 export const kSitePack = 'voz.zip';
-export const kOwnPack = 'voz-propia-es-web.zip';
+// The game's own voice in language `code`, or null where it has none.
+export const ownPackOf = (code) => (kOwnVoiceLanguages.includes(code) ? `voz-propia-${code}-web.zip` : null);
 
 export class GameVoice {
   // `device`: the PageVoice; `recordings`: the Recordings store;
@@ -30,6 +35,7 @@ export class GameVoice {
     this.recordings = recordings;
     this.settings = settings;
     this.trace = trace;
+    this.ownPack = ownPackOf(language);
     // Per source, a Map of line id to its AudioBuffer, in one language.
     this.clips = {grabacion: new Map(), paquete: new Map(), propia: new Map()};
     this.languages = {grabacion: null, paquete: null, propia: null};
@@ -39,8 +45,8 @@ export class GameVoice {
   }
 
   // Fetches and decodes every clip the page may play: the recordings, the
-  // site's pack and the game's own. A pack missing or refused is no
-  // source (a line on the console says why).
+  // site's pack and the game's own in the language played. A pack missing
+  // or refused is no source (a line on the console says why).
   async load(fetchFile = (name) => fetch(name)) {
     const decode = offlineDecoder();
     const language = this.language;
@@ -49,6 +55,10 @@ export class GameVoice {
         const response = await fetchFile(name);
         if (!response.ok) return;
         const pack = await readPack(new Uint8Array(await response.arrayBuffer()), decode);
+        // The game's own voice is named by its language: another's is wrong.
+        if (source === 'propia' && pack.language !== language) {
+          throw new Error(`its language is ${pack.language}, not ${language}`);
+        }
         this.clips[source] = pack.buffers;
         this.languages[source] = pack.language;
       } catch (e) {
@@ -58,8 +68,9 @@ export class GameVoice {
     // The one-file game opened from disk has no site folder to look in.
     const onSite = window.location.protocol !== 'file:';
     await Promise.all([this.loadRecordings(language, decode), onSite ? loadPack('paquete', kSitePack) : null,
-                       loadPack('propia', kOwnPack)]);
-    this.trace(`voice sources ${Object.entries(this.clips).map(([s, m]) => `${s}=${m.size}`).join(' ')}`);
+                       this.ownPack ? loadPack('propia', this.ownPack) : null]);
+    const told = Object.entries(this.clips).map(([s, m]) => `${s}=${m.size}/${this.languages[s] || '-'}`);
+    this.trace(`voice sources ${told.join(' ')}`);
   }
 
   async loadRecordings(language, decode) {
@@ -86,9 +97,11 @@ export class GameVoice {
     this.speaker = speaker;
   }
 
-  // Whether any source can say a line (the page offers the switch then).
+  // Whether any source can say a line in the language played (the page
+  // offers the switch then).
   get speaks() {
-    return this.device.speaks || Object.values(this.clips).some((m) => m.size > 0);
+    const inLanguage = Object.keys(this.clips).filter((s) => this.languages[s] === this.language);
+    return this.device.speaks || inLanguage.some((s) => this.clips[s].size > 0);
   }
 
   get on() {

@@ -31,6 +31,15 @@ export class Updates {
     }, (e) => console.warn('service worker:', e));
   }
 
+  // Tells the worker which of the language's files this page fetched (its
+  // pictures with words, the game's own voice in it), for it to keep them:
+  // on a first visit the page fetched them before the worker served it,
+  // and without this they would play offline only after a second visit.
+  keep(names) {
+    if (!this.worker || names.length === 0) return;
+    this.worker.ready.then((r) => r.active && r.active.postMessage({keep: names}), () => {});
+  }
+
   // Asks the server for a new version (its sw.js), in the background.
   check() {
     if (this.registration) this.registration.update().catch(() => {});
