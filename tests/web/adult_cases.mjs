@@ -676,10 +676,10 @@ export function adultCases(t) {
         ];
         for (const way of ways) {
           // Each way a site of its own, nothing of it in the browser's
-          // cache, on a slow school network: each file a quarter of a
-          // second late, so that the page's modules arrive well after its
-          // HTML and its style.
-          const site = await serve(t.site, 0, {latencyMs: 250,
+          // cache, on a slow school network (200 kbit/s, 100 ms a file):
+          // the page's modules, some 45 KB, arrive well after its HTML
+          // and its style.
+          const site = await serve(t.site, 0, {latencyMs: 100, kbitPerSecond: 200,
             injectAdults: ['inject/first_frames.js', game.browserLanguages(way.browser)]});
           try {
             if (way.kept) {
@@ -693,22 +693,40 @@ export function adultCases(t) {
             await page.goto(`${site.url}adultos.html${way.address}`);
             await waitForAdultPage(page);
             await sleep(300);
-            const frames = await page.evaluate(() => window.cuerpoTestFrames);
+            // When the page could first be drawn: its HTML read (domInteractive:
+            // before its modules run) and its style come.
+            const {frames, styleAt} = await page.evaluate(() => ({
+              frames: window.cuerpoTestFrames,
+              styleAt: Math.round(Math.max(performance.getEntriesByType('navigation')[0]?.domInteractive ?? NaN,
+                                           performance.getEntriesByType('resource')
+                                             .find((r) => r.name.includes('adults.css'))?.responseEnd ?? NaN)),
+            }));
             const heading = await page.$eval('h1', (e) => e.textContent);
             check(heading === kAdultTexts.ca.heading, `by ${way.how}: the page's heading is "${heading}"`);
             const first = frames.findIndex((f) => f.text.trim() !== '');
             check(first >= 0 && frames[first].text.includes(kAdultTexts.ca.heading),
                   `by ${way.how}: the first frame with words shows ${JSON.stringify(frames[first]?.text.slice(0, 80))}`);
-            // Frames were drawn before the page's scripts had run: had the
-            // page words of its own, they would show in those.
-            check(first >= 1, `by ${way.how}: the page's scripts had run by its first frame`);
+            // The page could be drawn well before its words were written:
+            // an engine could have drawn the HTML's own words in between
+            // (WebKitGTK draws no frame of a page with nothing to show,
+            // the others do).
+            check(frames[first].at - styleAt >= 150,
+                  `by ${way.how}: drawable at ${styleAt} ms, its words at ${frames[first].at} ms`);
             for (const f of frames.slice(first)) {
               const spanish = spanishOnly.filter((text) => f.text.includes(text));
               check(spanish.length === 0, `by ${way.how}: Spanish in the frame at ${f.at} ms: ${JSON.stringify(spanish)}`);
               check(f.lang === 'ca', `by ${way.how}: the frame at ${f.at} ms is marked "${f.lang}"`);
             }
-            console.log(`      by ${way.how}: ${first} frames without words, ` +
-                        `${frames[first].at - frames[0].at} ms, then Catalan`);
+            console.log(`      by ${way.how}: drawable at ${styleAt} ms, ${first} frames without words, ` +
+                        `Catalan at ${frames[first].at} ms`);
+            // Its pictures come from the slow site too: all of them before
+            // the site closes.
+            const drawn = () => page.evaluate(() => Array.from(document.querySelectorAll('#voz canvas.picture'))
+              .filter((c) => c.width !== 300 || c.height !== 150).length);
+            for (const end = Date.now() + 15000; (await drawn()) < 9;) {
+              check(Date.now() < end, `by ${way.how}: the lines' pictures never came`);
+              await sleep(100);
+            }
           } finally {
             await site.close();
           }

@@ -12,8 +12,8 @@
 import {spawnSync} from 'node:child_process';
 import {cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
-import {join} from 'node:path';
-import {fileURLToPath} from 'node:url';
+import {join, resolve} from 'node:path';
+import {fileURLToPath, pathToFileURL} from 'node:url';
 
 import {injectionsFor, kEngines, launch, missingPrograms, traceOf, waitForTrace} from './browser.mjs';
 import * as game from './game_page.mjs';
@@ -34,8 +34,9 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 async function siteWithPack(site) {
   const dir = mkdtempSync(join(tmpdir(), 'cuerpo-bench-pack-'));
   cpSync(site, dir, {recursive: true});
-  const {wavBytes} = await import(join(site, 'wav.js'));
-  const {writePack} = await import(join(site, 'voice_pack.js'));
+  const module = (name) => import(pathToFileURL(resolve(site, name)).href);
+  const {wavBytes} = await module('wav.js');
+  const {writePack} = await module('voice_pack.js');
   writeFileSync(join(dir, 'voz.zip'), writePack(toneClips(wavBytes, kClipSeconds), 'es'));
   return dir;
 }
@@ -88,10 +89,10 @@ function cpuTicks(pids) {
 }
 
 // Percent of one core over `seconds`: the browser's processes (every one
-// under this process but the X server, the sound server and parec) and the
-// sound server's.
-async function idleCpu(seconds) {
-  const all = descendants();
+// under this process but those of `older`, the X server, the sound server
+// and parec) and the sound server's.
+async function idleCpu(seconds, older) {
+  const all = descendants().filter((p) => !older.has(p.pid) || p.name === 'pulseaudio');
   const server = all.filter((p) => p.name === 'pulseaudio').map((p) => p.pid);
   const browser = all.filter((p) => !['pulseaudio', 'parec', 'Xvfb'].includes(p.name)).map((p) => p.pid);
   const hz = Number(spawnSync('getconf', ['CLK_TCK'], {encoding: 'utf8'}).stdout) || 100;
@@ -107,6 +108,8 @@ async function idleCpu(seconds) {
 // 2 s), then the wait on the question measured for CPU.
 async function outputFigures(engine, siteDir) {
   const own = await serve(siteDir, 0, {inject: [...kInjected, ...injectionsFor(engine)]});
+  // Processes from before (the benchmark's other browser) are not this one's.
+  const older = new Set(descendants().map((p) => p.pid));
   const b = await launch({engine, audible: true});
   const recording = recordOutput();
   try {
@@ -129,7 +132,7 @@ async function outputFigures(engine, siteDir) {
       await sleep(2500);
     }
     await sleep(kCpuAfterMs);
-    const cpu = await idleCpu(kCpuSeconds);
+    const cpu = await idleCpu(kCpuSeconds, older);
     const {offset, trip} = await pageClockOffset(page);
     const origin = await page.evaluate(() => performance.timeOrigin);
     const trace = await traceOf(page);
