@@ -5,6 +5,8 @@
 #
 #   scripts/bench.sh                  every figure (about 18 minutes)
 #   BENCH_ONLY=sound scripts/bench.sh     only the figures through sound servers (14)
+#   BENCH_ONLY=voice scripts/bench.sh     only the desktop voice's figures (with
+#                                         BENCH_VOICE_REST=60: 4 minutes a run)
 #   BENCH_SIZE=640x480 scripts/bench.sh   the X server's screen size (1920x1080)
 #   BENCH_ALL_WAITS=1 scripts/bench.sh    every wait length 0..500 (21 more minutes)
 #   BENCH_IDLE_RUNS=N, BENCH_RESTS="1 10 60"  runs of each idle figure (3), and
@@ -41,7 +43,7 @@ echo "machine: $(nproc) cores ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -
   "load average $(cut -d' ' -f1-3 /proc/loadavg) at the start; X screen $size"
 
 # --- The logic, offline ------------------------------------------------------
-if [ "$only" != sound ]; then
+if [ -z "$only" ]; then
   "$bench/cuerpo_bench_pictures" "$build/pictures"
   "$bench/cuerpo_bench_scripted_run" "$build/pictures" || true
 fi
@@ -70,7 +72,7 @@ answer_by() {
   fi
 }
 
-if [ "$only" != sound ]; then
+if [ -z "$only" ]; then
   # A line of the idle CPU figure, whose goal is under 2% of one core.
   percent_figure() {  # NAME PERCENT
     local verdict="NOT MET"
@@ -179,7 +181,7 @@ listen_to_null() {
 
 # Tone timing through PulseAudio: SpeakerOn to the first samples of its
 # tone written into the speaker's stream.
-if command -v pulseaudio >/dev/null; then
+if [ "$only" != voice ] && command -v pulseaudio >/dev/null; then
   (
     trap stop_sound_server EXIT
     sound_server pulseaudio tones-pulse
@@ -232,6 +234,7 @@ spread() {
     awk '{ t[NR] = $1 } END { printf "%s %s %s\n", t[int((NR + 1) / 2)], t[1], t[NR] }'
 }
 
+if [ "$only" != voice ]; then
 for server in "${servers[@]}"; do
   for device in speaker none; do : >"$WORK/idle-$server-$device.shares"; done
 done
@@ -255,6 +258,7 @@ for server in "${servers[@]}"; do
     "$all% [$least-$most] of one core; with no sound device $game_none% + $own_none% =" \
     "$all_none% [$least_none-$most_none] | goal: under 1% in every run | $verdict"
 done
+fi
 
 # The first tone after a rest: from the game's request ("speaker HZ" in its
 # trace) to the first loud samples arriving from the null output's monitor
@@ -308,12 +312,12 @@ first_tones() {
   ) || true
 }
 
-for server in "${servers[@]}"; do first_tones "$server"; done
+[ "$only" = voice ] || for server in "${servers[@]}"; do first_tones "$server"; done
 
 # The first tone after a rest whose output suspended itself after 5 s
 # (module-suspend-on-idle, as a desktop's PulseAudio loads it): waking a
 # null output costs little; a sound card adds its own wake-up.
-if command -v pulseaudio >/dev/null && [ "$game_build" = "$build" ]; then
+if [ "$only" != voice ] && command -v pulseaudio >/dev/null && [ "$game_build" = "$build" ]; then
   (
     trap stop_sound_server EXIT
     sound_server pulseaudio-suspending first-suspending
@@ -358,14 +362,14 @@ first_clips() {
 
 # The voice at rest with speech-dispatcher present, as the package
 # recommends (the machine's own configuration: espeak-ng and the dummy
-# module): the game waiting on a question 32 s after its last line (the
-# connection is let go after 20 s, the speech server ends 5 s later), the
-# game, the sound server and every process of the voice, over 20 s.
-# goal < 1 %.
+# module): the game waiting on a question 32 s after its last line (a
+# server the game started is kept, its streams at 200 ms; one it found
+# would be let go after 20 s), the game, the sound server and every process
+# of the voice, over 20 s. goal < 1 %.
 voice_rest() {
   (
     trap 'stop_speech_server; stop_sound_server' EXIT
-    sound_server "$1" "voice-rest-$1"
+    sound_server "$1" "voice-rest-$1-$run"
     unset SDL_AUDIODRIVER SPEECHD_ADDRESS SPEECHD_CMD
     # missing_digit reads the game's trace from $WORK/trace.
     CUERPO_TRACE="$WORK/trace" start_app "voice-rest-$1" "$game_build/cuerpo"
@@ -377,22 +381,94 @@ voice_rest() {
     pid=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null || true)
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then voice=$pid$(pgrep -P "$pid" | sed 's/^/,/' | tr -d '\n'); fi
     read -r g s v < <("$bench/cuerpo_bench_cpu" 20 "$game" "${SERVER_PIDS// /,}" ${voice:+"$voice"})
-    awk -v how="$(server_name "$1")" -v g="$g" -v s="$s" -v v="${v:-0}" -v left="${voice:-none}" 'BEGIN {
-      t = g + s + v
-      printf "the voice at rest, speech-dispatcher present (%s): game %.2f %%, server %.2f %%," \
-        " voice processes %.2f %% (left running: %s), together %.2f %% of a core (goal < 1 %%): %s\n",
-        how, g, s, v, left, t, t < 1 ? "met" : "NOT met" }'
+    echo "$g $s ${v:-0} ${voice:+running}"
     kill -TERM "$game"
     wait_app "$game" 5 || true
   ) || true
 }
+
+# The first word after a rest: the game waits on its first question, then
+# after REST seconds (BENCH_VOICE_REST, 60) Esc leaves for the next game,
+# whose question is said at once (no tone before it, the hardest case for
+# a voice that must wake), and after another rest Esc again. Each is timed
+# from the line in the game's trace to its first loud samples at the
+# output. The speech server, started by the game as ever (libspeechd's
+# SPEECHD_CMD names a two-line wrapper), plays into a null output of its
+# own, so that no tone is taken for a word. goal < 100 ms.
+first_words() {
+  (
+    trap 'stop_speech_server; stop_sound_server' EXIT
+    sound_server "$1" "first-words-$1-$run"
+    unset SDL_AUDIODRIVER SPEECHD_ADDRESS
+    pactl load-module module-null-sink sink_name=voice >/dev/null || fail "no second null output"
+    printf '#!/bin/sh\nPULSE_SINK=voice exec speech-dispatcher "$@"\n' >"$WORK/speech-to-voice"
+    chmod +x "$WORK/speech-to-voice"
+    export SPEECHD_CMD=$WORK/speech-to-voice
+    "$bench/cuerpo_bench_onsets" voice.monitor 0.05 >"$WORK/words-$1.onsets" 2>/dev/null &
+    local listener=$!
+    wait_line "$WORK/words-$1.onsets" '^ready' 5 || fail "the voice's output cannot be heard"
+    local trace=$WORK/words-$1-$run.trace
+    CUERPO_TRACE=$trace start_app "first-words-$1" "$game_build/cuerpo"
+    local game=$APP_PID
+    wait_line "$trace" " say " 30 || fail "the game never asked its question"
+    sleep "$voice_rest_s"
+    xdotool key Escape
+    sleep "$voice_rest_s"
+    xdotool key Escape
+    sleep 3
+    kill -TERM "$game"
+    wait_app "$game" 5 || true
+    kill "$listener"
+    awk 'FNR == NR { if ($2 == "say" && NF > 2 && n++ > 0) said[n - 1] = $1; next }
+         $1 == "onset" { onset[++m] = $2 }
+         END { for (i = 1; i < n; i++) for (j = 1; j <= m; j++)
+                 if (onset[j] >= said[i]) { printf "%.1f\n", (onset[j] - said[i]) / 1e6; break } }' \
+      "$trace" "$WORK/words-$1.onsets"
+  ) || true
+}
+voice_rest_s=${BENCH_VOICE_REST:-60}
+
+# voice_spread FILE: of voice_rest's lines, the runs, the medians of the
+# game's, the server's and the voice's shares, the runs whose speech
+# server still ran, and the median and most of the sums.
+voice_spread() {
+  local column
+  printf '%s ' "$(wc -l <"$1")"
+  for column in 1 2 3; do
+    sort -n -k"$column,$column" "$1" | awk -v c="$column" '{ x[NR] = $c }
+      END { printf "%s ", NR ? x[int((NR + 1) / 2)] : 0 }'
+  done
+  printf '%s ' "$(grep -c running "$1")"
+  awk '{ printf "%.2f\n", $1 + $2 + $3 }' "$1" | sort -n |
+    awk '{ t[NR] = $1 } END { printf "%s %s\n", NR ? t[int((NR + 1) / 2)] : 0, NR ? t[NR] : 0 }'
+}
+
 if command -v speech-dispatcher >/dev/null && [ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ]; then
   source "$top/tests/xvfb/speech_lib.sh"
   trap cleanup EXIT
-  for server in "${servers[@]}"; do voice_rest "$server"; done
+  for server in "${servers[@]}"; do : >"$WORK/voice-rest-$server" >"$WORK/first-words-$server"; done
+  for run in $(seq "$idle_runs"); do
+    for server in "${servers[@]}"; do
+      voice_rest "$server" >>"$WORK/voice-rest-$server"
+      first_words "$server" >>"$WORK/first-words-$server"
+    done
+  done
+  for server in "${servers[@]}"; do
+    voice_spread "$WORK/voice-rest-$server" | awk -v how="$(server_name "$server")" '{
+      printf "the voice at rest, speech-dispatcher present (%s), median of %d runs: game %.2f %%," \
+        " server %.2f %%, voice processes %.2f %% (server still running in %d), together %.2f" \
+        " %% [most %.2f] of a core (goal < 1 %% in every run): %s\n", how, $1, $2, $3, $4, $5,
+        $6, $7, ($1 > 0 && $7 < 1) ? "met" : "NOT met" }'
+    sort -n "$WORK/first-words-$server" | awk -v how="$(server_name "$server")" -v rest="$voice_rest_s" '
+      { ms[NR] = $1 } END {
+      if (NR == 0) { print "the first word after a rest (" how "): nothing heard"; exit }
+      printf "the first word after a rest of %s s, speech-dispatcher and espeak-ng (%s): median" \
+        " %.1f ms, least %.1f, most %.1f over %d (goal < 100 ms): %s\n", rest, how,
+        ms[int((NR + 1) / 2)], ms[1], ms[NR], NR, ms[NR] < 100 ? "met" : "NOT met" }'
+  done
 fi
 
-if [ "$only" != sound ]; then
+if [ -z "$only" ]; then
   # Wait accuracy on the real host.
   if [ "${BENCH_ALL_WAITS:-0}" = 1 ]; then
     "$bench/cuerpo_bench_waits" --all

@@ -32,8 +32,12 @@ cd "$WORK"
 FEEDBACK=(144 365 137 111)
 LIGHT_BLUE=5555FF
 
-# Starts the game; sets WIN and STARTED (ms) once its window is up.
+# Starts the game, with its trace in $CUERPO_TRACE (one file a game); sets
+# WIN and STARTED (ms) once its window is up.
+GAMES=0
 start_game() {
+  GAMES=$((GAMES + 1))
+  export CUERPO_TRACE=$WORK/trace.$GAMES
   start_app cuerpo "$CUERPO"
   WIN=$(wait_window)
   [ -n "$WIN" ] || fail "$1: no window"
@@ -47,15 +51,29 @@ to_game_2() {
   sleep 0.8
 }
 
-# place DIGIT: names a part in game 2 and prints how long (ms) its
-# feedback ("bien.pcx", the jingle and two seconds) stayed on the screen.
+# feedback_length DIGIT: how long (ms) the feedback of the last press of
+# DIGIT lasted, by the game's trace: from the key's event to the frame
+# that took the feedback away (the next new screen after the one that
+# showed it). The screenshots say that the feedback was seen and went; how
+# long it lasted they can tell only to within a screenshot, which on a
+# loaded machine takes some hundreds of milliseconds (lengths of 3003 to
+# 3660 ms were seen for the same feedback).
+feedback_length() {
+  awk -v key=$((48 + $1)) '
+    $2 == "input" && $3 == "key-down" && $4 == key { pressed = $1; shown = 0; gone = 0; next }
+    pressed && !shown && $2 == "frame" && $4 == "screen" { shown = $1; next }
+    pressed && shown && !gone && $2 == "frame" && $4 == "screen" { gone = $1 }
+    END { if (gone) printf "%d\n", (gone - pressed) / 1000000 }' "$CUERPO_TRACE"
+}
+
+# place DIGIT: names a part in game 2, waits until its feedback
+# ("bien.pcx", the jingle and two seconds) has been seen on the screen and
+# gone, and prints how long it lasted.
 place() {
-  local pressed shown gone
-  pressed=$(now_ms)
   xdotool key "$1"
-  shown=$(wait_region_differs "${FEEDBACK[@]}" $LIGHT_BLUE 2) || return 1
-  gone=$(wait_region_becomes "${FEEDBACK[@]}" $LIGHT_BLUE 6) || return 1
-  echo $((gone - pressed))
+  wait_region_differs "${FEEDBACK[@]}" $LIGHT_BLUE 2 >/dev/null || return 1
+  wait_region_becomes "${FEEDBACK[@]}" $LIGHT_BLUE 6 >/dev/null || return 1
+  feedback_length "$1"
 }
 
 # Keeps pressing Esc (keys typed during feedback are drained) until the
@@ -72,11 +90,12 @@ no_sanitizer_report() {
 }
 
 # Feedback lengths must match the game's clock: 84 hundredths of jingle and
-# 200 of pause, plus the screenshots' own delay.
+# 200 of pause (2832 ms seen), a tick of the PC's timer (55 ms) either way
+# and some for a frame presented late on a loaded machine.
 check_feedback_length() {
   local what=$1 ms=$2
   [ -n "$ms" ] || fail "$what: the feedback was not seen"
-  ((ms >= 2800 && ms <= 3900)) || fail "$what: a right answer's feedback lasted $ms ms"
+  ((ms >= 2750 && ms <= 3100)) || fail "$what: a right answer's feedback lasted $ms ms"
 }
 
 # --- No sound device -------------------------------------------------------
@@ -94,23 +113,23 @@ silent_length=$(place 1)
 check_feedback_length "no sound device" "$silent_length"
 silent "$heard_from" "$(sound_now)" || fail "no sound device: something was heard"
 leave_by_esc "no sound device"
-# Each end of a feedback is seen by a screenshot every 70-90 ms or so.
+# The same feedback, with sound and without, within a tick or two of the
+# PC's timer.
 difference=$((silent_length - with_sound))
-((difference < 400 && difference > -400)) ||
+((difference < 150 && difference > -150)) ||
   fail "no sound device: the feedback lasted $silent_length ms, with sound $with_sound ms"
 echo "no sound device: silent, feedback $silent_length ms (with sound $with_sound ms), exit code 1"
 
 # --- Sound device lost in the middle ----------------------------------------
 start_game "device lost"
 to_game_2
-pressed=$(now_ms)
 xdotool key 1
 sleep 0.3
 heard_at=$(sound_now)
 sounding $((heard_at - $(samples 250))) "$heard_at" || fail "device lost: no jingle before the loss"
 kill_pulse
-gone=$(wait_region_becomes "${FEEDBACK[@]}" $LIGHT_BLUE 6) || fail "device lost: feedback stuck"
-interrupted=$((gone - pressed))
+wait_region_becomes "${FEEDBACK[@]}" $LIGHT_BLUE 6 >/dev/null || fail "device lost: feedback stuck"
+interrupted=$(feedback_length 1)
 check_feedback_length "device lost, the interrupted feedback" "$interrupted"
 after_loss=$(place 2)
 check_feedback_length "device lost, the next feedback" "$after_loss"
@@ -118,14 +137,13 @@ check_feedback_length "device lost, the next feedback" "$after_loss"
 # a jingle that starts 3 s after the server is back is heard.
 start_sound
 sleep 3
-pressed=$(now_ms)
 xdotool key 3
 sleep 0.4
 heard_at=$(sound_now)
 sounding $((heard_at - $(samples 250))) "$heard_at" ||
   fail "device lost: the jingle 3 s after the sound server came back was not heard"
-gone=$(wait_region_becomes "${FEEDBACK[@]}" $LIGHT_BLUE 6) || fail "device lost: feedback stuck"
-after_restart=$((gone - pressed))
+wait_region_becomes "${FEEDBACK[@]}" $LIGHT_BLUE 6 >/dev/null || fail "device lost: feedback stuck"
+after_restart=$(feedback_length 3)
 check_feedback_length "device lost, after the server came back" "$after_restart"
 leave_by_esc "device lost"
 echo "sound device lost during a jingle: the feedback ended after $interrupted ms," \

@@ -27,6 +27,7 @@ import {connectionCases} from './connection_cases.mjs';
 import {oneFileCases, siteOnDisk} from './one_file_cases.mjs';
 import {ownVoiceCases} from './own_voice_cases.mjs';
 import {pageCases} from './page_cases.mjs';
+import {pageWordsCases} from './page_words_cases.mjs';
 import {serve} from './serve.mjs';
 import {soundCases} from './sound_cases.mjs';
 import {startSoundServer} from './sound_server.mjs';
@@ -575,6 +576,7 @@ const kCases = [
     },
   },
   ...pageCases({check, sleep, lines, work, site: resolve(args.site)}),
+  ...pageWordsCases({check, engine}),
   ...switchCases({check, sleep, lines}),
   ...oneFileCases({check, sleep, lines, engine}),
   ...connectionCases({check, sleep}),

@@ -10,6 +10,7 @@ import {showProgram, trace} from './hook.js';
 import {listenToInput} from './input.js';
 import {pageLanguage, picturePackOf} from './language.js';
 import {kInflates, loadGame} from './loader.js';
+import {showPageWords} from './page_words.js';
 import {Recordings, browserIndexedDb} from './recordings.js';
 import {Rests} from './rests.js';
 import {Screen} from './screen.js';
@@ -77,7 +78,7 @@ function placeButtons() {
 
 // The language played, chosen once as the page opens (language.js).
 const language = pageLanguage(settings);
-document.documentElement.lang = language.code;
+showPageWords(document, language.code);
 
 // Each line from the first source that has it: a recording on the device,
 // the site's pack, the device's voice, the game's own (game_voice.js).

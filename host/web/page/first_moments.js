@@ -6,13 +6,31 @@
 //     class "asked" (app.js starts the game as soon as it can);
 //   - a part of the page that fails to come (its modules, its style) shows
 //     the failure cover, whose "Reintentar" loads the page again: a module
-//     that failed stays failed for this document.
+//     that failed stays failed for this document;
+//   - where the visit may not be Spanish, the start screen's caption waits
+//     for its words in the page's language.
 // Once app.js runs it marks the page (data-running on <html>) and does both
 // itself.
 (() => {
   const page = document.documentElement;
   const running = () => page.hasAttribute('data-running');
   let failed = false;
+
+  // The start screen's caption waits for app.js's words (page_words.js)
+  // where the visit may be in another language than Spanish, so that none
+  // shows Spanish first: the first of the address's, the kept and the
+  // browser's language names. Only a guess of Spanish: the choice itself is
+  // language.js's.
+  const kept = () => {
+    try {
+      return window.localStorage.getItem('cuerpo.lengua');
+    } catch (e) {
+      return null;
+    }
+  };
+  const named = new URLSearchParams(location.search).get('lengua') ?? kept() ??
+      (navigator.languages || [])[0] ?? navigator.language;
+  if (!/^es([-_]|$)/i.test(String(named))) page.setAttribute('data-words-wait', '');
 
   const whenParsed = (what) => {
     if (document.readyState === 'loading') {
@@ -22,6 +40,7 @@
     }
   };
   const showFailure = () => {
+    page.removeAttribute('data-words-wait');
     document.getElementById('start').hidden = true;
     document.getElementById('load-failed').hidden = false;
     document.getElementById('retry').focus();
