@@ -1,5 +1,10 @@
-// node pack_pictures.mjs OUT.pack FOLDER: the site's one data file of the
-// pictures (every .pcx file in FOLDER), each file's bytes kept exactly.
+// node pack_pictures.mjs OUT.pack FOLDER [BASE_FOLDER]: the site's one data
+// file of the pictures (every .pcx file in FOLDER), each file's bytes kept
+// exactly. With BASE_FOLDER (the game's pictures), a pack made on the game's
+// pack of those pictures: a language's pictures with words (cuerpo-ca.pack)
+// are the same doll as the Spanish ones but for their words, and take the
+// pieces they share from the game's pack, which every visit fetches, so
+// that a language's pack holds only what is its own.
 //
 // The 43 pictures are mostly the same doll, row for row. Each file is cut
 // into pieces, its 128-byte header and then one piece per scan line (a PCX
@@ -15,6 +20,9 @@
 //   per piece: u16 its length
 //   per file, per piece of it: u16 its number minus the one before (mod 2^16)
 //   the pieces' bytes, in their numbers' order
+// Made on the game's pack: "CUERPOD2", u32 the game pack's piece count,
+// u32 its length in bytes, then as above, piece numbers below the game
+// pack's count naming its pieces, the others this pack's from the count on.
 // The page's pictures.js reads it back.
 import {readFileSync, readdirSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
@@ -22,40 +30,51 @@ import {join} from 'node:path';
 const kHeaderBytes = 128;
 const kLongestPiece = 0xffff;
 
-const [out, folder] = process.argv.slice(2);
+const [out, folder, baseFolder] = process.argv.slice(2);
 if (!out || !folder) {
-  console.error('usage: node pack_pictures.mjs OUT.pack FOLDER');
+  console.error('usage: node pack_pictures.mjs OUT.pack FOLDER [BASE_FOLDER]');
   process.exit(2);
 }
-const files = readdirSync(folder).filter((n) => n.endsWith('.pcx')).sort()
-                  .map((name) => ({name, bytes: readFileSync(join(folder, name))}));
+const picturesIn = (dir) => readdirSync(dir).filter((n) => n.endsWith('.pcx')).sort()
+                                .map((name) => ({name, bytes: readFileSync(join(dir, name))}));
+const base = baseFolder ? pack(picturesIn(baseFolder)) : null;
+writeFileSync(out, pack(picturesIn(folder), base).bytes);
 
-// Each piece once, with the line it first comes from (-1: a header).
-const pieces = new Map();  // bytes as text -> {bytes, line, first}
-for (const f of files) {
-  f.pieces = cut(f.bytes).map(({bytes, line}) => {
-    const key = bytes.toString('latin1');
-    if (!pieces.has(key)) pieces.set(key, {bytes, line, first: pieces.size});
-    return pieces.get(key);
-  });
-}
-const ordered = [...pieces.values()].sort((a, b) => a.line - b.line || a.first - b.first);
-ordered.forEach((p, i) => (p.number = i));
-
-const parts = [Buffer.from('CUERPOP2', 'ascii'), u32(files.length), u32(ordered.length)];
-for (const f of files) {
-  parts.push(Buffer.from([f.name.length]), Buffer.from(f.name, 'ascii'), u32(f.pieces.length));
-}
-parts.push(...ordered.map((p) => u16(p.bytes.length)));
-for (const f of files) {
-  let before = 0;
-  for (const p of f.pieces) {
-    parts.push(u16((p.number - before) & 0xffff));
-    before = p.number;
+// The pack of `files`, made on the pack `base` ({bytes, pieces}) if given:
+// {bytes, pieces (a Map of a piece's bytes as text to its number)}.
+function pack(files, base = null) {
+  const first = base ? base.pieces.size : 0;
+  // Each piece once, with the line it first comes from (-1: a header).
+  const pieces = new Map();  // bytes as text -> {bytes, line, first}
+  for (const f of files) {
+    f.pieces = cut(f.bytes).map(({bytes, line}) => {
+      const key = bytes.toString('latin1');
+      if (base && base.pieces.has(key)) return {number: base.pieces.get(key)};
+      if (!pieces.has(key)) pieces.set(key, {bytes, line, first: pieces.size});
+      return pieces.get(key);
+    });
   }
+  const ordered = [...pieces.values()].sort((a, b) => a.line - b.line || a.first - b.first);
+  ordered.forEach((p, i) => (p.number = first + i));
+  if (first + ordered.length > 0xffff) throw new Error(`${first + ordered.length} pieces: more than a pack can number`);
+
+  const parts = [Buffer.from(base ? 'CUERPOD2' : 'CUERPOP2', 'ascii')];
+  if (base) parts.push(u32(first), u32(base.bytes.length));
+  parts.push(u32(files.length), u32(ordered.length));
+  for (const f of files) {
+    parts.push(Buffer.from([f.name.length]), Buffer.from(f.name, 'ascii'), u32(f.pieces.length));
+  }
+  parts.push(...ordered.map((p) => u16(p.bytes.length)));
+  for (const f of files) {
+    let before = 0;
+    for (const p of f.pieces) {
+      parts.push(u16((p.number - before) & 0xffff));
+      before = p.number;
+    }
+  }
+  parts.push(...ordered.map((p) => p.bytes));
+  return {bytes: Buffer.concat(parts), pieces: new Map(ordered.map((p) => [p.bytes.toString('latin1'), p.number]))};
 }
-parts.push(...ordered.map((p) => p.bytes));
-writeFileSync(out, Buffer.concat(parts));
 
 // A file's pieces: the header, then its scan lines as the run-length code
 // lays them out; whatever does not read as PCX lines stays whole.

@@ -466,10 +466,12 @@ export function adultCases(t) {
         const {unpackPictures} = await import(join(t.site, 'pictures.js'));
         const {decodePcx} = await import(join(t.site, 'pcx_picture.js'));
         const {kPaletteBands} = await import(join(t.site, 'voice_lines.js'));
-        const packOf = (name) => {
+        const bytesOf = (name) => {
           const b = readFileSync(join(t.site, name));
-          return unpackPictures(b.buffer.slice(b.byteOffset, b.byteOffset + b.length));
+          return b.buffer.slice(b.byteOffset, b.byteOffset + b.length);
         };
+        // A language's pack is made on the game's (pictures.js).
+        const packOf = (name) => unpackPictures(bytesOf(name), bytesOf('cuerpo.pack'));
         const spanish = packOf('cuerpo.pack');
         // Each line's picture as the game shows it in `language`: its
         // part's band of the palette, or the question's doll, right of it.

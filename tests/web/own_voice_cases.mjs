@@ -4,7 +4,8 @@
 // loudness), with the silence each engine's decoder puts before the first
 // sound; a whole run in each language by the game's own voice of that
 // language alone, none where the language has none (never another's);
-// what a first visit in Catalan keeps for offline play.
+// what a first visit in each language fetches, and in Catalan keeps for
+// offline play.
 // Part of browser_test.mjs's table.
 import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
@@ -19,6 +20,7 @@ const kLineIds = ['falta', 'armar', 'esto', 'piernas', 'manos', 'tronco', 'cabez
 const kLanguages = ['es', 'ca', 'gl', 'eu', 'en'];
 const ownPack = (code) => `voz-propia-${code}-web.zip`;
 const isOwnPack = (path) => /\/voz-propia-[a-z]{2}-web\.zip$/.test(path);
+const isPicturePack = (path) => /\/cuerpo-[a-z]{2}\.pack(\.gz)?$/.test(path);
 const fileOf = (path) => path.split('/').pop();
 
 // Runs in the page: fetches the pack, reads its ZIP directory, inflates
@@ -197,10 +199,47 @@ export function ownVoiceCases(t) {
       check(JSON.stringify(asked) === JSON.stringify(expected), `the page fetched ${JSON.stringify(asked)}`);
     },
   }));
+  // What a first visit in each language fetches: its own pictures and own
+  // voice only, each file once, and within 30 KB of the Spanish visit,
+  // whose game is under 250 KB and its voice under 40 KB (page_cases.mjs).
+  // All but the language's files are the Spanish visit's.
+  const firstVisitCase = (code) => ({
+    name: `a first visit in ${code} fetches its own pictures and voice only, within 30 KB of the Spanish visit`,
+    viewport: {width: 1024, height: 768},
+    server: {},
+    // As in the Spanish visit's case: WebKitGTK's worker fetches the game again.
+    notIn: {webkit: 'its service worker fetches every file again'},
+    async run(page, url, server) {
+      const voice = (await built()).includes(code) ? ownPack(code) : null;
+      const pictures = `cuerpo-${code}.pack.gz`;
+      await game.openStartScreen(page, `${url}?lengua=${code}`);
+      await game.serviceWorkerReady(page);
+      await keptOnce(page, sleep, [pictures, voice].filter((n) => n));
+      await sleep(1000);
+      const files = fetched(server);
+      const twice = Object.entries(files).filter(([, f]) => f.count > 1).map(([n]) => n);
+      check(twice.length === 0, `sent twice: ${twice.join(', ')}`);
+      const languageFiles = Object.keys(files).filter((n) => isOwnPack(`/${n}`) || isPicturePack(`/${n}`));
+      const expected = [pictures, voice].filter((n) => n).sort();
+      check(JSON.stringify(languageFiles.sort()) === JSON.stringify(expected),
+            `the language's files fetched: ${JSON.stringify(languageFiles)}`);
+      const total = server.sentBytes - server.requests.filter((r) => r.path.startsWith('/_tests/'))
+          .reduce((n, r) => n + (r.bytes || 0), 0);
+      const own = expected.reduce((n, name) => n + files[name].bytes, 0);
+      const spanishVoice = readFileSync(join(site, ownPack('es'))).length;
+      check(total - own < 250 * 1024, `the game without its language took ${((total - own) / 1024).toFixed(1)} KB`);
+      check(!voice || files[voice].bytes < 40 * 1024, `its voice took ${voice && (files[voice].bytes / 1024).toFixed(1)} KB`);
+      const added = own - spanishVoice;
+      check(added <= 30 * 1024, `the visit takes ${(added / 1024).toFixed(1)} KB more than the Spanish one`);
+      const than = `${(Math.abs(added) / 1024).toFixed(1)} KB ${added >= 0 ? 'more' : 'less'} than in Spanish`;
+      console.log(`      ${(total / 1024).toFixed(1)} KB in all, ${than}`);
+    },
+  });
   return [
     ...kLanguages.filter((c) => c !== 'gl').map(decodedCase),
     ...['ca', 'eu', 'en'].map(wholeRunCase),
     ...silentCases,
+    ...kLanguages.filter((c) => c !== 'es').map(firstVisitCase),
     {
       name: 'a first visit in Catalan plays offline after it: its pictures and its voice kept, no Spanish voice',
       viewport: {width: 1024, height: 768},

@@ -31,13 +31,15 @@ async function picturePack(name) {
   const response = await fetch(name);
   if (!response.ok) throw new Error(`${name}: ${response.status}`);
   const body = inflates ? response.body.pipeThrough(new DecompressionStream('gzip')) : response.body;
-  return unpackPictures(await new Response(body).arrayBuffer());
+  return new Response(body).arrayBuffer();
 }
 function gamePictures(language) {
   if (!pictures.has(language)) {
     const own = picturePackOf(language, inflates);
+    // The language's pack is made on the game's (pictures.js).
     pictures.set(language, Promise.all([picturePack(inflates ? 'cuerpo.pack.gz' : 'cuerpo.pack'),
-      own ? picturePack(own) : new Map()]).then(([files, words]) => new Map([...files, ...words])));
+      own ? picturePack(own) : null]).then(([game, words]) => new Map([...unpackPictures(game),
+      ...(words ? unpackPictures(words, game) : [])])));
   }
   return pictures.get(language);
 }

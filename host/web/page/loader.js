@@ -1,7 +1,7 @@
 // Fetches what every run needs, once, at the page's opening: the program
 // (cuerpo.js and its compiled cuerpo.wasm) and its pictures (cuerpo.pack),
-// and another language's pictures with words (cuerpo-ca.pack), which take
-// the Spanish ones' names.
+// and another language's pictures with words (cuerpo-ca.pack, made on the
+// game's pack: pictures.js), which take the Spanish ones' names.
 // The large files come compressed at build time, since many servers
 // compress nothing, and are inflated here where the browser can
 // (DecompressionStream); elsewhere their plain copies are fetched. What
@@ -20,13 +20,14 @@ const kGzipMagic = [0x1f, 0x8b];
 export async function loadGame(progress, attempt = 0, language = 'es') {
   const ownPack = picturePackOf(language, kInflates);
   const counter = new ProgressCounter(progress, ownPack ? 3 : 2);
-  const [cuerpo, wasm, pictures, own] = await Promise.all([
+  const [cuerpo, wasm, pack, own] = await Promise.all([
     import(attempt > 0 ? `./cuerpo.js?attempt=${attempt}` : './cuerpo.js'),
     fetchBytes(kInflates ? 'cuerpo.wasm.gz' : 'cuerpo.wasm', counter).then((b) => WebAssembly.compile(b)),
-    fetchBytes(kInflates ? 'cuerpo.pack.gz' : 'cuerpo.pack', counter).then(unpackPictures),
-    ownPack ? fetchBytes(ownPack, counter).then(unpackPictures) : new Map(),
+    fetchBytes(kInflates ? 'cuerpo.pack.gz' : 'cuerpo.pack', counter),
+    ownPack ? fetchBytes(ownPack, counter) : null,
   ]);
-  for (const [name, bytes] of own) pictures.set(name, bytes);
+  const pictures = unpackPictures(pack);
+  if (own) for (const [name, bytes] of unpackPictures(own, pack)) pictures.set(name, bytes);
   return {createCuerpo: cuerpo.default, wasm, pictures};
 }
 
