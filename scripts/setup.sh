@@ -29,6 +29,7 @@ test_packages=(
   imagemagick sox                      # screenshots, pictures and sound checks
   graphicsmagick netpbm ffmpeg python3-pil gimp  # the pictures drawing programs write (tests/pictures)
   desktop-file-utils appstream         # validating the desktop entry and metainfo
+  groff-base                           # checking the manual pages
   clang libclang-rt-14-dev valgrind    # fuzzing, the clang build and memory checks
   libxml2-utils dpkg-dev               # checking the metainfo, the .deb dependencies
   pulseaudio pulseaudio-utils          # a sound server the window tests can record and stop

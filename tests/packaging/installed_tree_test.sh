@@ -3,7 +3,7 @@
 # pictures as the build drew them and each other language's 4 with words,
 # the game's own voice as the build said it, the menu entry, the icons at
 # every size
-# the desktop asks for, and the metainfo; nothing else.
+# the desktop asks for, the metainfo and the manual pages; nothing else.
 #   installed_tree_test.sh BUILD_DIR BUILD_PICTURES
 source "$(dirname "$0")/packaging_lib.sh"
 BUILD=$1
@@ -38,6 +38,20 @@ ls "$PICTURES"/voz-propia-es.zip >/dev/null || fail "the build made no Spanish v
 
 [ -x "$prefix/bin/cuerpo" ] || fail "bin/cuerpo is not executable"
 cmp -s "$BUILD/cuerpo" "$prefix/bin/cuerpo" || fail "bin/cuerpo is not the program the build made"
+
+# The manual pages render without a warning, and the game's page names
+# every option the game takes (so that a new option cannot be left out).
+need groff
+for page in "$prefix"/share/man/man6/*.6.gz; do
+  warnings=$(zcat "$page" | LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 2>&1)
+  [ -z "$warnings" ] || fail "$(basename "$page") does not render cleanly: $warnings"
+done
+manual=$(zcat "$prefix/share/man/man6/cuerpo.6.gz" | sed 's/\\-/-/g')
+options=$("$prefix/bin/cuerpo" --help | grep -o -- '--[a-z-]*=' | sort -u)
+[ -n "$options" ] || fail "cuerpo --help lists no option"
+for option in $options; do
+  grep -qF -- "$option" <<<"$manual" || fail "the manual page does not name $option"
+done
 
 for size in "${ICON_SIZES[@]}"; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png

@@ -28,6 +28,8 @@ expected_files() {
     # The recorder, where the build could make it (libpulse-simple): it
     # lies beside the game in the build folder, above its pictures.
     [ -x "$(dirname "$pictures")/cuerpo-grabar" ] && echo bin/cuerpo-grabar
+    echo share/man/man6/cuerpo.6.gz
+    [ -x "$(dirname "$pictures")/cuerpo-grabar" ] && echo share/man/man6/cuerpo-grabar.6.gz
     for name in "$pictures"/*.pcx; do echo "share/cuerpo/$(basename "$name")"; done
     # Each other language's pictures with words, in its own folder.
     for name in "$pictures"/*/*.pcx; do echo "share/cuerpo/${name#"$pictures"/}"; done
