@@ -6,14 +6,14 @@
 // keyboard shows them, file names and units are no words.
 //
 //   node adult_spelling_test.mjs [SITE_DIR/voice_lines.js]
-import {spawnSync} from 'node:child_process';
 import {resolve} from 'node:path';
 import {pathToFileURL} from 'node:url';
 
 import {kNames, kTitleWords} from '../../host/web/page/adult_language.js';
 import {kAdultTexts} from '../../host/web/page/adult_texts.js';
 
-const kDictionaries = {es: 'es_ES', ca: 'ca', gl: 'gl_ES', eu: 'eu', en: 'en_GB'};
+import {misspelt, reportSpelling} from './spelling.mjs';
+
 const kNotWords = new Set(['Esc', 'Intro', 'voz', 'zip', 'json', 'https', 'm', 's', 'ZIP', 'WAV', 'PCM', 'MB', 'Hz']);
 // Right words a dictionary lacks (an imperative with its pronoun; the
 // undoing of "konprimitu", which the Basque one has).
@@ -35,9 +35,6 @@ function textsOf(table) {
   return texts;
 }
 
-const wordsOf = (texts) => texts.join('\n').replace(/’/g, '\'').split(/[^\p{L}'·-]+/u)
-                                 .filter((w) => /\p{L}/u.test(w) && !kNotWords.has(w));
-
 let failed = false;
 const spanishKeys = Object.keys(kAdultTexts.es);
 for (const [code, table] of Object.entries(kAdultTexts)) {
@@ -52,16 +49,6 @@ for (const [code, table] of Object.entries(kAdultTexts)) {
     failed = true;
     continue;
   }
-  const run = spawnSync('hunspell', ['-d', kDictionaries[code], '-l'], {input: wordsOf(texts).join('\n'), encoding: 'utf8'});
-  if (run.error || run.status !== 0) {
-    console.error(`hunspell -d ${kDictionaries[code]}: ${run.error || run.stderr}`);
-    failed = true;
-    continue;
-  }
-  const wrong = [...new Set(run.stdout.split('\n').filter((w) => w && !(kKnown[code] || []).includes(w)))];
-  if (wrong.length) {
-    console.error(`${code}: misspelt ${wrong.join(', ')}`);
-    failed = true;
-  }
+  if (reportSpelling(code, misspelt(code, texts, {notWords: kNotWords, known: kKnown[code]}))) failed = true;
 }
 process.exit(failed ? 1 : 0);

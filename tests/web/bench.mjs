@@ -15,6 +15,7 @@ import {gzipSync} from 'node:zlib';
 import {launch, traceOf, waitForTrace} from './browser.mjs';
 import * as game from './game_page.mjs';
 import {siteOnDisk} from './one_file_cases.mjs';
+import {cpuTicks} from './process_cpu.mjs';
 import {serve} from './serve.mjs';
 import {soundFigures} from './sound_bench.mjs';
 
@@ -181,17 +182,6 @@ function processTree(root) {
   };
   walk(root);
   return all;
-}
-function cpuTicks(pids) {
-  let ticks = 0;
-  for (const pid of pids) {
-    try {
-      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
-      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      ticks += Number(fields[11]) + Number(fields[12]);  // utime, stime
-    } catch {}
-  }
-  return ticks;
 }
 {
   const context = await browser.createBrowserContext();

@@ -18,6 +18,7 @@ import {fileURLToPath, pathToFileURL} from 'node:url';
 import {injectionsFor, kEngines, launch, missingPrograms, traceOf, waitForTrace} from './browser.mjs';
 import * as game from './game_page.mjs';
 import {onsetAfter, pageClockOffset, recordOutput, wallMs} from './output_recording.mjs';
+import {cpuTicks} from './process_cpu.mjs';
 import {serve} from './serve.mjs';
 import {startSoundServer} from './sound_server.mjs';
 import {toneClips} from './voice_cases.mjs';
@@ -76,17 +77,6 @@ function descendants() {
   return all;
 }
 
-function cpuTicks(pids) {
-  let ticks = 0;
-  for (const pid of pids) {
-    try {
-      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
-      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      ticks += Number(fields[11]) + Number(fields[12]);  // utime, stime
-    } catch {}
-  }
-  return ticks;
-}
 
 // Percent of one core over `seconds`: the browser's processes (every one
 // under this process but those of `older`, the X server, the sound server
