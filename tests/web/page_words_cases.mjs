@@ -73,10 +73,6 @@ export function pageWordsCases(t) {
     viewport: {width: 1024, height: 768},
     speed: 5,
     inject: ['inject/first_frames.js'],
-    // Not yet understood: there the click on the play button of an English
-    // visit gets "unknown error" from WebKitGTK's driver (Spanish and
-    // Catalan ones start).
-    notIn: code === 'en' ? {webkit: 'its driver refuses the click on an English visit\'s play button'} : {},
     async run(page, url) {
       // Chromium holds app.js back for a while, so that the frames before
       // it runs are seen (the page's words are put in by it).

@@ -1,8 +1,9 @@
 // The page's choice of a voice (host/web/page/speech.js), under node: the
 // lists browsers give, as seen here and as devices give them, for each
-// language.
+// language; and the start screen's silent line, which WebKitGTK's process
+// does not survive at volume 0.
 //   node speech_voice_test.mjs
-import {chooseVoice} from '../../host/web/page/speech.js';
+import {PageVoice, chooseVoice} from '../../host/web/page/speech.js';
 
 const v = (name, lang, localService) => ({name, lang, localService});
 const cases = [
@@ -92,5 +93,24 @@ for (const c of cases) {
   } else {
     console.log(`ok    ${c.what}`);
   }
+}
+
+// The tap's silent line: something to say (not an empty line), at a volume
+// above 0, in a voice that speaks.
+const spoken = [];
+const synthesis = {getVoices: () => [v('kal', 'en-US', false)], speak: (u) => spoken.push(u), cancel: () => {}};
+class Utterance {
+  constructor(text) {
+    this.text = text;
+    this.volume = 1;
+  }
+}
+new PageVoice({synthesis, Utterance, settings: {flag: () => true}, language: 'en'}).unlock();
+const silence = spoken[0];
+if (spoken.length !== 1 || silence.text.length === 0 || !(silence.volume > 0 && silence.volume <= 0.05)) {
+  ++failed;
+  console.log(`FAIL  the start screen's silent line: ${JSON.stringify(spoken)}`);
+} else {
+  console.log(`ok    the start screen's silent line: ${JSON.stringify(silence.text)} at volume ${silence.volume}`);
 }
 process.exit(failed ? 1 : 0);

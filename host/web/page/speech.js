@@ -17,6 +17,10 @@ const kSetting = 'voz';
 // A little slower than the voices' usual pace: the listeners are three to
 // six years old.
 const kRate = 0.9;
+// The start screen's silent line (unlock): as quiet as can be, yet not
+// nothing. WebKitGTK (GNOME Web; 2.50's Flite voices) ends the page's
+// whole process on an utterance of volume 0, sound server or none.
+const kUnlockVolume = 0.01;
 
 // The voice of the language `code` to speak with, or null: one on the
 // device before one on a server; among those, kVoiceTags's tag (es-ES ...),
@@ -96,7 +100,7 @@ export class PageVoice {
   unlock() {
     if (!this.speaks) return;
     const silence = new this.Utterance(' ');
-    silence.volume = 0;
+    silence.volume = kUnlockVolume;
     this.synthesis.speak(silence);
   }
 }
