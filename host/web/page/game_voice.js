@@ -7,11 +7,10 @@
 //   5. silence,
 // that has the line in the language being played: a pack of another
 // language is no source, and no other language's pack is fetched. Clips
-// play through the
-// speaker's AudioContext, so the page's rules of speech hold for them as
-// for the device's voice: a new line stops the one being said, a tone
-// stops it (the machine says stop before every tone), and nothing of the
-// game waits for it.
+// play through the speaker's AudioContext, so the page's rules of speech
+// hold for them as for the device's voice: a new line stops the one being
+// said, a tone stops it (the machine says stop before every tone), and
+// nothing of the game waits for it.
 //
 // The page's own record of what it played goes into the trace:
 // "voice ID SOURCE" when a line starts (SOURCE: grabacion, paquete,
