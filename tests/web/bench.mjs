@@ -15,7 +15,7 @@ import {gzipSync} from 'node:zlib';
 import {launch, traceOf, waitForTrace} from './browser.mjs';
 import * as game from './game_page.mjs';
 import {siteOnDisk} from './one_file_cases.mjs';
-import {cpuTicks} from './process_cpu.mjs';
+import {cpuTicks, descendantsOf} from './process_cpu.mjs';
 import {serve} from './serve.mjs';
 import {soundFigures} from './sound_bench.mjs';
 
@@ -165,24 +165,7 @@ if (firstVisitsOnly) {
 }
 
 // --- CPU of every browser process while the game waits for an answer.
-function processTree(root) {
-  const children = new Map();
-  for (const pid of readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
-    try {
-      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
-      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-      if (!children.has(ppid)) children.set(ppid, []);
-      children.get(ppid).push(Number(pid));
-    } catch {}
-  }
-  const all = [];
-  const walk = (pid) => {
-    all.push(pid);
-    for (const c of children.get(pid) || []) walk(c);
-  };
-  walk(root);
-  return all;
-}
+const processTree = (root) => [root, ...descendantsOf(root).map(({pid}) => pid)];
 {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();

@@ -10,7 +10,7 @@
 //
 //   node sound_bench.mjs SITE_DIR [RUNS] [ENGINE ...]
 import {spawnSync} from 'node:child_process';
-import {cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
+import {cpSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
@@ -18,7 +18,7 @@ import {fileURLToPath, pathToFileURL} from 'node:url';
 import {injectionsFor, kEngines, launch, missingPrograms, traceOf, waitForTrace} from './browser.mjs';
 import * as game from './game_page.mjs';
 import {onsetAfter, pageClockOffset, recordOutput, wallMs} from './output_recording.mjs';
-import {cpuTicks} from './process_cpu.mjs';
+import {cpuTicks, descendantsOf} from './process_cpu.mjs';
 import {serve} from './serve.mjs';
 import {startSoundServer} from './sound_server.mjs';
 import {toneClips} from './voice_cases.mjs';
@@ -51,31 +51,7 @@ async function waitPainted(page, index) {
   return null;
 }
 
-// Every process under this one, by pid, with its command's name.
-function descendants() {
-  const children = new Map();
-  for (const pid of readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
-    try {
-      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
-      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-      if (!children.has(ppid)) children.set(ppid, []);
-      children.get(ppid).push(Number(pid));
-    } catch {}
-  }
-  const all = [];
-  const walk = (pid) => {
-    for (const c of children.get(pid) || []) {
-      let name = '';
-      try {
-        name = readFileSync(`/proc/${c}/comm`, 'utf8').trim();
-      } catch {}
-      all.push({pid: c, name});
-      walk(c);
-    }
-  };
-  walk(process.pid);
-  return all;
-}
+const descendants = () => descendantsOf(process.pid);
 
 
 // Percent of one core over `seconds`: the browser's processes (every one
