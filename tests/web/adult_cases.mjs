@@ -161,6 +161,20 @@ export function adultCases(t) {
   const states = (page) => page.evaluate(() => Object.fromEntries(
       Array.from(document.querySelectorAll('#voz [data-line]'), (e) => [e.dataset.line, e.querySelector('.state').textContent])));
   const noticeOf = (page) => page.$eval('#voz-aviso', (e) => (e.hidden ? '' : e.textContent));
+  // Opens `file` with the page's "open a voice file" button; gives the
+  // notice that follows, once it is neither the one before nor the page's
+  // "opening the file" (`opening`, in the page's language).
+  const openPackFile = async (page, file, opening) => {
+    const before = await noticeOf(page);
+    await (await page.$('#voz-abrir')).uploadFile(file);
+    const until = Date.now() + 10000;
+    for (;;) {
+      const notice = await noticeOf(page);
+      if (notice && notice !== before && notice !== opening) return notice;
+      check(Date.now() < until, `opening ${file} said nothing`);
+      await sleep(50);
+    }
+  };
   // Records line `id` for `ms`; gives the widest the level showed.
   const recordLine = async (page, id, ms) => {
     await page.click(`[data-line="${id}"] .record`);
@@ -323,17 +337,7 @@ export function adultCases(t) {
           await second.setViewport({width: 1024, height: 768});
           await openAdultPage(second, url);
           check(Object.values(await states(second)).every((s) => s === 'Sin grabar'), 'the profiles share recordings');
-          const open = async (file) => {
-            const before = await noticeOf(second);
-            await (await second.$('#voz-abrir')).uploadFile(file);
-            const until = Date.now() + 10000;
-            for (;;) {
-              const notice = await noticeOf(second);
-              if (notice && notice !== before && !/Abriendo/.test(notice)) return notice;
-              check(Date.now() < until, `opening ${file} said nothing`);
-              await sleep(100);
-            }
-          };
+          const open = (file) => openPackFile(second, file, kAdultTexts.es.opening);
           let notice = await open(broken);
           check(/no es un paquete de voz válido/.test(notice), `a broken pack got: ${notice}`);
           check(Object.values(await states(second)).every((s) => s === 'Sin grabar'), 'a broken pack was taken');
@@ -364,17 +368,7 @@ export function adultCases(t) {
           await page.goto(url.replace(/\/?$/, `/adultos.html?lengua=${language}`));
           await waitForAdultPage(page);
           await waitForVoiceSection(page);
-          const open = async (file) => {
-            const before = await noticeOf(page);
-            await (await page.$('#voz-abrir')).uploadFile(file);
-            const until = Date.now() + 10000;
-            for (;;) {
-              const notice = await noticeOf(page);
-              if (notice && notice !== before && notice !== texts.opening) return notice;
-              check(Date.now() < until, `opening ${file} said nothing`);
-              await sleep(50);
-            }
-          };
+          const open = (file) => openPackFile(page, file, texts.opening);
           // Every line recorded first, from a whole pack: a refused one
           // must leave them.
           const whole = await open(packs.whole(language));
